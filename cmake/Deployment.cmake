@@ -1,0 +1,76 @@
+# Generates the scrambled deployment data (pool host, pool port, dev-fee wallet) for one
+# deployment. The plain values never reach the binary: each is stored XOR-ed with an 8-byte key
+# and only turned back into text at run time.
+
+function(_vl_scramble out_var text key_bytes)
+    string(HEX "${text}" hex)
+    string(LENGTH "${hex}" hex_len)
+    set(bytes "")
+    set(i 0)
+    set(pos 0)
+    while(pos LESS hex_len)
+        string(SUBSTRING "${hex}" ${pos} 2 pair)
+        math(EXPR k "${i} % 8")
+        list(GET key_bytes ${k} key_byte)
+        math(EXPR scrambled "0x${pair} ^ ${key_byte}" OUTPUT_FORMAT HEXADECIMAL)
+        list(APPEND bytes "${scrambled}")
+        math(EXPR i "${i} + 1")
+        math(EXPR pos "${pos} + 2")
+    endwhile()
+    list(JOIN bytes ", " joined)
+    set(${out_var} "${joined}" PARENT_SCOPE)
+endfunction()
+
+function(vl_generate_deployment name host port wallet)
+    string(LENGTH "${host}" host_len)
+    if(host_len EQUAL 0 OR NOT host MATCHES "^[A-Za-z0-9.:-]+$")
+        message(FATAL_ERROR "Pool host for the '${name}' deployment must be a non-empty host name "
+            "or numeric address (got '${host}')")
+    endif()
+    if(NOT port MATCHES "^[0-9][0-9][0-9][0-9]$")
+        message(FATAL_ERROR "Pool port for the '${name}' deployment must be exactly 4 decimal "
+            "digits (got '${port}')")
+    endif()
+    if(NOT wallet MATCHES "^[0-9A-Fa-f]+$")
+        message(FATAL_ERROR "Dev-fee wallet for the '${name}' deployment must be exactly 40 "
+            "hexadecimal characters (got '${wallet}')")
+    endif()
+    string(LENGTH "${wallet}" wallet_len)
+    if(NOT wallet_len EQUAL 40)
+        message(FATAL_ERROR "Dev-fee wallet for the '${name}' deployment must be exactly 40 "
+            "hexadecimal characters (got ${wallet_len})")
+    endif()
+
+    # The key is derived from the deployment itself so builds are reproducible; a zero key byte
+    # would leave every eighth byte in the clear, so those are replaced.
+    string(SHA256 digest "vl-gpu-miner deployment key|${host}|${port}|${wallet}")
+    set(key_bytes "")
+    foreach(off RANGE 0 14 2)
+        string(SUBSTRING "${digest}" ${off} 2 pair)
+        math(EXPR value "0x${pair}")
+        if(value EQUAL 0)
+            set(value 90)
+        endif()
+        list(APPEND key_bytes ${value})
+    endforeach()
+    set(key_hex "")
+    foreach(b IN LISTS key_bytes)
+        math(EXPR h "${b}" OUTPUT_FORMAT HEXADECIMAL)
+        list(APPEND key_hex "${h}")
+    endforeach()
+    list(JOIN key_hex ", " key_joined)
+
+    _vl_scramble(host_bytes "${host}" "${key_bytes}")
+    _vl_scramble(port_bytes "${port}" "${key_bytes}")
+    _vl_scramble(wallet_bytes "${wallet}" "${key_bytes}")
+
+    set(VL_DEPLOYMENT_NAME "${name}")
+    set(VL_DEPLOYMENT_KEY "${key_joined}")
+    set(VL_DEPLOYMENT_HOST "${host_bytes}")
+    set(VL_DEPLOYMENT_PORT "${port_bytes}")
+    set(VL_DEPLOYMENT_WALLET "${wallet_bytes}")
+    set(out "${PROJECT_BINARY_DIR}/generated/deployment_${name}.cpp")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/deployment.cpp.in" "${out}" @ONLY)
+    set(VL_DEPLOYMENT_${name}_SOURCE "${out}" PARENT_SCOPE)
+    set(VL_DEPLOYMENT_${name}_SOURCE "${out}" CACHE INTERNAL "")
+endfunction()

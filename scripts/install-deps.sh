@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running the miner need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+    build-essential cmake pkg-config \
+    libgtest-dev libgmock-dev libbenchmark-dev \
+    librust-blake3-dev b3sum \
+    libvulkan-dev mesa-vulkan-drivers glslang-tools \
+    clang libclang-rt-14-dev

@@ -1,0 +1,155 @@
+#include "bin/vl-gpu-miner/command_line.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "bin/vl-gpu-miner/deployment.h"
+#include "bin/vl-gpu-miner/utf8.h"
+
+namespace vl {
+namespace {
+
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus };
+
+std::optional<Option> option_named(std::string_view name) {
+    if (name == "--wallet") return Option::wallet;
+    if (name == "--rig") return Option::rig;
+    if (name == "--host") return Option::host;
+    if (name == "--port") return Option::port;
+    if (name == "--threads" || name == "--batch") return Option::threads;
+    if (name == "--iters") return Option::iters;
+    if (name == "--gpu-index") return Option::gpu_index;
+    if (name == "--list-gpus") return Option::list_gpus;
+    return std::nullopt;
+}
+
+std::optional<std::string> text_value(bool has_value, std::string_view value) {
+    if (!has_value) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> parse_decimal(std::string_view text, unsigned bits) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    const std::uint64_t max =
+        bits >= 64 ? std::numeric_limits<std::uint64_t>::max() : (std::uint64_t{1} << bits) - 1;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (max - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::variant<MinerConfig, CommandLineExit> parse_command_line(
+    std::span<const std::string_view> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!is_valid_utf8(args[i])) {
+            return CommandLineExit{CommandLineExit::Kind::invalid_utf8, std::to_string(i)};
+        }
+    }
+    if (std::ranges::find(args, std::string_view("--version")) != args.end()) {
+        return CommandLineExit{CommandLineExit::Kind::version, {}};
+    }
+    for (const std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") return CommandLineExit{CommandLineExit::Kind::usage, {}};
+    }
+
+    MinerConfig config;
+    std::size_t k = 1;
+    while (k < args.size()) {
+        const std::string_view name = args[k];
+        const std::optional<Option> option = option_named(name);
+        if (!option) return CommandLineExit{CommandLineExit::Kind::unknown_arg, std::string(name)};
+        if (*option == Option::list_gpus) {
+            config.list_gpus = true;
+            k += 1;
+            continue;
+        }
+        // The value is the next argument; an option that stands last has none.
+        const bool has_value = k + 1 < args.size();
+        const std::string_view value = has_value ? args[k + 1] : std::string_view();
+        k += 2;
+        switch (*option) {
+            case Option::wallet: config.wallet = text_value(has_value, value); break;
+            case Option::rig: config.rig = text_value(has_value, value); break;
+            case Option::host: config.host = text_value(has_value, value); break;
+            case Option::port: config.port = text_value(has_value, value); break;
+            case Option::threads:
+                if (const auto n = parse_decimal(value, 32); has_value && n) {
+                    config.threads = static_cast<std::uint32_t>(*n);
+                }
+                break;
+            case Option::iters:
+                if (const auto n = parse_decimal(value, 32); has_value && n) {
+                    config.iters = static_cast<std::uint32_t>(*n);
+                }
+                break;
+            case Option::gpu_index:
+                if (has_value) config.gpu_index = parse_decimal(value, 64);
+                break;
+            case Option::list_gpus: break;
+        }
+    }
+    return config;
+}
+
+bool validate_wallet(MinerConfig& config) {
+    if (!config.wallet || config.wallet->size() != 40) return false;
+    if (!std::ranges::all_of(*config.wallet, is_hex_digit)) return false;
+    for (char& c : *config.wallet) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return true;
+}
+
+void apply_rig_default(MinerConfig& config) {
+    if (!config.rig) config.rig = "gpu";
+}
+
+std::string descramble(std::span<const std::uint8_t> scrambled) {
+    std::string text(scrambled.size(), '\0');
+    for (std::size_t i = 0; i < scrambled.size(); ++i) {
+        text[i] = static_cast<char>(scrambled[i] ^ DESCRAMBLE_KEY[i % 8]);
+    }
+    if (!is_valid_utf8(text)) return {};
+    return text;
+}
+
+bool check_pool_lock(MinerConfig& config) {
+    config.pool_host = descramble(BUILTIN_POOL_HOST);
+    config.pool_port =
+        static_cast<std::uint16_t>(parse_decimal(descramble(BUILTIN_POOL_PORT), 16).value_or(0));
+    if (config.host && *config.host != config.pool_host) return false;
+    if (config.port && parse_decimal(*config.port, 16).value_or(0) != config.pool_port) {
+        return false;
+    }
+    return true;
+}
+
+std::pair<std::uint32_t, std::uint32_t> normalize_dispatch(std::uint32_t threads,
+                                                          std::uint32_t iters) {
+    threads = std::min(threads, MAX_THREADS);
+    iters = std::max(iters, std::uint32_t{1});
+    constexpr std::uint64_t limit = std::numeric_limits<std::uint32_t>::max();
+    if (threads != 0 && std::uint64_t{threads} * iters > limit) {
+        // The largest iters whose product with threads still fits; never below 1.
+        iters = std::max(static_cast<std::uint32_t>(limit / threads), std::uint32_t{1});
+    }
+    return {threads, iters};
+}
+
+void form_worker_names(MinerConfig& config) {
+    config.worker = config.wallet.value_or("") + "." + config.rig.value_or("gpu");
+    config.devfee_worker = descramble(BUILTIN_DEVFEE_WALLET) + ".devfee";
+}
+
+}  // namespace vl

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace vl {
+
+inline constexpr std::string_view MINER_AGENT = "k7-gpu/1.1";
+
+inline constexpr std::string_view USAGE_TEXT =
+    "usage: vl-gpu-miner --wallet <40-hex> --rig <name> [--host H] [--port P]\n"
+    "              [--batch N | --threads N] [--iters N] [--gpu-index N] [--list-gpus]\n"
+    "       vl-gpu-miner --version\n"
+    "\n"
+    "  no --gpu-index  => mine on ALL discrete GPUs (one thread per card)\n"
+    "  --gpu-index N   => pin to the Nth discrete GPU\n"
+    "  --list-gpus     => print detected GPUs and exit\n";
+
+inline constexpr std::uint32_t DEFAULT_THREADS = 4'194'304;
+inline constexpr std::uint32_t MAX_THREADS = 65'535u * 256u;  // workgroups per dimension x 256
+
+struct MinerConfig {
+    std::optional<std::string> wallet;  // lower-case 40 hex digits once validated
+    std::optional<std::string> rig;     // "gpu" once defaults are applied
+    std::optional<std::string> host;    // only compared by the pool lock
+    std::optional<std::string> port;    // only compared by the pool lock
+    std::uint32_t threads = DEFAULT_THREADS;
+    std::uint32_t iters = 1;
+    std::optional<std::uint64_t> gpu_index;
+    bool list_gpus = false;
+    std::string pool_host;       // always the built-in host
+    std::uint16_t pool_port = 0; // always the built-in port
+    std::string worker;          // "{wallet}.{rig}"
+    std::string devfee_worker;   // "{built-in dev-fee wallet}.devfee"
+};
+
+// Why the command line ends the program before anything else runs.
+struct CommandLineExit {
+    enum class Kind {
+        version,       // MINER_AGENT on stdout, status 0
+        usage,         // USAGE_TEXT on stderr, status 0
+        unknown_arg,   // "unknown arg: {argument}" and the usage text on stderr, status 2
+        invalid_utf8,  // a fatal message on stderr, non-zero status
+    };
+    Kind kind;
+    std::string argument;  // the offending argument (unknown_arg) or its position (invalid_utf8)
+};
+
+// Strict decimal: optional "+", then one or more ASCII digits, at most the largest value of
+// the width (16, 32 or 64 bits). No trimming.
+std::optional<std::uint64_t> parse_decimal(std::string_view text, unsigned bits);
+
+// The argument list includes the program name at position 0.
+std::variant<MinerConfig, CommandLineExit> parse_command_line(
+    std::span<const std::string_view> args);
+
+// Exactly 40 ASCII hex digits; lower-cases the wallet on success.
+bool validate_wallet(MinerConfig& config);
+
+void apply_rig_default(MinerConfig& config);
+
+// Recovers a built-in value: byte i is scrambled[i] XOR DESCRAMBLE_KEY[i mod 8]. Empty when the
+// result is not valid UTF-8.
+std::string descramble(std::span<const std::uint8_t> scrambled);
+
+// Fills pool_host and pool_port from the built-in values; false when --host or --port name
+// another pool.
+bool check_pool_lock(MinerConfig& config);
+
+// Clamps threads to MAX_THREADS, iters to at least 1, and lowers iters until threads x iters
+// fits in 32 bits.
+std::pair<std::uint32_t, std::uint32_t> normalize_dispatch(std::uint32_t threads,
+                                                          std::uint32_t iters);
+
+// worker = "{wallet}.{rig}", devfee_worker = "{built-in dev-fee wallet}.devfee".
+void form_worker_names(MinerConfig& config);
+
+// Texts of the command-line failures.
+inline constexpr std::string_view WALLET_ERROR = "error: --wallet must be a 40-hex-char address\n";
+inline constexpr std::string_view POOL_LOCK_REFUSED =
+    "[pool-lock] REFUSED: this binary only mines its compiled-in velmora pool\n";
+
+}  // namespace vl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Console output of the miner. Event lines carry the time since START_INSTANT; every write of
+// this module goes out whole, under one lock, straight to the file descriptor (nothing is
+// buffered, so nothing needs flushing and nothing interleaves).
+namespace vl {
+
+// Sets START_INSTANT to now; later calls change nothing.
+void set_start_instant();
+
+// "[+{:7.1}s] {}\n": seconds with one decimal (exact ties to even), right-aligned in 7 columns.
+std::string format_event_line(double seconds, std::string_view message);
+
+// Writes one event line to standard output.
+void log_line(std::string_view message);
+
+// Plain output without the time prefix (version text, banner; usage and errors on stderr).
+// A stream that cannot be written drops the text: the miner has no error path for its console.
+void write_stdout(std::string_view text);
+void write_stderr(std::string_view text);
+
+}  // namespace vl

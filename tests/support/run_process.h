@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vl::test {
+
+struct ProcessResult {
+    int exit_status = -1;  // -1 when the process was killed by a signal
+    int signal = 0;
+    bool timed_out = false;
+    std::string out;
+    std::string err;
+};
+
+struct ProcessOptions {
+    // Variables to set (a value) or remove (nullopt) on top of the test's own environment.
+    std::map<std::string, std::optional<std::string>> env;
+    std::chrono::milliseconds timeout{20'000};
+    bool close_stdout = false;  // start the child with standard output already closed
+};
+
+// Runs argv[0] with the arguments, capturing standard output and standard error. A child still
+// running at the time-out is killed (SIGKILL) and reported as timed out.
+ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options = {});
+
+}  // namespace vl::test
