@@ -1,0 +1,137 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace vl::test {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv,
+                           const std::map<std::string, std::optional<std::string>>& env) {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : env) {
+        if (value) {
+            vars[name] = *value;
+        } else {
+            vars.erase(name);
+        }
+    }
+    std::vector<std::string> env_entries;
+    for (const auto& [name, value] : vars) env_entries.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& e : env_entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = argv;
+    std::vector<char*> argp;
+    for (auto& a : args) argp.push_back(a.data());
+    argp.push_back(nullptr);
+
+    int out_pipe[2];
+    int err_pipe[2];
+    if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(out_pipe[1], STDOUT_FILENO);
+        ::dup2(err_pipe[1], STDERR_FILENO);
+        ::execve(argp[0], argp.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out_pipe[1]);
+    ::close(err_pipe[1]);
+    out_fd_ = out_pipe[0];
+    err_fd_ = err_pipe[0];
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0) stop(SIGKILL);
+    if (out_fd_ >= 0) ::close(out_fd_);
+    if (err_fd_ >= 0) ::close(err_fd_);
+}
+
+bool ChildProcess::pump(std::chrono::milliseconds timeout) {
+    if (out_fd_ < 0 && err_fd_ < 0) return false;
+    pollfd fds[2] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}};
+    const int ready = ::poll(fds, 2, static_cast<int>(timeout.count()));
+    if (ready <= 0) return ready < 0 && errno == EINTR;
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        char buffer[65536];
+        const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) continue;
+            ::close(fds[i].fd);
+            (i == 0 ? out_fd_ : err_fd_) = -1;
+            continue;
+        }
+        if (i == 1) {
+            err_.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        out_partial_.append(buffer, static_cast<std::size_t>(n));
+        std::size_t start = 0;
+        for (std::size_t nl; (nl = out_partial_.find('\n', start)) != std::string::npos;
+             start = nl + 1) {
+            lines_.push_back(out_partial_.substr(start, nl - start));
+        }
+        out_partial_.erase(0, start);
+    }
+    return true;
+}
+
+std::optional<std::string> ChildProcess::wait_for_line(
+    const std::function<bool(const std::string&)>& match, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        while (scanned_ < lines_.size()) {
+            const std::string& line = lines_[scanned_++];
+            if (match(line)) return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        if (!pump(left) && out_fd_ < 0) {
+            if (scanned_ == lines_.size()) return std::nullopt;
+        }
+    }
+}
+
+std::optional<std::string> ChildProcess::wait_for_line_containing(
+    const std::string& text, std::chrono::milliseconds timeout) {
+    return wait_for_line(
+        [&](const std::string& line) { return line.find(text) != std::string::npos; }, timeout);
+}
+
+int ChildProcess::stop(int signal_number, std::chrono::milliseconds timeout) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, signal_number);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            break;
+        }
+        pump(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    while (pump(std::chrono::milliseconds(50))) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace vl::test

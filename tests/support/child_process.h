@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vl::test {
+
+// A program running beside the test, its standard output and standard error read line by
+// line as they come. Killed (SIGKILL) when the object goes away.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv,
+                 const std::map<std::string, std::optional<std::string>>& env = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    pid_t pid() const { return pid_; }
+
+    // Waits until a line of standard output satisfies the predicate and returns it; nullopt
+    // when the time runs out or the stream ends first. Lines read on the way are kept.
+    std::optional<std::string> wait_for_line(const std::function<bool(const std::string&)>& match,
+                                             std::chrono::milliseconds timeout);
+    std::optional<std::string> wait_for_line_containing(const std::string& text,
+                                                        std::chrono::milliseconds timeout);
+
+    // Every line of standard output read so far (without line feeds) and standard error text.
+    const std::vector<std::string>& lines() const { return lines_; }
+    const std::string& error_text() const { return err_; }
+
+    // Sends a signal and waits for the exit; returns the exit status (-1 if killed by a
+    // signal). Reads the rest of both streams first.
+    int stop(int signal_number, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool running() const { return pid_ > 0; }
+
+private:
+    bool pump(std::chrono::milliseconds timeout);  // reads what is there; false at time-out/EOF
+
+    pid_t pid_ = -1;
+    int out_fd_ = -1;
+    int err_fd_ = -1;
+    std::string out_partial_;
+    std::string err_;
+    std::vector<std::string> lines_;
+    std::size_t scanned_ = 0;  // lines already offered to wait_for_line
+};
+
+}  // namespace vl::test
