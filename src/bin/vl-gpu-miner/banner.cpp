@@ -1,0 +1,23 @@
+#include "bin/vl-gpu-miner/banner.h"
+
+namespace vl {
+
+std::string format_banner(const MinerConfig& config, const std::vector<std::string>& card_labels) {
+    const std::string separator(56, '=');
+    std::string text = separator + "\n";
+    text += "  " + std::string(MINER_AGENT) + "  GPU stratum miner\n";
+    text += "  GPUs    : " + std::to_string(card_labels.size()) + " card(s)\n";
+    for (std::size_t k = 0; k < card_labels.size(); ++k) {
+        text += "     [gpu" + std::to_string(k) + "] " + card_labels[k] + "\n";
+    }
+    text += "  pool    : " + config.pool_host + ":" + std::to_string(config.pool_port) + "\n";
+    text += "  wallet  : " + config.wallet.value_or("") + "\n";
+    text += "  worker  : " + config.worker + "\n";
+    text += "  dev-fee : 1% (global across all GPUs) -> " + config.devfee_worker + "\n";
+    text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
+            std::to_string(config.iters) + " iters per GPU\n";
+    text += separator + "\n";
+    return text;
+}
+
+}  // namespace vl

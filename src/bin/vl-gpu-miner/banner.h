@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bin/vl-gpu-miner/command_line.h"
+
+namespace vl {
+
+// The start-up banner, line by line, each ended by a line feed.
+std::string format_banner(const MinerConfig& config, const std::vector<std::string>& card_labels);
+
+}  // namespace vl

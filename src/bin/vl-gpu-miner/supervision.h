@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/miner_shared.h"
+
+namespace vl {
+
+inline constexpr std::uint64_t FIRST_RECONNECT_DELAY_SECONDS = 2;
+inline constexpr std::uint64_t MAX_RECONNECT_DELAY_SECONDS = 30;
+
+// 2, 4, 8, 16, 30, 30, ...: doubled after every session, capped, never set back.
+std::uint64_t next_reconnect_delay(std::uint64_t delay_seconds);
+
+// One pool session from connection to loss; returns why it ended.
+using SessionRunner = std::function<std::string(MinerShared&)>;
+using Sleeper = std::function<void(std::uint64_t seconds)>;
+
+// Runs sessions one after another: logs why each ended, drops its connection, waits and tries
+// again. Returns only when `sessions` sessions have run (tests); 0 means for ever.
+void run_connection_loop(MinerShared& shared, const SessionRunner& run_one,
+                         const Sleeper& sleep_for_seconds, std::uint64_t sessions = 0);
+
+}  // namespace vl
