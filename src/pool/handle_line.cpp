@@ -1,0 +1,87 @@
+#include "pool/handle_line.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bin/vl-gpu-miner/console.h"
+#include "pool/fields.h"
+
+namespace vl {
+namespace {
+
+std::optional<Hash256> hex_as_target(const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (!bytes || bytes->size() != HASH_SIZE) return std::nullopt;
+    Hash256 target;
+    std::copy(bytes->begin(), bytes->end(), target.begin());
+    return target;
+}
+
+void handle_notify(MinerShared& shared, std::string_view line) {
+    const auto prefix = hex_field(line, "header_prefix");
+    const auto target = hex_as_target(hex_field(line, "share_target"));
+    if (!prefix || prefix->size() != HEADER_PREFIX_SIZE || !target) return;
+
+    PoolJob job;
+    job.job_id = string_field(line, "job_id").value_or("");
+    std::copy(prefix->begin(), prefix->end(), job.header_prefix.begin());
+    job.share_target = *target;
+    job.zero_bits = leading_zero_bits(*target);
+    const std::uint64_t height = number_field(line, "height").value_or(0);
+
+    std::string message = "JOB " + job.job_id + " height=" + std::to_string(height) +
+                          " zero_bits=" + std::to_string(job.zero_bits) +
+                          " share_target=" + to_hex(job.share_target);
+    shared.replace_job(std::move(job));
+    log_line(message);
+}
+
+void handle_set_target(MinerShared& shared, std::string_view line) {
+    const auto target = hex_as_target(hex_field(line, "share_target"));
+    if (!target) return;
+    const std::uint32_t zero_bits = leading_zero_bits(*target);
+    // Before the session's first notify there is no job to retarget: the target is lost.
+    if (!shared.retarget_job(*target, zero_bits)) return;
+    log_line("SET_TARGET zero_bits=" + std::to_string(zero_bits) +
+             " share_target=" + to_hex(*target));
+}
+
+void handle_verdict(MinerShared& shared, std::string_view line) {
+    if (result_flag(line) == true) {
+        shared.accepted.fetch_add(1);
+        log_line("ACCEPTED  (result:true)  " + std::string(trim_white_space(line)));
+    } else if (raw_value(line, "error")) {
+        shared.rejected.fetch_add(1);
+        if (mentions_low_difficulty(line)) shared.low_diff_rejects.fetch_add(1);
+        log_line("REJECTED  " + std::string(trim_white_space(line)));
+    }
+}
+
+}  // namespace
+
+bool mentions_low_difficulty(std::string_view line) {
+    // ASCII lower-casing finds the same two words as the full Unicode lower-case mapping: the
+    // only non-ASCII characters that lower-case to ASCII letters are U+212A KELVIN SIGN ("k",
+    // in neither word) and U+0130 (capital I with dot), which becomes "i" followed by U+0307,
+    // so its "i" is never followed by the "f" or "c" that "difficult" needs. Bytes of
+    // multi-byte characters are never ASCII, so they cannot take part in a match.
+    std::string lower(line);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower.find("low") != std::string::npos || lower.find("difficult") != std::string::npos;
+}
+
+void handle_line(MinerShared& shared, std::string_view line) {
+    const auto method = string_field(line, "method");
+    if (method) {
+        if (*method == "notify") {
+            handle_notify(shared, line);
+        } else if (*method == "set_target") {
+            handle_set_target(shared, line);
+        }
+        return;
+    }
+    if (number_field(line, "id")) handle_verdict(shared, line);
+}
+
+}  // namespace vl

@@ -1,0 +1,86 @@
+#include "pool/line_reader.h"
+
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "bin/vl-gpu-miner/utf8.h"
+
+namespace vl {
+
+LineReader::Fill LineReader::fill_if_empty() {
+    if (position_ < filled_) return Fill::data;
+    if (ended_) return Fill::end_of_stream;
+    for (;;) {
+        const ssize_t n = ::recv(socket_.get(), buffer_.data(), buffer_.size(), 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Fill::failure;
+        }
+        if (n == 0) {
+            ended_ = true;
+            return Fill::end_of_stream;
+        }
+        position_ = 0;
+        filled_ = static_cast<std::size_t>(n);
+        return Fill::data;
+    }
+}
+
+// Drops the bytes of an over-long line up to and including its LF.
+LineReader::Fill LineReader::skip_rest_of_line() {
+    while (skipping_) {
+        const Fill fill = fill_if_empty();
+        if (fill != Fill::data) return fill;
+        const char* begin = buffer_.data() + position_;
+        const void* lf = std::memchr(begin, '\n', filled_ - position_);
+        if (lf != nullptr) {
+            position_ += static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1;
+            skipping_ = false;
+        } else {
+            position_ = filled_;
+        }
+    }
+    return Fill::data;
+}
+
+ReadResult LineReader::read_line() {
+    switch (skip_rest_of_line()) {
+        case Fill::data:
+            break;
+        case Fill::end_of_stream:
+            return {ReadStatus::end_of_stream, {}};
+        case Fill::failure:
+            return {ReadStatus::failure, {}};
+    }
+
+    std::string line;
+    bool complete = false;
+    while (!complete) {
+        const Fill fill = fill_if_empty();
+        if (fill == Fill::failure) return {ReadStatus::failure, {}};
+        if (fill == Fill::end_of_stream) {
+            if (line.empty()) return {ReadStatus::end_of_stream, {}};
+            break;  // the last line, without LF; the next call reports the end
+        }
+        const char* begin = buffer_.data() + position_;
+        const std::size_t available = filled_ - position_;
+        const void* lf = std::memchr(begin, '\n', available);
+        const std::size_t take =
+            lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) + 1
+                          : available;
+        position_ += take;
+        if (line.size() + take > MAX_LINE_BYTES) {
+            skipping_ = lf == nullptr;
+            return {ReadStatus::failure, {}};
+        }
+        line.append(begin, take);
+        complete = lf != nullptr;
+    }
+    // The whole line at once, so a character split between two receives is fine.
+    if (!is_valid_utf8(line)) return {ReadStatus::failure, {}};
+    return {ReadStatus::line, std::move(line)};
+}
+
+}  // namespace vl

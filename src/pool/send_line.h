@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "model/miner_shared.h"
+
+namespace vl {
+
+// Writes text and then a single LF through the writer slot, holding the writer mutex from the
+// first byte to the LF so that lines of different threads never interleave. False when there
+// is no connection or any send fails; the connection stays in the slot either way.
+bool send_line(MinerShared& shared, std::string_view text);
+
+}  // namespace vl

@@ -1,0 +1,113 @@
+#include "pool/session.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "bin/vl-gpu-miner/console.h"
+#include "pool/connect.h"
+#include "pool/fields.h"
+#include "pool/handle_line.h"
+#include "pool/line_reader.h"
+#include "pool/send_line.h"
+
+namespace vl {
+namespace {
+
+// Placeholder password: the pool identifies the miner by its worker name alone.
+constexpr std::string_view AUTHORIZE_PASS = "x";
+
+std::string subscribe_request(std::string_view agent) {
+    return R"({"id":1,"method":"subscribe","params":{"agent":")" + std::string(agent) + R"("}})";
+}
+
+std::string authorize_request(std::string_view worker) {
+    return R"({"id":2,"method":"authorize","params":{"worker":")" + std::string(worker) +
+           R"(","pass":")" + std::string(AUTHORIZE_PASS) + R"("}})";
+}
+
+// Failures are harmless here: the session works without either option.
+void set_socket_options(int fd) {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const timeval timeout{RECEIVE_TIMEOUT_SECONDS, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+}
+
+// Reads until the subscribe response; false when the stream ends or fails first.
+bool await_subscribe_response(MinerShared& shared, LineReader& reader) {
+    for (;;) {
+        const ReadResult read = reader.read_line();
+        if (read.status != ReadStatus::line) return false;
+        const auto hint = string_field(read.line, "extranonce_hint");
+        if (!hint) {
+            handle_line(shared, read.line);
+            continue;
+        }
+        const std::uint64_t base = parse_hex_u64(*hint);
+        shared.base_nonce.store(base);
+        const std::string session = string_field(read.line, "session_id").value_or("");
+        log_line("SUBSCRIBED session=" + session + " extranonce_hint=" + *hint +
+                 " -> base_nonce=" + std::to_string(base));
+        return true;
+    }
+}
+
+// Reads until the authorize response (the line with "id" 2); false when the stream ends or
+// fails first. A refusal is only logged.
+bool await_authorize_response(MinerShared& shared, LineReader& reader) {
+    for (;;) {
+        const ReadResult read = reader.read_line();
+        if (read.status != ReadStatus::line) return false;
+        if (number_field(read.line, "id") != 2u) {
+            handle_line(shared, read.line);
+            continue;
+        }
+        if (result_flag(read.line) == true) {
+            log_line("AUTHORIZED worker=" + shared.worker);
+        } else {
+            log_line("AUTHORIZE response (non-true): " + std::string(trim_white_space(read.line)));
+        }
+        return true;
+    }
+}
+
+}  // namespace
+
+std::string run_session(MinerShared& shared, std::string_view host, std::uint16_t port,
+                        std::string_view agent) {
+    log_line("connecting to " + std::string(host) + ":" + std::to_string(port) + " ...");
+    auto connection = connect_tcp(host, port);
+    if (!connection) return "connect: " + connection.error().message;
+    return run_connected_session(shared, std::move(connection).value(), agent);
+}
+
+std::string run_connected_session(MinerShared& shared, FileDescriptor connection,
+                                  std::string_view agent) {
+    set_socket_options(connection.get());
+    // The receiving handle; descriptors 0..2 stay clear of sockets.
+    const int duplicate = ::fcntl(connection.get(), F_DUPFD_CLOEXEC, 3);
+    if (duplicate < 0) return "clone: " + std::generic_category().message(errno);
+    LineReader reader{FileDescriptor(duplicate)};
+    shared.store_writer(std::move(connection));
+    shared.clear_job();
+
+    if (!send_line(shared, subscribe_request(agent))) return "subscribe write failed";
+    if (!await_subscribe_response(shared, reader)) return "EOF during subscribe";
+
+    if (!send_line(shared, authorize_request(shared.worker))) return "authorize write failed";
+    if (!await_authorize_response(shared, reader)) return "EOF during authorize";
+
+    for (;;) {
+        const ReadResult read = reader.read_line();
+        if (read.status != ReadStatus::line) return "connection closed / read error";
+        handle_line(shared, read.line);
+    }
+}
+
+}  // namespace vl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/miner_shared.h"
+
+namespace vl {
+
+// Every DEVFEE_INTERVAL-th verified share of the run, over all cards, goes to devfee_worker.
+inline constexpr std::uint64_t DEVFEE_INTERVAL = 100;
+
+// The nonce's 8 bytes in header order (little-endian) as 16 lower-case hex digits.
+std::string nonce_hex(std::uint64_t nonce);
+
+// {"id":..,"method":"submit","params":{"worker":"..","job_id":"..","nonce":".."}}, values
+// inserted verbatim.
+std::string submit_request(std::uint64_t id, std::string_view worker, std::string_view job_id,
+                           std::uint64_t nonce);
+
+// Submits one verified nonce on the calling (mining) thread: takes its place in the dev-fee
+// rotation and its request id before sending, then logs the submission or the drop. A dropped
+// share keeps its id and its rotation slot; nothing is retried.
+void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t nonce,
+                  std::string_view job_id);
+
+}  // namespace vl

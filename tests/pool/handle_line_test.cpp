@@ -1,0 +1,263 @@
+#include "pool/handle_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pool/fields.h"
+#include "pool/pool_test_support.h"
+
+namespace vl {
+namespace {
+
+// 84 header-prefix bytes as hex: byte i is (i + seed) mod 256.
+std::string prefix_hex(int seed, std::size_t bytes = HEADER_PREFIX_SIZE) {
+    std::vector<std::uint8_t> prefix(bytes);
+    for (std::size_t i = 0; i < bytes; ++i)
+        prefix[i] = static_cast<std::uint8_t>(i + static_cast<std::size_t>(seed));
+    return to_hex(prefix);
+}
+
+const std::string TARGET_19 = "00001f" + std::string(58, 'f');  // 19 leading zero bits
+const std::string TARGET_0 = "80" + std::string(62, '0');
+const std::string TARGET_256(64, '0');
+const std::string TARGET_16 = "0000ff" + std::string(58, '0');
+
+std::string notify(const std::string& job_id, const std::string& prefix, const std::string& target,
+                   const std::string& height = "812345") {
+    return R"({"method":"notify","params":{"job_id":")" + job_id + R"(","header_prefix":")" +
+           prefix + R"(","share_target":")" + target + R"(","height":)" + height + "}}\n";
+}
+
+std::string set_target(const std::string& target) {
+    return R"({"method":"set_target","params":{"share_target":")" + target + "\"}}\n";
+}
+
+struct Counts {
+    std::uint64_t accepted = 0;
+    std::uint64_t rejected = 0;
+    std::uint64_t low_diff = 0;
+};
+
+struct JobState {
+    std::string job_id;
+    std::string target_hex;
+    std::uint32_t zero_bits;
+    int prefix_seed;
+};
+
+struct HandleCase {
+    const char* name;
+    bool job_present_before;  // a job "old" (prefix seed 99, target TARGET_16)
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+    Counts counts;
+    std::optional<JobState> job_after;
+};
+
+const JobState OLD_JOB{"old", TARGET_16, 16, 99};
+
+PoolJob make_job(const JobState& state) {
+    PoolJob job;
+    job.job_id = state.job_id;
+    const auto target = hex_field("{\"t\":\"" + state.target_hex + "\"}", "t");
+    std::copy(target->begin(), target->end(), job.share_target.begin());
+    const auto prefix = hex_field("{\"p\":\"" + prefix_hex(state.prefix_seed) + "\"}", "p");
+    std::copy(prefix->begin(), prefix->end(), job.header_prefix.begin());
+    job.zero_bits = state.zero_bits;
+    return job;
+}
+
+std::vector<HandleCase> handle_cases() {
+    const std::string trimmed_low = R"({"id":11,"result":false,"error":"Low difficulty share"})";
+    return {
+        {"notify replaces the job",
+         true,
+         {notify("j1", prefix_hex(1), TARGET_19)},
+         {"JOB j1 height=812345 zero_bits=19 share_target=" + TARGET_19},
+         {},
+         JobState{"j1", TARGET_19, 19, 1}},
+        {"notify on an empty slot",
+         false,
+         {notify("j1", prefix_hex(1), TARGET_0)},
+         {"JOB j1 height=812345 zero_bits=0 share_target=" + TARGET_0},
+         {},
+         JobState{"j1", TARGET_0, 0, 1}},
+        {"two identical notifies both replace and log",
+         false,
+         {notify("j1", prefix_hex(1), TARGET_256), notify("j1", prefix_hex(1), TARGET_256)},
+         {"JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256,
+          "JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256},
+         {},
+         JobState{"j1", TARGET_256, 256, 1}},
+        {"same job id, new prefix and target",
+         true,
+         {notify("old", prefix_hex(5), TARGET_19)},
+         {"JOB old height=812345 zero_bits=19 share_target=" + TARGET_19},
+         {},
+         JobState{"old", TARGET_19, 19, 5}},
+        {"notify without job_id or height",
+         false,
+         {R"({"method":"notify","header_prefix":")" + prefix_hex(2) + R"(","share_target":")" +
+          TARGET_19 + "\"}\n"},
+         {"JOB  height=0 zero_bits=19 share_target=" + TARGET_19},
+         {},
+         JobState{"", TARGET_19, 19, 2}},
+        {"notify with 0x prefixes and upper-case hex",
+         false,
+         {notify("j", "0x" + prefix_hex(3), "0x0x00001F" + std::string(58, 'F'))},
+         {"JOB j height=812345 zero_bits=19 share_target=" + TARGET_19},
+         {},
+         JobState{"j", TARGET_19, 19, 3}},
+        {"malformed notifies change nothing",
+         true,
+         {notify("a", prefix_hex(1, 83), TARGET_19), notify("b", prefix_hex(1, 85), TARGET_19),
+          notify("c", prefix_hex(1), TARGET_19 + "00"), notify("d", prefix_hex(1), "zz"),
+          notify("e", prefix_hex(1) + "0", TARGET_19),
+          R"({"method":"notify","job_id":"f","header_prefix":")" + prefix_hex(1) + "\"}\n",
+          R"({"method":"notify","job_id":"g","share_target":")" + TARGET_19 + "\"}\n"},
+         {},
+         {},
+         OLD_JOB},
+        {"other methods are ignored",
+         true,
+         {R"({"method":"mining.notify","job_id":"x","header_prefix":")" + prefix_hex(1) +
+              R"(","share_target":")" + TARGET_19 + "\"}\n",
+          R"({"method":"Notify","id":4,"result":true})"
+          "\n",
+          R"({"method":7,"id":4,"result":true})"
+          "\n"},
+         {R"(ACCEPTED  (result:true)  {"method":7,"id":4,"result":true})"},
+         {1, 0, 0},  // a non-string "method" is no method: the line is a verdict
+         OLD_JOB},
+        {"set_target changes only the target",
+         true,
+         {set_target(TARGET_19)},
+         {"SET_TARGET zero_bits=19 share_target=" + TARGET_19},
+         {},
+         JobState{"old", TARGET_19, 19, 99}},
+        {"set_target without a job is dropped",
+         false,
+         {set_target(TARGET_19)},
+         {},
+         {},
+         std::nullopt},
+        {"malformed set_target is ignored",
+         true,
+         {set_target(TARGET_19 + "00"), set_target("0X" + TARGET_19), set_target("")},
+         {},
+         {},
+         OLD_JOB},
+        {"verdicts",
+         false,
+         {R"({"id":10,"result":true})"
+          "\n",
+          R"({"id":11,"result":true,"error":"duplicate"})"
+          "\n",
+          " " + trimmed_low + "\r\n",
+          R"({"id":12,"result":false,"error":"job not found"})"
+          "\n",
+          R"({"id":13,"error":"not allowed"})"
+          "\n",
+          R"({"id":14,"result":null,"error":null})"
+          "\n",
+          R"({"id":15,"result":false})"
+          "\n",
+          R"({"result":true})"
+          "\n",
+          R"({"id":"16","result":true})"
+          "\n"},
+         {R"(ACCEPTED  (result:true)  {"id":10,"result":true})",
+          R"(ACCEPTED  (result:true)  {"id":11,"result":true,"error":"duplicate"})",
+          "REJECTED  " + trimmed_low,
+          R"(REJECTED  {"id":12,"result":false,"error":"job not found"})",
+          R"(REJECTED  {"id":13,"error":"not allowed"})",
+          R"(REJECTED  {"id":14,"result":null,"error":null})"},
+         {2, 4, 2},
+         std::nullopt},
+        {"the low-difficulty test reads the whole line, keys included",
+         false,
+         {R"({"id":20,"error":"x","slow":1})"
+          "\n",
+          R"({"id":21,"error":"DIFFICULTY"})"
+          "\n",
+          R"({"id":22,"error":"D)"
+          "\xC4\xB0"
+          R"(FFICULT"})"
+          "\n",  // capital I with dot above
+          R"({"id":23,"error":"\u006cow"})"
+          "\n"},
+         {R"(REJECTED  {"id":20,"error":"x","slow":1})",
+          R"(REJECTED  {"id":21,"error":"DIFFICULTY"})",
+          "REJECTED  {\"id\":22,\"error\":\"D\xC4\xB0"
+          "FFICULT\"}",
+          R"(REJECTED  {"id":23,"error":"\u006cow"})"},
+         {0, 4, 2},
+         std::nullopt},
+        {"garbage is ignored",
+         true,
+         {"", "\n", "not json\n", "\"method\"", "{\"id\"", "\xFF\xFE", "{\"id\":}"},
+         {},
+         {},
+         OLD_JOB},
+    };
+}
+
+TEST(HandleLine, TakesJobsTargetsAndVerdicts) {
+    for (const HandleCase& c : handle_cases()) {
+        SCOPED_TRACE(c.name);
+        MinerShared shared("w.rig", "d.devfee", {"card"});
+        if (c.job_present_before) shared.replace_job(make_job(OLD_JOB));
+        test::StdoutCapture capture;
+        for (const std::string& line : c.lines) handle_line(shared, line);
+        EXPECT_EQ(test::event_messages(capture.finish()), c.messages);
+        EXPECT_EQ(shared.accepted.load(), c.counts.accepted);
+        EXPECT_EQ(shared.rejected.load(), c.counts.rejected);
+        EXPECT_EQ(shared.low_diff_rejects.load(), c.counts.low_diff);
+        const auto job = shared.copy_job();
+        ASSERT_EQ(job.has_value(), c.job_after.has_value());
+        if (job) {
+            const PoolJob expected = make_job(*c.job_after);
+            EXPECT_EQ(job->job_id, expected.job_id);
+            EXPECT_EQ(to_hex(job->share_target), to_hex(expected.share_target));
+            EXPECT_EQ(job->zero_bits, expected.zero_bits);
+            EXPECT_EQ(to_hex(job->header_prefix), to_hex(expected.header_prefix));
+        }
+    }
+}
+
+TEST(MentionsLowDifficulty, MatchesTheUnicodeLowerCasedLine) {
+    const struct {
+        const char* line;
+        bool expected;
+    } cases[] = {
+        {"Low difficulty share", true},
+        {"LOW", true},
+        {"lOw", true},
+        {"not allowed", true},
+        {"too DIFFICULT", true},
+        {"job not found", false},
+        {"lo w", false},
+        {"difficul", false},
+        // U+0130 lower-cases to "i" + U+0307, which cannot complete "difficult".
+        {"D\xC4\xB0"
+         "FFICULT",
+         false},
+        {"DIF\xC4\xB0"
+         "CULT",
+         false},
+        // U+212A KELVIN SIGN lower-cases to "k", a letter of neither word.
+        {"\xE2\x84\xAA"
+         "LOW",
+         true},
+        {"\xE2\x84\xAA", false},
+        // Full-width letters stay non-ASCII.
+        {"\xEF\xBC\xAC\xEF\xBC\xAF\xEF\xBC\xB7", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mentions_low_difficulty(c.line), c.expected) << c.line;
+}
+
+}  // namespace
+}  // namespace vl

@@ -1,0 +1,370 @@
+#include "pool/session.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pool/fields.h"
+#include "pool/pool_test_support.h"
+
+namespace vl {
+namespace {
+
+const std::string AGENT = "k7-gpu/1.1";
+const std::string SUBSCRIBE = R"({"id":1,"method":"subscribe","params":{"agent":"k7-gpu/1.1"}})"
+                              "\n";
+const std::string AUTHORIZE =
+    R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":"x"}})"
+    "\n";
+const std::string SUBSCRIBED = R"({"id":1,"result":{"session_id":"s1","extranonce_hint":"0x00ff"}})"
+                               "\n";
+const std::string SUBSCRIBED_LOG = "SUBSCRIBED session=s1 extranonce_hint=0x00ff -> base_nonce=255";
+const std::string AUTHORIZED = R"({"id":2,"result":true})"
+                               "\n";
+const std::string AUTHORIZED_LOG = "AUTHORIZED worker=w.rig";
+const std::string PREFIX_HEX(2 * HEADER_PREFIX_SIZE, '1');
+const std::string TARGET_A = "00001f" + std::string(58, 'f');
+const std::string TARGET_B = "000000" + std::string(58, 'f');
+
+std::string notify(const std::string& job_id, const std::string& target) {
+    return R"({"method":"notify","params":{"job_id":")" + job_id + R"(","header_prefix":")" +
+           PREFIX_HEX + R"(","share_target":")" + target +
+           R"(","height":7}})"
+           "\n";
+}
+std::string set_target(const std::string& target) {
+    return R"({"method":"set_target","share_target":")" + target + "\"}\n";
+}
+
+// One step of the pool's side of a session.
+struct Step {
+    enum Kind { expect, send } kind;
+    std::string text;
+};
+Step expect(std::string line) {
+    return {Step::expect, std::move(line)};
+}
+Step send(std::string bytes) {
+    return {Step::send, std::move(bytes)};
+}
+
+struct SessionCase {
+    const char* name;
+    std::vector<Step> steps;  // then the pool closes the connection
+    std::string reason;
+    std::vector<std::string> messages;  // after "connecting to ..."
+    std::uint64_t base_nonce;           // the record starts with 7
+    std::optional<std::string> job_id;  // the record starts with a job "stale"
+    std::string target_hex;             // of that job, when present
+    std::uint64_t accepted = 0, rejected = 0, low_diff = 0;
+};
+
+std::vector<SessionCase> session_cases() {
+    const std::string refused = R"({"id":2,"result":false,"error":"bad worker"})";
+    return {
+        {"pool closes in the subscribe phase",
+         {expect(SUBSCRIBE)},
+         "EOF during subscribe",
+         {},
+         7,
+         std::nullopt,
+         ""},
+        {"invalid UTF-8 in the subscribe phase",
+         {expect(SUBSCRIBE), send("{\"x\":\"\xC0\xAF\"}\n"), send(SUBSCRIBED)},
+         "EOF during subscribe",
+         {},
+         7,
+         std::nullopt,
+         ""},
+        {"pool closes in the authorize phase",
+         {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE)},
+         "EOF during authorize",
+         {SUBSCRIBED_LOG},
+         255,
+         std::nullopt,
+         ""},
+        {"pool closes in the receive phase",
+         {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE), send(AUTHORIZED)},
+         "connection closed / read error",
+         {SUBSCRIBED_LOG, AUTHORIZED_LOG},
+         255,
+         std::nullopt,
+         ""},
+        {"notify before the subscribe response is taken",
+         {expect(SUBSCRIBE), send(notify("j1", TARGET_A)), send(SUBSCRIBED), expect(AUTHORIZE),
+          send(AUTHORIZED)},
+         "connection closed / read error",
+         {"JOB j1 height=7 zero_bits=19 share_target=" + TARGET_A, SUBSCRIBED_LOG, AUTHORIZED_LOG},
+         255,
+         "j1",
+         TARGET_A},
+        {"set_target before the first notify is dropped",
+         {expect(SUBSCRIBE), send(set_target(TARGET_B)), send(SUBSCRIBED), expect(AUTHORIZE),
+          send(set_target(TARGET_B)), send(AUTHORIZED), send(set_target(TARGET_B)),
+          send(notify("j2", TARGET_A)), send(set_target(TARGET_B))},
+         "connection closed / read error",
+         {SUBSCRIBED_LOG, AUTHORIZED_LOG, "JOB j2 height=7 zero_bits=19 share_target=" + TARGET_A,
+          "SET_TARGET zero_bits=24 share_target=" + TARGET_B},
+         255,
+         "j2",
+         TARGET_B},
+        {"verdicts are counted",
+         {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE), send(AUTHORIZED),
+          send(R"({"id":10,"result":true,"error":"ignored"})"
+               "\n"),
+          send(R"({"id":11,"result":false,"error":"Low difficulty share"})"
+               "\n"),
+          send(R"({"id":12,"result":false,"error":"job not found"})"
+               "\n"),
+          send(R"({"id":13,"result":false,"error":"not allowed"})"
+               "\n"),
+          send(R"({"id":14,"result":false})"
+               "\n")},
+         "connection closed / read error",
+         {SUBSCRIBED_LOG, AUTHORIZED_LOG,
+          R"(ACCEPTED  (result:true)  {"id":10,"result":true,"error":"ignored"})",
+          R"(REJECTED  {"id":11,"result":false,"error":"Low difficulty share"})",
+          R"(REJECTED  {"id":12,"result":false,"error":"job not found"})",
+          R"(REJECTED  {"id":13,"result":false,"error":"not allowed"})"},
+         255,
+         std::nullopt,
+         "",
+         1,
+         3,
+         2},
+        {"id 2 with method notify in the authorize phase is the authorize response",
+         {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE),
+          send(R"({"id":2,"method":"notify","job_id":"j3","header_prefix":")" + PREFIX_HEX +
+               R"(","share_target":")" + TARGET_A + "\"}\n")},
+         "connection closed / read error",
+         {SUBSCRIBED_LOG,
+          R"(AUTHORIZE response (non-true): {"id":2,"method":"notify","job_id":"j3","header_prefix":")" +
+              PREFIX_HEX + R"(","share_target":")" + TARGET_A + "\"}"},
+         255,
+         std::nullopt,
+         ""},
+        {"a refused authorization is logged and jobs keep coming",
+         {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE),
+          send(R"({"id":9,"result":true})"
+               "\n"),
+          send(" " + refused + "\r\n"), send(notify("j4", TARGET_A))},
+         "connection closed / read error",
+         {SUBSCRIBED_LOG, R"(ACCEPTED  (result:true)  {"id":9,"result":true})",
+          "AUTHORIZE response (non-true): " + refused,
+          "JOB j4 height=7 zero_bits=19 share_target=" + TARGET_A},
+         255,
+         "j4",
+         TARGET_A,
+         1},
+        {"hint zz gives base_nonce 0",
+         {expect(SUBSCRIBE),
+          send(R"({"id":1,"result":{"extranonce_hint":"zz"}})"
+               "\n"),
+          expect(AUTHORIZE)},
+         "EOF during authorize",
+         {"SUBSCRIBED session= extranonce_hint=zz -> base_nonce=0"},
+         0,
+         std::nullopt,
+         ""},
+        {"a subscribe response without a hint is taken as a verdict",
+         {expect(SUBSCRIBE),
+          send(R"({"id":1,"result":true})"
+               "\n"),
+          send(R"({"id":1,"result":null,"error":null})"
+               "\n"),
+          send(R"({"id":1,"session_id":"s9","extranonce_hint":"+1f"})"
+               "\n"),
+          expect(AUTHORIZE)},
+         "EOF during authorize",
+         {R"(ACCEPTED  (result:true)  {"id":1,"result":true})",
+          R"(REJECTED  {"id":1,"result":null,"error":null})",
+          "SUBSCRIBED session=s9 extranonce_hint=+1f -> base_nonce=31"},
+         31,
+         std::nullopt,
+         "",
+         1,
+         1,
+         0},
+    };
+}
+
+class SessionTest : public ::testing::Test {
+  protected:
+    SessionTest() {
+        PoolJob stale;
+        stale.job_id = "stale";
+        shared_.replace_job(stale);
+        shared_.base_nonce.store(7);
+    }
+
+    MinerShared shared_{"w.rig", "d.devfee", {"card"}};
+};
+
+TEST_F(SessionTest, PhasesReasonsAndLogLines) {
+    for (const SessionCase& c : session_cases()) {
+        SCOPED_TRACE(c.name);
+        MinerShared shared("w.rig", "d.devfee", {"card"});
+        PoolJob stale;
+        stale.job_id = "stale";
+        shared.replace_job(stale);
+        shared.base_nonce.store(7);
+
+        test::StdoutCapture capture;
+        std::string reason;
+        {
+            std::future<std::string> session;
+            test::FakePool pool;  // declared last: closed before the future is waited for
+            session = std::async(std::launch::async, [&shared, port = pool.port()] {
+                return run_session(shared, "127.0.0.1", port, AGENT);
+            });
+            ASSERT_TRUE(pool.accept_connection());
+            for (const Step& step : c.steps) {
+                if (step.kind == Step::send) {
+                    pool.send(step.text);
+                } else {
+                    EXPECT_EQ(pool.read_line(), step.text);
+                }
+            }
+            pool.close_connection();
+            reason = session.get();
+        }
+        EXPECT_EQ(reason, c.reason);
+        std::vector<std::string> messages = test::event_messages(capture.finish());
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages.front().starts_with("connecting to 127.0.0.1:"));
+        EXPECT_TRUE(messages.front().ends_with(" ..."));
+        messages.erase(messages.begin());
+        EXPECT_EQ(messages, c.messages);
+
+        EXPECT_EQ(shared.base_nonce.load(), c.base_nonce);
+        const auto job = shared.copy_job();  // the stale job is always gone
+        ASSERT_EQ(job.has_value(), c.job_id.has_value());
+        if (job) {
+            EXPECT_EQ(job->job_id, *c.job_id);
+            EXPECT_EQ(to_hex(job->share_target), c.target_hex);
+            EXPECT_EQ(to_hex(job->header_prefix), PREFIX_HEX);
+        }
+        EXPECT_EQ(shared.accepted.load(), c.accepted);
+        EXPECT_EQ(shared.rejected.load(), c.rejected);
+        EXPECT_EQ(shared.low_diff_rejects.load(), c.low_diff);
+        // The session leaves its (now dead) connection in the slot for the connection loop.
+        std::lock_guard lock(shared.writer_mutex);
+        EXPECT_TRUE(shared.writer.has_value());
+    }
+}
+
+// Set-up: the new connection is in the writer slot with its options, and the job is already
+// gone by the time the subscribe request goes out.
+TEST_F(SessionTest, SetUpInstallsTheConnectionAndEmptiesTheJob) {
+    test::FakePool pool;
+    auto session = std::async(std::launch::async, [this, port = pool.port()] {
+        return run_session(shared_, "127.0.0.1", port, AGENT);
+    });
+    ASSERT_TRUE(pool.accept_connection());
+    EXPECT_EQ(pool.read_line(), SUBSCRIBE);
+    EXPECT_FALSE(shared_.copy_job().has_value());
+    {
+        std::lock_guard lock(shared_.writer_mutex);
+        ASSERT_TRUE(shared_.writer.has_value());
+        const int fd = shared_.writer->get();
+        EXPECT_GE(fd, 3);
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+        timeval timeout{};
+        socklen_t size = sizeof timeout;
+        ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, &size), 0);
+        EXPECT_EQ(timeout.tv_sec, RECEIVE_TIMEOUT_SECONDS);
+        EXPECT_EQ(timeout.tv_usec, 0);
+        int nodelay = 0;
+        size = sizeof nodelay;
+        ASSERT_EQ(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &nodelay, &size), 0);
+        EXPECT_NE(nodelay, 0);
+    }
+    pool.close_connection();
+    EXPECT_EQ(session.get(), "EOF during subscribe");
+}
+
+TEST_F(SessionTest, ReplacesAndClosesAnOldConnection) {
+    test::SocketPair old = test::make_socket_pair();
+    shared_.store_writer(std::move(old.miner));
+    test::FakePool pool;
+    auto session = std::async(std::launch::async, [this, port = pool.port()] {
+        return run_session(shared_, "127.0.0.1", port, AGENT);
+    });
+    ASSERT_TRUE(pool.accept_connection());
+    EXPECT_EQ(pool.read_line(), SUBSCRIBE);
+    char byte;
+    EXPECT_EQ(::recv(old.pool.get(), &byte, 1, 0), 0);  // the old connection was closed
+    pool.close_connection();
+    EXPECT_EQ(session.get(), "EOF during subscribe");
+}
+
+TEST_F(SessionTest, ResolvesAHostName) {
+    test::FakePool pool;  // on 127.0.0.1; "localhost" may list ::1 first, which is refused
+    auto session = std::async(std::launch::async, [this, port = pool.port()] {
+        return run_session(shared_, "localhost", port, AGENT);
+    });
+    ASSERT_TRUE(pool.accept_connection());
+    EXPECT_EQ(pool.read_line(), SUBSCRIBE);
+    pool.close_connection();
+    EXPECT_EQ(session.get(), "EOF during subscribe");
+}
+
+TEST_F(SessionTest, ConnectFailures) {
+    std::uint16_t closed_port = 0;
+    { closed_port = test::FakePool().port(); }  // bound once, now nobody listens there
+    test::StdoutCapture capture;
+    const std::string refused = run_session(shared_, "127.0.0.1", closed_port, AGENT);
+    const std::string refused6 = run_session(shared_, "::1", closed_port, AGENT);
+    const std::string bad_name = run_session(shared_, "bad name!", closed_port, AGENT);
+    const std::vector<std::string> messages = test::event_messages(capture.finish());
+
+    EXPECT_EQ(refused, "connect: Connection refused");
+    EXPECT_TRUE(refused6.starts_with("connect: ")) << refused6;
+    EXPECT_TRUE(bad_name.starts_with("connect: ")) << bad_name;
+    EXPECT_GT(bad_name.size(), std::string("connect: ").size());
+    const std::string port = std::to_string(closed_port);
+    EXPECT_EQ(messages, (std::vector<std::string>{"connecting to 127.0.0.1:" + port + " ...",
+                                                  "connecting to ::1:" + port + " ...",
+                                                  "connecting to bad name!:" + port + " ..."}));
+    // A failed connection leaves the record alone.
+    EXPECT_EQ(shared_.copy_job()->job_id, "stale");
+    EXPECT_EQ(shared_.base_nonce.load(), 7u);
+}
+
+// Write failures, over a local socket pair whose pool side refuses the requests.
+TEST_F(SessionTest, SubscribeWriteFailed) {
+    test::SocketPair pair = test::make_socket_pair();
+    pair.pool.reset();
+    EXPECT_EQ(run_connected_session(shared_, std::move(pair.miner), AGENT),
+              "subscribe write failed");
+    EXPECT_FALSE(shared_.copy_job().has_value());
+}
+
+TEST_F(SessionTest, AuthorizeWriteFailed) {
+    test::SocketPair pair = test::make_socket_pair();
+    auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
+        return run_connected_session(shared_, std::move(fd), AGENT);
+    });
+    std::string request;
+    char byte = 0;
+    while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
+    EXPECT_EQ(request, SUBSCRIBE);
+    // No more reading on the pool side: the authorize request cannot be written.
+    ASSERT_EQ(::shutdown(pair.pool.get(), SHUT_RD), 0);
+    ASSERT_EQ(::send(pair.pool.get(), SUBSCRIBED.data(), SUBSCRIBED.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(SUBSCRIBED.size()));
+    EXPECT_EQ(session.get(), "authorize write failed");
+    EXPECT_EQ(shared_.base_nonce.load(), 255u);
+}
+
+}  // namespace
+}  // namespace vl

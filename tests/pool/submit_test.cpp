@@ -1,0 +1,239 @@
+#include "pool/submit.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <future>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pool/fields.h"
+#include "pool/pool_test_support.h"
+#include "pool/send_line.h"
+#include "pool/session.h"
+
+namespace vl {
+namespace {
+
+TEST(NonceHex, LittleEndianBytes) {
+    const struct {
+        std::uint64_t nonce;
+        const char* text;
+    } cases[] = {
+        {0, "0000000000000000"},
+        {1, "0100000000000000"},
+        {(std::uint64_t{1} << 40) + 5, "0500000000010000"},
+        {0x0123456789ABCDEFu, "efcdab8967452301"},
+        {~std::uint64_t{0}, "ffffffffffffffff"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nonce_hex(c.nonce), c.text);
+}
+
+TEST(SubmitRequest, TemplateFilledVerbatim) {
+    EXPECT_EQ(
+        submit_request(10, "w.rig", "j1", 1),
+        R"({"id":10,"method":"submit","params":{"worker":"w.rig","job_id":"j1","nonce":"0100000000000000"}})");
+    EXPECT_EQ(
+        submit_request(18446744073709551615u, "a\"b", "", 0),
+        R"({"id":18446744073709551615,"method":"submit","params":{"worker":"a"b","job_id":"","nonce":"0000000000000000"}})");
+}
+
+TEST(SendLine, WritesTheTextAndOneLineFeed) {
+    MinerShared shared("w", "d", {"c"});
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    EXPECT_TRUE(send_line(shared, "one"));
+    EXPECT_TRUE(send_line(shared, ""));
+    EXPECT_TRUE(send_line(shared, std::string(300'000, 'x')));  // larger than the socket buffer
+    shared.clear_writer();
+    EXPECT_EQ(drain.finish(), "one\n\n" + std::string(300'000, 'x') + "\n");
+}
+
+TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
+    MinerShared shared("w", "d", {"c"});
+    EXPECT_FALSE(send_line(shared, "x"));
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    pair.pool.reset();
+    EXPECT_FALSE(send_line(shared, "x"));  // EPIPE, and no SIGPIPE killing the test
+    std::lock_guard lock(shared.writer_mutex);
+    EXPECT_TRUE(shared.writer.has_value());  // left for the connection loop to remove
+}
+
+struct SubmitFixture : ::testing::Test {
+    MinerShared shared{"w.rig", "d.devfee", {"card 0", "card 1"}};
+};
+
+std::string expected_line(std::uint64_t id, const char* worker, const char* job,
+                          std::uint64_t nonce) {
+    return submit_request(id, worker, job, nonce) + "\n";
+}
+
+// Every hundredth verified share over all cards goes to the dev-fee worker, the others to the
+// user's; ids count up from 10.
+TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
+    constexpr std::uint64_t SHARES = 250;
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    test::StdoutCapture capture;
+    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared, n % 2, n, "j");
+    const std::vector<std::string> messages = test::event_messages(capture.finish());
+    shared.clear_writer();
+    const std::vector<std::string> lines = test::split_lines(drain.finish());
+
+    ASSERT_EQ(lines.size(), SHARES);
+    ASSERT_EQ(messages.size(), SHARES);
+    for (std::uint64_t n = 1; n <= SHARES; ++n) {
+        const bool devfee = n == 100 || n == 200;
+        const std::uint64_t id = 9 + n;
+        EXPECT_EQ(lines[n - 1], expected_line(id, devfee ? "d.devfee" : "w.rig", "j", n)) << n;
+        EXPECT_EQ(messages[n - 1],
+                  "[gpu" + std::to_string(n % 2) + "] SUBMIT id=" + std::to_string(id) +
+                      (devfee ? " [devfee]" : " ") + " nonce=" + nonce_hex(n) + " job=j")
+            << n;
+    }
+    EXPECT_EQ(shared.verified_shares.load(), SHARES);
+    EXPECT_EQ(shared.submitted.load(), SHARES);
+    EXPECT_EQ(shared.next_submit_id.load(), 10 + SHARES);
+}
+
+// A dropped share uses up its id and its rotation slot.
+TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
+    shared.verified_shares.store(98);
+    test::StdoutCapture capture;
+    submit_share(shared, 1, 1, "j");  // share 99, id 10: dropped, no connection
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    submit_share(shared, 0, 2, "");   // share 100, id 11
+    submit_share(shared, 0, 3, "k");  // share 101, id 12
+    shared.clear_writer();
+    submit_share(shared, 1, 4, "k");  // share 102, id 13: dropped again
+    const std::vector<std::string> messages = test::event_messages(capture.finish());
+
+    EXPECT_EQ(drain.finish(),
+              expected_line(11, "d.devfee", "", 2) + expected_line(12, "w.rig", "k", 3));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "[gpu1] submit dropped (disconnected) nonce=0100000000000000",
+                            "[gpu0] SUBMIT id=11 [devfee] nonce=0200000000000000 job=",
+                            "[gpu0] SUBMIT id=12  nonce=0300000000000000 job=k",
+                            "[gpu1] submit dropped (disconnected) nonce=0400000000000000"}));
+    EXPECT_EQ(shared.submitted.load(), 2u);
+    EXPECT_EQ(shared.verified_shares.load(), 102u);
+    EXPECT_EQ(shared.next_submit_id.load(), 14u);
+}
+
+TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
+    shared.verified_shares.store(99);
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    pair.pool.reset();  // the pool is gone: the write fails
+    test::StdoutCapture capture;
+    submit_share(shared, 0, 5, "j");  // share 100
+    const auto messages = test::event_messages(capture.finish());
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "[gpu0] submit dropped (disconnected) nonce=0500000000000000"});
+    EXPECT_EQ(shared.submitted.load(), 0u);
+
+    test::SocketPair next = test::make_socket_pair();
+    shared.store_writer(std::move(next.miner));
+    test::Drain drain(std::move(next.pool));
+    submit_share(shared, 0, 6, "j");  // share 101 goes to the user
+    shared.clear_writer();
+    EXPECT_EQ(drain.finish(), expected_line(11, "w.rig", "j", 6));
+}
+
+// Two cards submitting at the same moment: every line reaches the pool whole.
+TEST_F(SubmitFixture, ConcurrentSubmissionsNeverInterleave) {
+    constexpr std::uint64_t PER_THREAD = 1000;
+    const std::string jobs[2] = {std::string(3000, 'A'), std::string(3000, 'B')};
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    {
+        test::StdoutCapture capture;  // keeps the 2000 log lines off the console
+        std::vector<std::thread> cards;
+        for (std::uint64_t card = 0; card < 2; ++card) {
+            cards.emplace_back([&, card] {
+                for (std::uint64_t i = 0; i < PER_THREAD; ++i) {
+                    submit_share(shared, card, card + 1, jobs[card]);
+                }
+            });
+        }
+        for (std::thread& t : cards) t.join();
+    }
+    shared.clear_writer();
+    const std::vector<std::string> lines = test::split_lines(drain.finish());
+    ASSERT_EQ(lines.size(), 2 * PER_THREAD);
+    std::set<std::uint64_t> ids;
+    std::uint64_t devfee_lines = 0;
+    for (const std::string& line : lines) {
+        const auto id = number_field(line, "id");
+        ASSERT_TRUE(id.has_value()) << line.substr(0, 80);
+        ids.insert(*id);
+        const auto worker = string_field(line, "worker");
+        ASSERT_TRUE(worker.has_value());
+        if (*worker == "d.devfee") ++devfee_lines;
+        const std::uint64_t card = line.find("\"A") != std::string::npos ? 0 : 1;
+        EXPECT_EQ(line, submit_request(*id, *worker, jobs[card], card + 1) + "\n");
+    }
+    EXPECT_EQ(ids.size(), 2 * PER_THREAD);
+    EXPECT_EQ(*ids.begin(), 10u);
+    EXPECT_EQ(*ids.rbegin(), 10 + 2 * PER_THREAD - 1);
+    EXPECT_EQ(devfee_lines, 2 * PER_THREAD / DEVFEE_INTERVAL);
+}
+
+// Ids keep counting across a reconnection, with the sessions against a pool on loopback.
+TEST(Submission, IdsContinueAcrossAReconnection) {
+    MinerShared shared("w.rig", "d.devfee", {"card"});
+    test::FakePool pool;
+    const auto handshake = [&pool] {
+        EXPECT_TRUE(pool.accept_connection());
+        EXPECT_EQ(pool.read_line(), R"({"id":1,"method":"subscribe","params":{"agent":"a"}})"
+                                    "\n");
+        pool.send(R"({"id":1,"result":{"extranonce_hint":"0"}})"
+                  "\n");
+        EXPECT_EQ(pool.read_line(),
+                  R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":"x"}})"
+                  "\n");
+        pool.send(R"({"id":2,"result":true})"
+                  "\n");
+    };
+    test::StdoutCapture capture;
+
+    auto first = std::async(std::launch::async,
+                            [&] { return run_session(shared, "127.0.0.1", pool.port(), "a"); });
+    handshake();
+    submit_share(shared, 0, 1, "j1");
+    submit_share(shared, 0, 2, "j1");
+    EXPECT_EQ(pool.read_line(), expected_line(10, "w.rig", "j1", 1));
+    EXPECT_EQ(pool.read_line(), expected_line(11, "w.rig", "j1", 2));
+    pool.close_connection();
+    EXPECT_EQ(first.get(), "connection closed / read error");
+    shared.clear_writer();             // as the connection loop does between sessions
+    submit_share(shared, 0, 3, "j1");  // id 12, dropped
+
+    auto second = std::async(std::launch::async,
+                             [&] { return run_session(shared, "127.0.0.1", pool.port(), "a"); });
+    handshake();
+    submit_share(shared, 0, 4, "j2");
+    EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
+    pool.close_connection();
+    EXPECT_EQ(second.get(), "connection closed / read error");
+
+    const auto messages = test::event_messages(capture.finish());
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "[gpu0] submit dropped (disconnected) nonce=0300000000000000"),
+              messages.end());
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "[gpu0] SUBMIT id=13  nonce=0400000000000000 job=j2"),
+              messages.end());
+    EXPECT_EQ(shared.submitted.load(), 3u);
+}
+
+}  // namespace
+}  // namespace vl
