@@ -1,11 +1,14 @@
 #include "pool/line_reader.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +124,31 @@ TEST(LineReader, ReceiveTimeOutIsAFailure) {
     LineReader reader(std::move(pair.miner));
     send_all(pair.pool.get(), "partial");  // no LF: the reader waits for more and times out
     EXPECT_EQ(reader.read_line().status, ReadStatus::failure);
+}
+
+// Signals without SA_RESTART make a blocked receive fail with EINTR; the reader receives again.
+TEST(LineReader, RepeatsAnInterruptedReceive) {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    test::SocketPair pair = test::make_socket_pair();
+    std::atomic<bool> done{false};
+    ReadResult result;
+    std::thread reader_thread([&] {
+        LineReader reader(std::move(pair.miner));
+        result = reader.read_line();
+        done.store(true);
+    });
+    for (int i = 0; i < 50 && !done.load(); ++i) {
+        ::pthread_kill(reader_thread.native_handle(), SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    send_all(pair.pool.get(), "late\n");
+    reader_thread.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(result.status, ReadStatus::line);
+    EXPECT_EQ(result.line, "late\n");
 }
 
 TEST(LineReader, ClosesItsSocket) {
