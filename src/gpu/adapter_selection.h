@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/result.h"
+
+// How the miner names, sorts and chooses the machine's adapters. Everything here is a pure
+// function of the adapter descriptions, so that every machine can be described by a table.
+namespace vl {
+
+// One adapter as the GPU interface reports it. device_type uses Vulkan's physical device type
+// codes: 0 Other, 1 IntegratedGpu, 2 DiscreteGpu, 3 VirtualGpu, 4 Cpu.
+struct AdapterDescription {
+    std::string adapter_name;
+    std::uint8_t backend = 0;  // 1 = Vulkan, the only back end enumerated
+    std::uint8_t device_type = 0;
+};
+
+inline constexpr std::uint8_t BACKEND_VULKAN = 1;
+
+// Derived from device_type alone. Adapters of class other are listed but never mined on.
+enum class AdapterClass { other, integrated, discrete, cpu_software };
+
+AdapterClass adapter_class(std::uint8_t device_type);
+
+// "Empty", "Vulkan", "Metal", "Dx12", "Gl", "BrowserWebGpu"; unknown codes print as "Unknown".
+std::string_view backend_name(std::uint8_t backend);
+
+// "Other", "IntegratedGpu", "DiscreteGpu", "VirtualGpu", "Cpu"; unknown codes print as "Other".
+std::string_view device_type_name(std::uint8_t device_type);
+
+// Adapter indices by class, each ascending.
+struct AdapterClassLists {
+    std::vector<std::size_t> discrete;
+    std::vector<std::size_t> integrated;
+    std::vector<std::size_t> cpu_software;
+};
+
+AdapterClassLists classify(std::span<const AdapterDescription> descriptions);
+
+// "  [adapter{}] {} ({}) type={}"
+std::string adapter_listing_line(std::size_t index, const AdapterDescription& description);
+
+// "{} ({})": the adapter's name and its back end, the name a card goes by once opened.
+std::string card_label(const AdapterDescription& description);
+
+// Discrete GPUs if there are any, else integrated ones, plus the software adapters when they
+// are allowed.
+std::size_t would_use_count(const AdapterClassLists& classes, bool cpu_allowed);
+
+// "classification: discrete={} integrated={} cpu/software={} (VL_GPU_ALLOW_CPU={}) -> would use
+// {} GPU(s)"
+std::string classification_line(const AdapterClassLists& classes, bool cpu_allowed);
+
+// Software adapters are allowed when the variable is set to valid UTF-8 (the empty value and
+// "0" included); value is nullptr when the variable is not set.
+bool cpu_adapters_allowed_by(const char* value);
+
+// The adapter indices to open, in order. The error message is the whole "FATAL: ..." text
+// (without a line feed) for an out-of-range gpu_index or when nothing is left to open.
+Result<std::vector<std::size_t>> select_candidates(std::span<const AdapterDescription> descriptions,
+                                                   std::optional<std::uint64_t> gpu_index,
+                                                   bool cpu_allowed);
+
+}  // namespace vl

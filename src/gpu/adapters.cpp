@@ -1,0 +1,75 @@
+#include "gpu/adapters.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "bin/vl-gpu-miner/console.h"
+#include "gpu/vulkan_objects.h"
+
+namespace vl {
+
+Adapter::Adapter(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Adapter::Adapter(Adapter&&) noexcept = default;
+Adapter& Adapter::operator=(Adapter&&) noexcept = default;
+Adapter::~Adapter() = default;
+
+std::optional<Adapter> AdapterInventory::take(std::size_t index) {
+    if (index >= adapters.size()) return std::nullopt;
+    return std::exchange(adapters[index], std::nullopt);
+}
+
+AdapterInventory enumerate_adapters() {
+    AdapterInventory inventory;
+    auto instance = gpu::Instance::create();
+    // No Vulkan driver at all is an ordinary machine here: it simply has no adapters.
+    if (!instance) return inventory;
+    inventory.instance = std::move(instance).value();
+
+    const VkInstance handle = inventory.instance->handle();
+    std::uint32_t count = 0;
+    if (vkEnumeratePhysicalDevices(handle, &count, nullptr) != VK_SUCCESS) return inventory;
+    std::vector<VkPhysicalDevice> devices(count);
+    const VkResult listed = vkEnumeratePhysicalDevices(handle, &count, devices.data());
+    if (listed != VK_SUCCESS && listed != VK_INCOMPLETE) return inventory;
+    devices.resize(count);
+
+    for (VkPhysicalDevice device : devices) {
+        VkPhysicalDeviceProperties properties{};
+        vkGetPhysicalDeviceProperties(device, &properties);
+        AdapterDescription description;
+        description.adapter_name = properties.deviceName;
+        description.backend = BACKEND_VULKAN;
+        // Vulkan's physical device types are the codes 0..4 of the description.
+        description.device_type = static_cast<std::uint8_t>(properties.deviceType);
+        inventory.descriptions.push_back(std::move(description));
+        inventory.adapters.emplace_back(
+            Adapter(std::make_unique<Adapter::State>(Adapter::State{inventory.instance, device})));
+    }
+    AdapterClassLists classes = classify(inventory.descriptions);
+    inventory.discrete = std::move(classes.discrete);
+    inventory.integrated = std::move(classes.integrated);
+    inventory.cpu_software = std::move(classes.cpu_software);
+    return inventory;
+}
+
+AdapterInventory discover_adapters() {
+    AdapterInventory inventory = enumerate_adapters();
+    log_line("enumerating Vulkan adapters (" + std::to_string(inventory.descriptions.size()) +
+             " found):");
+    for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
+        log_line(adapter_listing_line(i, inventory.descriptions[i]));
+    }
+    return inventory;
+}
+
+bool cpu_adapters_allowed() {
+    return cpu_adapters_allowed_by(std::getenv("VL_GPU_ALLOW_CPU"));
+}
+
+void print_classification(const AdapterInventory& inventory, bool allowed) {
+    const AdapterClassLists classes{inventory.discrete, inventory.integrated,
+                                    inventory.cpu_software};
+    log_line(classification_line(classes, allowed));
+}
+
+}  // namespace vl

@@ -1,0 +1,550 @@
+#include "gpu/kernel_device.h"
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "gpu/device_limits.h"
+#include "gpu/vulkan_objects.h"
+
+namespace vl::gpu {
+namespace {
+
+// A fence is waited for in slices, so that a device that reports its loss only to a later
+// call is noticed, and the wait ends after BATCH_DEADLINE even if the device never answers.
+// The longest dispatch the miner asks for (under 2^32 nonces) takes about four minutes on a
+// software rasteriser at 20 MH/s.
+constexpr std::uint64_t WAIT_SLICE_NS = 1'000'000'000;
+constexpr auto BATCH_DEADLINE = std::chrono::minutes(10);
+
+struct MappedBuffer {
+    DeviceObject<VkBuffer> buffer;
+    DeviceObject<VkDeviceMemory> memory;
+    void* mapping = nullptr;  // persistent; unmapped when the memory is freed
+};
+
+DeviceLimits limits_of(const Instance& instance, VkPhysicalDevice physical_device) {
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    const VkPhysicalDeviceLimits& l = properties.limits;
+    DeviceLimits limits;
+    limits.max_image_dimension_1d = l.maxImageDimension1D;
+    limits.max_image_dimension_2d = l.maxImageDimension2D;
+    limits.max_image_dimension_3d = l.maxImageDimension3D;
+    limits.max_image_array_layers = l.maxImageArrayLayers;
+    limits.max_bound_descriptor_sets = l.maxBoundDescriptorSets;
+    limits.max_descriptor_set_uniform_buffers_dynamic = l.maxDescriptorSetUniformBuffersDynamic;
+    limits.max_descriptor_set_storage_buffers_dynamic = l.maxDescriptorSetStorageBuffersDynamic;
+    limits.max_per_stage_descriptor_sampled_images = l.maxPerStageDescriptorSampledImages;
+    limits.max_per_stage_descriptor_samplers = l.maxPerStageDescriptorSamplers;
+    limits.max_per_stage_descriptor_storage_buffers = l.maxPerStageDescriptorStorageBuffers;
+    limits.max_per_stage_descriptor_storage_images = l.maxPerStageDescriptorStorageImages;
+    limits.max_per_stage_descriptor_uniform_buffers = l.maxPerStageDescriptorUniformBuffers;
+    limits.max_uniform_buffer_range = l.maxUniformBufferRange;
+    limits.max_storage_buffer_range = l.maxStorageBufferRange;
+    limits.max_vertex_input_bindings = l.maxVertexInputBindings;
+    limits.max_vertex_input_attributes = l.maxVertexInputAttributes;
+    limits.max_vertex_input_binding_stride = l.maxVertexInputBindingStride;
+    limits.min_uniform_buffer_offset_alignment = l.minUniformBufferOffsetAlignment;
+    limits.min_storage_buffer_offset_alignment = l.minStorageBufferOffsetAlignment;
+    limits.max_vertex_output_components = l.maxVertexOutputComponents;
+    limits.max_fragment_input_components = l.maxFragmentInputComponents;
+    limits.max_color_attachments = l.maxColorAttachments;
+    limits.max_compute_shared_memory_size = l.maxComputeSharedMemorySize;
+    limits.max_compute_work_group_invocations = l.maxComputeWorkGroupInvocations;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        limits.max_compute_work_group_size[axis] = l.maxComputeWorkGroupSize[axis];
+        limits.max_compute_work_group_count[axis] = l.maxComputeWorkGroupCount[axis];
+    }
+    if (instance.api_version() >= VK_API_VERSION_1_1 &&
+        properties.apiVersion >= VK_API_VERSION_1_1) {
+        VkPhysicalDeviceMaintenance3Properties maintenance3{};
+        maintenance3.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_MAINTENANCE_3_PROPERTIES;
+        VkPhysicalDeviceProperties2 properties2{};
+        properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+        properties2.pNext = &maintenance3;
+        vkGetPhysicalDeviceProperties2(physical_device, &properties2);
+        limits.max_memory_allocation_size = maintenance3.maxMemoryAllocationSize;
+    }
+    return limits;
+}
+
+std::optional<std::uint32_t> compute_queue_family(VkPhysicalDevice physical_device) {
+    std::uint32_t count = 0;
+    vkGetPhysicalDeviceQueueFamilyProperties(physical_device, &count, nullptr);
+    std::vector<VkQueueFamilyProperties> families(count);
+    vkGetPhysicalDeviceQueueFamilyProperties(physical_device, &count, families.data());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if ((families[i].queueFlags & VK_QUEUE_COMPUTE_BIT) != 0 && families[i].queueCount > 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> memory_type(const VkPhysicalDeviceMemoryProperties& memory,
+                                         std::uint32_t allowed_types,
+                                         VkMemoryPropertyFlags required,
+                                         VkMemoryPropertyFlags preferred) {
+    for (const VkMemoryPropertyFlags wanted : {required | preferred, required}) {
+        for (std::uint32_t i = 0; i < memory.memoryTypeCount; ++i) {
+            if ((allowed_types & (1u << i)) != 0 &&
+                (memory.memoryTypes[i].propertyFlags & wanted) == wanted) {
+                return i;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Handle>
+std::uint64_t handle_bits(Handle handle) {
+    return reinterpret_cast<std::uint64_t>(handle);
+}
+
+}  // namespace
+
+struct KernelDevice::State {
+    // Members are destroyed in reverse order: everything made on the device goes before it.
+    std::string name;
+    Device device;
+    VkQueue queue = nullptr;
+    std::uint32_t max_workgroups = 0;
+    std::uint32_t params_size = 0;
+    std::uint32_t result_size = 0;
+    DeviceObject<VkDescriptorSetLayout> set_layout;
+    DeviceObject<VkPipelineLayout> pipeline_layout;
+    std::vector<DeviceObject<VkPipeline>> pipelines;
+    MappedBuffer params;    // host-visible and coherent: written before each submission
+    MappedBuffer result;    // cleared on the device at the start of each run
+    MappedBuffer readback;  // host-visible and coherent: read after the fence
+    DeviceObject<VkDescriptorPool> descriptor_pool;
+    VkDescriptorSet descriptor_set = VK_NULL_HANDLE;  // freed with its pool
+    DeviceObject<VkCommandPool> command_pool;
+    VkCommandBuffer run_commands = nullptr;    // freed with its pool
+    VkCommandBuffer empty_commands = nullptr;  // freed with its pool
+    DeviceObject<VkFence> fence;
+
+    // (pipeline, workgroups) that run_commands holds; re-recorded only when they change.
+    std::optional<std::pair<std::size_t, std::uint32_t>> recorded;
+    // The first failure; once set the device is unusable.
+    std::optional<std::string> failure;
+    // Work that never finished: destroying the objects it uses is not allowed, so they are
+    // left behind when the device goes.
+    bool work_outstanding = false;
+    FailurePoint simulated_failure = FailurePoint::none;
+
+    ~State() {
+        // Nothing may be destroyed while the device still uses it.
+        if (device.handle() != nullptr && !work_outstanding) {
+            static_cast<void>(vkDeviceWaitIdle(device.handle()));
+        }
+    }
+
+    VkDevice vk() const { return device.handle(); }
+
+    void name_object(VkObjectType type, std::uint64_t handle, const char* label) const {
+        device.instance().set_object_name(vk(), type, handle, label);
+    }
+
+    Result<MappedBuffer> create_buffer(const VkPhysicalDeviceMemoryProperties& memory,
+                                       const char* label, std::uint32_t size,
+                                       VkBufferUsageFlags usage, VkMemoryPropertyFlags required,
+                                       VkMemoryPropertyFlags preferred) {
+        MappedBuffer out;
+        VkBufferCreateInfo info{};
+        info.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
+        info.size = size;
+        info.usage = usage;
+        info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+        VkBuffer buffer = VK_NULL_HANDLE;
+        VkResult r = vkCreateBuffer(vk(), &info, nullptr, &buffer);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkCreateBuffer", r)};
+        out.buffer = DeviceObject<VkBuffer>(vk(), buffer, vkDestroyBuffer);
+        name_object(VK_OBJECT_TYPE_BUFFER, handle_bits(buffer), label);
+
+        VkMemoryRequirements needs{};
+        vkGetBufferMemoryRequirements(vk(), buffer, &needs);
+        const auto type = memory_type(memory, needs.memoryTypeBits, required, preferred);
+        if (!type)
+            return Error{std::string("no suitable memory type for the ") + label + " buffer"};
+        VkMemoryAllocateInfo allocate{};
+        allocate.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
+        allocate.allocationSize = needs.size;
+        allocate.memoryTypeIndex = *type;
+        VkDeviceMemory allocation = VK_NULL_HANDLE;
+        r = vkAllocateMemory(vk(), &allocate, nullptr, &allocation);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateMemory", r)};
+        out.memory = DeviceObject<VkDeviceMemory>(vk(), allocation, vkFreeMemory);
+        r = vkBindBufferMemory(vk(), buffer, allocation, 0);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkBindBufferMemory", r)};
+        if ((required & VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT) != 0) {
+            r = vkMapMemory(vk(), allocation, 0, VK_WHOLE_SIZE, 0, &out.mapping);
+            if (r != VK_SUCCESS) return Error{vk_failure("vkMapMemory", r)};
+        }
+        return out;
+    }
+
+    Result<void> build(VkPhysicalDevice physical_device, const KernelSetup& setup);
+    Result<void> record(std::size_t variant, std::uint32_t workgroups);
+    Result<void> submit_and_wait(VkCommandBuffer commands);
+
+    Error fail(std::string message) {
+        failure = message;
+        recorded.reset();
+        return Error{std::move(message)};
+    }
+};
+
+Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device,
+                                        const KernelSetup& setup) {
+    VkResult r = VK_SUCCESS;
+    params_size = setup.params_size;
+    result_size = setup.result_size;
+
+    // Set 0: the uniform parameters at binding 0, the storage result at binding 1.
+    std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
+    bindings[0].binding = 0;
+    bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+    bindings[0].descriptorCount = 1;
+    bindings[0].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
+    bindings[1].binding = 1;
+    bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+    bindings[1].descriptorCount = 1;
+    bindings[1].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
+    VkDescriptorSetLayoutCreateInfo set_info{};
+    set_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
+    set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
+    set_info.pBindings = bindings.data();
+    VkDescriptorSetLayout set_layout_handle = VK_NULL_HANDLE;
+    r = vkCreateDescriptorSetLayout(vk(), &set_info, nullptr, &set_layout_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorSetLayout", r)};
+    set_layout =
+        DeviceObject<VkDescriptorSetLayout>(vk(), set_layout_handle, vkDestroyDescriptorSetLayout);
+
+    VkPipelineLayoutCreateInfo layout_info{};
+    layout_info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
+    layout_info.setLayoutCount = 1;
+    layout_info.pSetLayouts = &set_layout_handle;
+    VkPipelineLayout pipeline_layout_handle = VK_NULL_HANDLE;
+    r = vkCreatePipelineLayout(vk(), &layout_info, nullptr, &pipeline_layout_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreatePipelineLayout", r)};
+    pipeline_layout =
+        DeviceObject<VkPipelineLayout>(vk(), pipeline_layout_handle, vkDestroyPipelineLayout);
+
+    // The module is needed only while the pipelines are built.
+    VkShaderModuleCreateInfo module_info{};
+    module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
+    module_info.codeSize = setup.spirv.size_bytes();
+    module_info.pCode = setup.spirv.data();
+    VkShaderModule module_handle = VK_NULL_HANDLE;
+    r = vkCreateShaderModule(vk(), &module_info, nullptr, &module_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
+    const DeviceObject<VkShaderModule> module(vk(), module_handle, vkDestroyShaderModule);
+    const std::string kernel_label(setup.kernel_label);
+    name_object(VK_OBJECT_TYPE_SHADER_MODULE, handle_bits(module_handle), kernel_label.c_str());
+
+    for (const bool variant : setup.variants) {
+        const VkBool32 value = variant ? VK_TRUE : VK_FALSE;
+        VkSpecializationMapEntry entry{};
+        entry.constantID = 0;
+        entry.offset = 0;
+        entry.size = sizeof(VkBool32);
+        VkSpecializationInfo specialization{};
+        specialization.mapEntryCount = 1;
+        specialization.pMapEntries = &entry;
+        specialization.dataSize = sizeof(value);
+        specialization.pData = &value;
+
+        VkComputePipelineCreateInfo pipeline_info{};
+        pipeline_info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
+        pipeline_info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+        pipeline_info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
+        pipeline_info.stage.module = module_handle;
+        pipeline_info.stage.pName = "main";
+        pipeline_info.stage.pSpecializationInfo = &specialization;
+        pipeline_info.layout = pipeline_layout_handle;
+        VkPipeline pipeline = VK_NULL_HANDLE;
+        r = vkCreateComputePipelines(vk(), VK_NULL_HANDLE, 1, &pipeline_info, nullptr, &pipeline);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkCreateComputePipelines", r)};
+        pipelines.emplace_back(vk(), pipeline, vkDestroyPipeline);
+        name_object(VK_OBJECT_TYPE_PIPELINE, handle_bits(pipeline), kernel_label.c_str());
+    }
+
+    VkPhysicalDeviceMemoryProperties memory{};
+    vkGetPhysicalDeviceMemoryProperties(physical_device, &memory);
+    constexpr VkMemoryPropertyFlags HOST =
+        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
+    auto made = create_buffer(memory, "params", setup.params_size,
+                              VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                              HOST, 0);
+    if (!made) return made.error();
+    params = std::move(made).value();
+    made = create_buffer(memory, "result", setup.result_size,
+                         VK_BUFFER_USAGE_STORAGE_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_SRC_BIT |
+                             VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                         0, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (!made) return made.error();
+    result = std::move(made).value();
+    made = create_buffer(memory, "readback", setup.result_size, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                         HOST, VK_MEMORY_PROPERTY_HOST_CACHED_BIT);
+    if (!made) return made.error();
+    readback = std::move(made).value();
+    std::memset(params.mapping, 0, setup.params_size);
+
+    // One descriptor set for the life of the device: the buffers never change.
+    std::array<VkDescriptorPoolSize, 2> pool_sizes{};
+    pool_sizes[0].type = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+    pool_sizes[0].descriptorCount = 1;
+    pool_sizes[1].type = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+    pool_sizes[1].descriptorCount = 1;
+    VkDescriptorPoolCreateInfo pool_info{};
+    pool_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO;
+    pool_info.maxSets = 1;
+    pool_info.poolSizeCount = static_cast<std::uint32_t>(pool_sizes.size());
+    pool_info.pPoolSizes = pool_sizes.data();
+    VkDescriptorPool pool_handle = VK_NULL_HANDLE;
+    r = vkCreateDescriptorPool(vk(), &pool_info, nullptr, &pool_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorPool", r)};
+    descriptor_pool = DeviceObject<VkDescriptorPool>(vk(), pool_handle, vkDestroyDescriptorPool);
+    VkDescriptorSetAllocateInfo set_allocate{};
+    set_allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
+    set_allocate.descriptorPool = pool_handle;
+    set_allocate.descriptorSetCount = 1;
+    set_allocate.pSetLayouts = &set_layout_handle;
+    r = vkAllocateDescriptorSets(vk(), &set_allocate, &descriptor_set);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateDescriptorSets", r)};
+    VkDescriptorBufferInfo params_range{params.buffer.get(), 0, VK_WHOLE_SIZE};
+    VkDescriptorBufferInfo result_range{result.buffer.get(), 0, VK_WHOLE_SIZE};
+    std::array<VkWriteDescriptorSet, 2> writes{};
+    writes[0].sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
+    writes[0].dstSet = descriptor_set;
+    writes[0].dstBinding = 0;
+    writes[0].descriptorCount = 1;
+    writes[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+    writes[0].pBufferInfo = &params_range;
+    writes[1] = writes[0];
+    writes[1].dstBinding = 1;
+    writes[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+    writes[1].pBufferInfo = &result_range;
+    vkUpdateDescriptorSets(vk(), static_cast<std::uint32_t>(writes.size()), writes.data(), 0,
+                           nullptr);
+
+    VkFenceCreateInfo fence_info{};
+    fence_info.sType = VK_STRUCTURE_TYPE_FENCE_CREATE_INFO;
+    VkFence fence_handle = VK_NULL_HANDLE;
+    r = vkCreateFence(vk(), &fence_info, nullptr, &fence_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateFence", r)};
+    fence = DeviceObject<VkFence>(vk(), fence_handle, vkDestroyFence);
+    return {};
+}
+
+Result<void> KernelDevice::State::record(std::size_t variant, std::uint32_t workgroups) {
+    recorded.reset();
+    VkResult r = vkResetCommandBuffer(run_commands, 0);
+    if (r != VK_SUCCESS) return fail(vk_failure("vkResetCommandBuffer", r));
+    VkCommandBufferBeginInfo begin{};
+    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+    r = vkBeginCommandBuffer(run_commands, &begin);
+    if (r != VK_SUCCESS) return fail(vk_failure("vkBeginCommandBuffer", r));
+
+    const auto barrier = [this](VkPipelineStageFlags src_stage, VkAccessFlags src_access,
+                                VkPipelineStageFlags dst_stage, VkAccessFlags dst_access) {
+        VkMemoryBarrier memory_barrier{};
+        memory_barrier.sType = VK_STRUCTURE_TYPE_MEMORY_BARRIER;
+        memory_barrier.srcAccessMask = src_access;
+        memory_barrier.dstAccessMask = dst_access;
+        vkCmdPipelineBarrier(run_commands, src_stage, dst_stage, 0, 1, &memory_barrier, 0, nullptr,
+                             0, nullptr);
+    };
+
+    // The previous run's dispatch and copy are over before the result is cleared. (The
+    // parameters, written by the host before the submission, are visible to the whole
+    // submission without a barrier.)
+    barrier(VK_PIPELINE_STAGE_COMPUTE_SHADER_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_ACCESS_SHADER_WRITE_BIT | VK_ACCESS_TRANSFER_WRITE_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT, VK_ACCESS_TRANSFER_WRITE_BIT);
+    vkCmdFillBuffer(run_commands, result.buffer.get(), 0, result_size, 0);
+    barrier(VK_PIPELINE_STAGE_TRANSFER_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
+            VK_PIPELINE_STAGE_COMPUTE_SHADER_BIT,
+            VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_SHADER_WRITE_BIT);
+    if (workgroups > 0) {
+        vkCmdBindPipeline(run_commands, VK_PIPELINE_BIND_POINT_COMPUTE, pipelines[variant].get());
+        vkCmdBindDescriptorSets(run_commands, VK_PIPELINE_BIND_POINT_COMPUTE, pipeline_layout.get(),
+                                0, 1, &descriptor_set, 0, nullptr);
+        vkCmdDispatch(run_commands, workgroups, 1, 1);
+    }
+    barrier(VK_PIPELINE_STAGE_COMPUTE_SHADER_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_ACCESS_SHADER_WRITE_BIT | VK_ACCESS_TRANSFER_WRITE_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT, VK_ACCESS_TRANSFER_READ_BIT);
+    VkBufferCopy copy{0, 0, result_size};
+    vkCmdCopyBuffer(run_commands, result.buffer.get(), readback.buffer.get(), 1, &copy);
+    barrier(VK_PIPELINE_STAGE_TRANSFER_BIT, VK_ACCESS_TRANSFER_WRITE_BIT,
+            VK_PIPELINE_STAGE_HOST_BIT, VK_ACCESS_HOST_READ_BIT);
+
+    r = vkEndCommandBuffer(run_commands);
+    if (r != VK_SUCCESS) return fail(vk_failure("vkEndCommandBuffer", r));
+    recorded = std::make_pair(variant, workgroups);
+    return {};
+}
+
+Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands) {
+    VkFence fence_handle = fence.get();
+    VkResult r = vkResetFences(vk(), 1, &fence_handle);
+    if (r != VK_SUCCESS) return fail(vk_failure("vkResetFences", r));
+
+    VkSubmitInfo submit{};
+    submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
+    submit.commandBufferCount = 1;
+    submit.pCommandBuffers = &commands;
+    const bool simulate_lost_submit = simulated_failure == FailurePoint::submit;
+    if (simulate_lost_submit) simulated_failure = FailurePoint::none;
+    r = simulate_lost_submit ? VK_ERROR_DEVICE_LOST
+                             : vkQueueSubmit(queue, 1, &submit, fence_handle);
+    // A failed submission leaves the resources as they were, or the device is lost: either
+    // way nothing of it runs on.
+    if (r != VK_SUCCESS) return fail(vk_failure("vkQueueSubmit", r));
+
+    const auto deadline = std::chrono::steady_clock::now() + BATCH_DEADLINE;
+    for (;;) {
+        if (simulated_failure == FailurePoint::wait) {
+            // The real work was submitted: let it finish, then report the loss.
+            simulated_failure = FailurePoint::none;
+            const auto ns = std::chrono::nanoseconds(BATCH_DEADLINE).count();
+            work_outstanding = vkWaitForFences(vk(), 1, &fence_handle, VK_TRUE,
+                                               static_cast<std::uint64_t>(ns)) != VK_SUCCESS;
+            return fail(vk_failure("vkWaitForFences", VK_ERROR_DEVICE_LOST));
+        }
+        r = vkWaitForFences(vk(), 1, &fence_handle, VK_TRUE, WAIT_SLICE_NS);
+        if (r == VK_SUCCESS) return {};
+        if (r != VK_TIMEOUT) {
+            // A lost device completes nothing more; other failures leave the state unknown.
+            work_outstanding = r != VK_ERROR_DEVICE_LOST;
+            return fail(vk_failure("vkWaitForFences", r));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            work_outstanding = true;
+            return fail("vkWaitForFences: no completion after " +
+                        std::to_string(std::chrono::seconds(BATCH_DEADLINE).count()) + " s");
+        }
+    }
+}
+
+KernelDevice::KernelDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
+KernelDevice::KernelDevice(KernelDevice&&) noexcept = default;
+KernelDevice& KernelDevice::operator=(KernelDevice&&) noexcept = default;
+
+KernelDevice::~KernelDevice() {
+    // Objects that unfinished work may still use are left behind rather than destroyed under
+    // it; the card is dead by then and the process goes on without it.
+    if (state_ && state_->work_outstanding) static_cast<void>(state_.release());
+}
+
+Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup) {
+    // The adapter is released when this function returns, whatever the outcome.
+    Adapter taken = std::move(adapter);
+    const Adapter::State& adapter_state = taken.state();
+    const std::shared_ptr<const Instance> instance = adapter_state.instance;
+    const VkPhysicalDevice physical_device = adapter_state.physical_device;
+
+    if (auto shortfall = find_limit_shortfall(limits_of(*instance, physical_device))) {
+        return Error{*shortfall};
+    }
+    const auto family = compute_queue_family(physical_device);
+    if (!family) return Error{"no queue family with compute support"};
+
+    const float priority = 1.0f;
+    VkDeviceQueueCreateInfo queue_info{};
+    queue_info.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
+    queue_info.queueFamilyIndex = *family;
+    queue_info.queueCount = 1;
+    queue_info.pQueuePriorities = &priority;
+    VkDeviceCreateInfo device_info{};
+    device_info.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
+    device_info.queueCreateInfoCount = 1;
+    device_info.pQueueCreateInfos = &queue_info;
+    VkDevice device_handle = nullptr;
+    VkResult r = vkCreateDevice(physical_device, &device_info, nullptr, &device_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDevice", r)};
+
+    auto state = std::make_unique<State>();
+    state->device = Device(instance, device_handle);
+    const std::string device_label(setup.device_label);
+    state->name_object(VK_OBJECT_TYPE_DEVICE, handle_bits(device_handle), device_label.c_str());
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    state->name = properties.deviceName;
+    state->max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
+
+    if (auto built = state->build(physical_device, setup); !built) return built.error();
+    vkGetDeviceQueue(device_handle, *family, 0, &state->queue);
+
+    VkCommandPoolCreateInfo pool_info{};
+    pool_info.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
+    pool_info.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
+    pool_info.queueFamilyIndex = *family;
+    VkCommandPool pool = VK_NULL_HANDLE;
+    r = vkCreateCommandPool(device_handle, &pool_info, nullptr, &pool);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateCommandPool", r)};
+    state->command_pool = DeviceObject<VkCommandPool>(device_handle, pool, vkDestroyCommandPool);
+    VkCommandBufferAllocateInfo allocate{};
+    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+    allocate.commandPool = pool;
+    allocate.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+    allocate.commandBufferCount = 2;
+    std::array<VkCommandBuffer, 2> buffers{};
+    r = vkAllocateCommandBuffers(device_handle, &allocate, buffers.data());
+    if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateCommandBuffers", r)};
+    state->run_commands = buffers[0];
+    state->empty_commands = buffers[1];
+
+    VkCommandBufferBeginInfo begin{};
+    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+    r = vkBeginCommandBuffer(state->empty_commands, &begin);
+    if (r == VK_SUCCESS) r = vkEndCommandBuffer(state->empty_commands);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkEndCommandBuffer", r)};
+    return KernelDevice(std::move(state));
+}
+
+Result<void> KernelDevice::run(std::size_t variant, std::span<const std::uint8_t> params,
+                               std::uint32_t workgroups, std::span<std::uint8_t> result_out) {
+    if (!state_) return Error{"device not open"};
+    State& s = *state_;
+    if (s.failure) return Error{"device unusable after " + *s.failure};
+    // Mistakes of the caller, refused before anything reaches the device.
+    if (variant >= s.pipelines.size()) return Error{"no pipeline " + std::to_string(variant)};
+    if (params.size() != s.params_size || result_out.size() != s.result_size) {
+        return Error{"parameter or result size does not match the kernel's blocks"};
+    }
+    if (workgroups > s.max_workgroups) {
+        return Error{std::to_string(workgroups) + " workgroups exceed the device's limit of " +
+                     std::to_string(s.max_workgroups)};
+    }
+
+    std::memcpy(s.params.mapping, params.data(), params.size());
+    if (s.recorded != std::make_pair(variant, workgroups)) {
+        if (auto recorded = s.record(variant, workgroups); !recorded) return recorded;
+    }
+    if (auto done = s.submit_and_wait(s.run_commands); !done) return done;
+    std::memcpy(result_out.data(), s.readback.mapping, result_out.size());
+    return {};
+}
+
+Result<void> KernelDevice::run_empty() {
+    if (!state_) return Error{"device not open"};
+    if (state_->failure) return Error{"device unusable after " + *state_->failure};
+    return state_->submit_and_wait(state_->empty_commands);
+}
+
+std::string_view KernelDevice::device_name() const {
+    return state_ ? std::string_view(state_->name) : std::string_view();
+}
+
+void KernelDevice::simulate_failure(FailurePoint point) {
+    if (state_) state_->simulated_failure = point;
+}
+
+}  // namespace vl::gpu

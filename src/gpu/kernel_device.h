@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "gpu/adapters.h"
+#include "model/result.h"
+
+namespace vl::gpu {
+
+// What a compute kernel needs from the device that runs it: one uniform block at binding 0,
+// one storage block at binding 1 of set 0, workgroups along x only.
+struct KernelSetup {
+    std::string_view device_label;         // the logical device's debug name
+    std::string_view kernel_label;         // the shader module's and the pipelines' debug name
+    std::span<const std::uint32_t> spirv;  // entry point "main"
+    // One pipeline per entry, built with the boolean specialization constant 0 at that value.
+    std::vector<bool> variants;
+    std::uint32_t params_size = 0;  // bytes of the uniform block
+    std::uint32_t result_size = 0;  // bytes of the storage block, multiple of 4
+};
+
+// Where a fault test may make the next run fail as if Vulkan had reported a lost device.
+enum class FailurePoint { none, submit, wait };
+
+// One card running one kernel: the device and its compute queue, the pipelines, the "params",
+// "result" and "readback" buffers, and the command buffer and fence that one run reuses.
+// Move-only. After any failed Vulkan call the device is unusable and every later run fails.
+class KernelDevice {
+  public:
+    // Opens the adapter (consumed on success and on failure), checks the required limits and
+    // builds the pipelines and buffers. Errors name the limit that falls short or the Vulkan
+    // call that failed.
+    static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup);
+
+    KernelDevice(KernelDevice&&) noexcept;
+    KernelDevice& operator=(KernelDevice&&) noexcept;
+    KernelDevice(const KernelDevice&) = delete;
+    KernelDevice& operator=(const KernelDevice&) = delete;
+    ~KernelDevice();
+
+    // One dispatch, in this order: the parameters written and the result zeroed, the dispatch
+    // of (workgroups, 1, 1) on pipeline `variant` (none when workgroups is 0), the copy of the
+    // result into the readback buffer, submission, the wait, the read into result_out. On an
+    // error nothing is written to result_out.
+    Result<void> run(std::size_t variant, std::span<const std::uint8_t> params,
+                     std::uint32_t workgroups, std::span<std::uint8_t> result_out);
+
+    // An empty command buffer submitted and waited for: the least one run can cost.
+    Result<void> run_empty();
+
+    // The device's name as its driver reports it.
+    std::string_view device_name() const;
+
+    // Fault tests: the next run fails at `point` as if Vulkan had returned
+    // VK_ERROR_DEVICE_LOST there.
+    void simulate_failure(FailurePoint point);
+
+    struct State;
+
+  private:
+    explicit KernelDevice(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace vl::gpu

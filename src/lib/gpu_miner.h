@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "gpu/adapters.h"
+#include "gpu/kernel_device.h"
+#include "lib/kernel_params.h"
+#include "model/mining_header.h"
+#include "model/result.h"
+
+namespace vl {
+
+// One opened card, ready to run the proof-of-work kernel. Move-only: owned by start-up while
+// the card is opened and checked, then by the card's mining thread.
+class GpuMiner {
+  public:
+    // Opens the card (the adapter is consumed either way) and builds the kernel's pipelines.
+    // Error: "GPU device init failed: {}" naming the limit that falls short or the Vulkan
+    // call that failed.
+    static Result<GpuMiner> open(Adapter&& adapter);
+
+    // threads x iters consecutive nonces from base_nonce over the header (its own nonce field
+    // is ignored). An Error means the batch produced no outcome at all: the card failed (for
+    // example "vkQueueSubmit: VK_ERROR_DEVICE_LOST") and every later batch fails as well.
+    Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
+                                   std::uint64_t base_nonce, std::uint32_t threads,
+                                   std::uint32_t iters);
+
+    // One dispatch of `workgroups` x 256 invocations over a filled parameter block; gives the
+    // result block. A block whose zero_bits is SELF_CHECK_ZERO_BITS runs the self-check mode.
+    Result<ResultBlock> run_kernel(const ParamsBlock& params, std::uint32_t workgroups);
+
+    // An empty submission waited for: the floor under the cost of one batch (benchmarks).
+    Result<void> run_empty();
+
+    std::string_view device_name() const { return device_.device_name(); }
+
+    // Fault tests: the next batch fails at `point` as if the device had been lost there.
+    void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
+
+  private:
+    explicit GpuMiner(gpu::KernelDevice device) : device_(std::move(device)) {}
+
+    gpu::KernelDevice device_;
+};
+
+}  // namespace vl

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace vl {
+// The proof-of-work kernel (blake3_pow.comp) as SPIR-V, compiled when the program was built.
+std::span<const std::uint32_t> blake3_pow_spirv();
+}  // namespace vl
