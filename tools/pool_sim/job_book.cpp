@@ -63,6 +63,7 @@ const Job& JobBook::add_job(Job job, Clock::time_point now) {
 bool JobBook::set_target(const Target& target, Clock::time_point now) {
     if (jobs_.empty()) return false;
     Job& job = jobs_.back();
+    if (job.target == target) return true;  // a repeat starts no new grace period
     job.previous_target = job.target;
     job.target = target;
     job.target_changed_at = now;

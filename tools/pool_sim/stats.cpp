@@ -60,8 +60,8 @@ double Stats::inferred_mhs() const {
 
 void print_summary(const Stats& s, std::FILE* out) {
     std::fprintf(out, "pool-sim summary\n");
-    std::fprintf(out, "run_seconds=%.3f\n", s.run_seconds);
-    std::fprintf(out, "mining_seconds=%.3f\n", s.mining_seconds);
+    std::fprintf(out, "run_seconds=%.6f\n", s.run_seconds);
+    std::fprintf(out, "mining_seconds=%.6f\n", s.mining_seconds);
     figure(out, "connections", s.connections);
     figure(out, "refused", s.refused);
     figure(out, "subscribes", s.subscribes);

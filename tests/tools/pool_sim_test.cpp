@@ -1,0 +1,591 @@
+// vl-pool-sim driven over loopback by a raw client: its answers, its share checks, its summary,
+// its exit status and its fault modes.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/run_process.h"
+#include "tools/sim_peer.h"
+
+namespace vl::test {
+namespace {
+
+// Names each generated test after its case.
+struct CaseName {
+    template <class T>
+    std::string operator()(const testing::TestParamInfo<T>& p) const {
+        return p.param.name;
+    }
+};
+
+using Hash = std::array<std::uint8_t, 32>;
+
+const std::string USER = "0123456789abcdef0123456789abcdef01234567.rig1";
+const std::string DEVFEE = "7e1a0c93d5b24f68a1e0973c4b5d2f8e6a9c0b13.devfee";
+
+// --- subscribe and authorize -------------------------------------------------------------------
+
+struct AuthorizeCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string worker;
+    bool accepted;
+};
+
+void PrintTo(const AuthorizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolSimAuthorize : public testing::TestWithParam<AuthorizeCase> {};
+
+TEST_P(PoolSimAuthorize, AnswersSubscribeThenAuthorizeByWorker) {
+    const AuthorizeCase& c = GetParam();
+    std::vector<std::string> args = {"--extranonce-hint", "0x00ff"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Simulator sim(args);
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.connected());
+
+    ASSERT_TRUE(client.send_line(subscribe_line()));
+    EXPECT_EQ(client.read_line(),
+              R"({"id":1,"result":{"session_id":"sim-1","extranonce_hint":"0x00ff"}})");
+    ASSERT_TRUE(client.send_line(authorize_line(c.worker)));
+    EXPECT_EQ(client.read_line(), c.accepted
+                                      ? R"({"id":2,"result":true,"error":null})"
+                                      : R"({"id":2,"result":false,"error":"unknown worker"})");
+    if (c.accepted) {
+        const auto notify = client.read_line();
+        ASSERT_TRUE(notify.has_value());
+        const auto job = parse_notify(*notify);
+        ASSERT_TRUE(job.has_value()) << *notify;
+        EXPECT_NE(notify->find(R"("height":)"), std::string::npos);
+    }
+
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("connections"), 1);
+    EXPECT_EQ(sim.figure("subscribes"), 1);
+    EXPECT_EQ(sim.figure("authorizes"), 1);
+    EXPECT_EQ(sim.figure("authorize_rejected"), c.accepted ? 0 : 1);
+    EXPECT_EQ(sim.figure("jobs"), c.accepted ? 1 : 0);  // no jobs for a refused worker
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workers, PoolSimAuthorize,
+    testing::Values(AuthorizeCase{"any_worker_without_worker_option", {}, "anyone.rig", true},
+                    AuthorizeCase{"the_expected_worker", {"--worker", USER}, USER, true},
+                    AuthorizeCase{"another_worker", {"--worker", USER}, "someone.else", false},
+                    AuthorizeCase{"the_devfee_worker",
+                                  {"--worker", USER, "--devfee-worker", DEVFEE},
+                                  DEVFEE,
+                                  true},
+                    AuthorizeCase{"empty_worker", {}, "", false}),
+    CaseName());
+
+// --- share verdicts and the summary ------------------------------------------------------------
+
+struct Submission {
+    const char* what;
+    std::string worker;
+    std::string job_id;         // "$job" stands for the current job
+    std::string nonce;          // "$good", "$good2", "$low" stand for searched nonces
+    std::string verdict_error;  // empty: accepted
+};
+
+TEST(PoolSim, JudgesEverySubmitAndCountsItInTheSummary) {
+    Simulator sim({"--zero-bits", "8", "--worker", USER, "--job-interval", "1000"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    ASSERT_EQ(job->target[0], 0x00);
+    ASSERT_EQ(job->target[1], 0xFF);
+
+    const auto meets = [&](const Hash& h) { return hash_meets(h, job->target); };
+    const std::uint64_t good = search_nonce(*job, meets);
+    const std::uint64_t good2 = search_nonce(*job, meets, good + 1);
+    const std::uint64_t low = search_nonce(*job, [&](const Hash& h) { return !meets(h); });
+    const std::vector<Submission> table = {
+        {"a share at the target", USER, "$job", "$good", ""},
+        {"the same share again", USER, "$job", "$good", "duplicate share"},
+        {"a hash above the target", USER, "$job", "$low", "Low difficulty share"},
+        {"a job never sent", USER, "nosuchjob", "$good", "job not found"},
+        {"a nonce of 15 digits", USER, "$job", "000000000000000", "invalid nonce"},
+        {"a nonce with a non-hex digit", USER, "$job", "000000000000000g", "invalid nonce"},
+        {"a worker not known", "someone.else", "$job", "$good2", "unknown worker"},
+        {"a dev-fee share", DEVFEE, "$job", "$good2", ""},
+    };
+    int id = 10;
+    for (const Submission& s : table) {
+        std::string nonce = s.nonce;
+        if (nonce == "$good") nonce = nonce_text(good);
+        if (nonce == "$good2") nonce = nonce_text(good2);
+        if (nonce == "$low") nonce = nonce_text(low);
+        const std::string job_id = s.job_id == "$job" ? job->id : s.job_id;
+        ASSERT_TRUE(client.send_line(submit_line(id, s.worker, job_id, nonce)));
+        const std::string expected =
+            s.verdict_error.empty()
+                ? R"({"id":)" + std::to_string(id) + R"(,"result":true,"error":null})"
+                : R"({"id":)" + std::to_string(id) + R"(,"result":false,"error":")" +
+                      s.verdict_error + "\"}";
+        EXPECT_EQ(client.read_line(), expected) << s.what;
+        ++id;
+    }
+    ASSERT_TRUE(client.send_line(R"({"id":30,"method":"submit","params":{"worker":"x"}})"));
+    EXPECT_EQ(client.read_line(), R"({"id":30,"result":false,"error":"malformed submit"})");
+    ASSERT_TRUE(client.send_line("not json at all"));
+    ASSERT_TRUE(client.send_line(R"({"id":31,"method":"mining.subscribe"})"));
+    EXPECT_EQ(client.read_line(), R"({"id":31,"result":null,"error":"unknown method"})");
+
+    EXPECT_EQ(sim.stop(), 0);  // no expectation was set, so invalid shares do not fail the run
+    EXPECT_EQ(sim.figure("submits"), 9);
+    EXPECT_EQ(sim.figure("accepted"), 1);
+    EXPECT_EQ(sim.figure("accepted_devfee"), 1);
+    EXPECT_EQ(sim.figure("duplicates"), 1);
+    EXPECT_EQ(sim.figure("rejected_low_difficulty"), 1);
+    EXPECT_EQ(sim.figure("rejected_job_not_found"), 1);
+    EXPECT_EQ(sim.figure("rejected_bad_nonce"), 2);
+    EXPECT_EQ(sim.figure("rejected_unknown_worker"), 1);
+    EXPECT_EQ(sim.figure("rejected_malformed"), 1);
+    EXPECT_EQ(sim.figure("rejected"), 7);
+    EXPECT_EQ(sim.figure("invalid"), 7);
+    EXPECT_EQ(sim.figure("stale"), 0);
+    EXPECT_EQ(sim.figure("malformed_lines"), 1);
+    EXPECT_EQ(sim.figure("unknown_methods"), 1);
+    EXPECT_EQ(sim.figure("worker_accepted[" + USER + "]"), 1);
+    EXPECT_EQ(sim.figure("worker_rejected[" + USER + "]"), 5);
+    EXPECT_EQ(sim.figure("worker_accepted[" + DEVFEE + "]"), 1);
+}
+
+// A share found for a job that has since been replaced: still good within the grace period,
+// "job not found" once the job is dropped; stale either way, never invalid.
+struct StaleCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string verdict;
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolSimStaleShares : public testing::TestWithParam<StaleCase> {};
+
+TEST_P(PoolSimStaleShares, ShareForAReplacedJob) {
+    std::vector<std::string> args = {"--zero-bits", "8", "--job-interval", "0.1"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    Simulator sim(args);
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto first = open_session(client, USER);
+    ASSERT_TRUE(first.has_value());
+    std::optional<SimJob> next;
+    while (!next) {
+        const auto line = client.read_line();
+        ASSERT_TRUE(line.has_value());
+        next = parse_notify(*line);
+    }
+    const std::uint64_t nonce =
+        search_nonce(*first, [&](const Hash& h) { return hash_meets(h, first->target); });
+    ASSERT_TRUE(client.send_line(submit_line(10, USER, first->id, nonce_text(nonce))));
+    std::optional<std::string> verdict;
+    while ((verdict = client.read_line()) && parse_notify(*verdict)) {
+    }
+    EXPECT_EQ(verdict, GetParam().verdict);
+
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("stale"), 1);
+    EXPECT_EQ(sim.figure("invalid"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, PoolSimStaleShares,
+    testing::Values(StaleCase{"within_grace",
+                              {"--keep-jobs", "1000", "--stale-grace", "1000"},
+                              R"({"id":10,"result":true,"error":null})"},
+                    StaleCase{"dropped_job",
+                              {"--keep-jobs", "1", "--stale-grace", "1000"},
+                              R"({"id":10,"result":false,"error":"job not found"})"}),
+    CaseName());
+
+// After a set_target the current job is judged by the new target; the old one still counts for
+// the grace period; a share that met no target of its job is invalid.
+struct SetTargetCase {
+    const char* name;
+    std::string job_bits;
+    std::string set_bits;
+    std::string grace;
+    unsigned share_bits_min;  // the share's hash has at least this many leading zero bits
+    unsigned share_bits_max;  // ... and at most this many
+    bool accepted;
+    long long invalid;
+};
+
+void PrintTo(const SetTargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolSimSetTarget : public testing::TestWithParam<SetTargetCase> {};
+
+unsigned leading_zeros(const Hash& h) {
+    unsigned bits = 0;
+    for (const std::uint8_t b : h) {
+        if (b == 0) {
+            bits += 8;
+            continue;
+        }
+        for (unsigned mask = 0x80; (b & mask) == 0; mask >>= 1) ++bits;
+        break;
+    }
+    return bits;
+}
+
+TEST_P(PoolSimSetTarget, JudgesTheJobByItsCurrentTarget) {
+    const SetTargetCase& c = GetParam();
+    Simulator sim({"--zero-bits", c.job_bits, "--set-target-interval", "0.05",
+                   "--set-target-zero-bits", c.set_bits, "--stale-grace", c.grace, "--job-interval",
+                   "1000"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    std::optional<std::string> line;
+    while ((line = client.read_line()) && line->find("set_target") == std::string::npos) {
+    }
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(member_text(*line, "share_target")->substr(0, 2), c.set_bits == "4" ? "0f" : "00");
+
+    const std::uint64_t nonce = search_nonce(*job, [&](const Hash& h) {
+        const unsigned z = leading_zeros(h);
+        return z >= c.share_bits_min && z <= c.share_bits_max;
+    });
+    ASSERT_TRUE(client.send_line(submit_line(10, USER, job->id, nonce_text(nonce))));
+    while ((line = client.read_line()) && line->find("set_target") != std::string::npos) {
+    }
+    EXPECT_EQ(line, c.accepted ? R"({"id":10,"result":true,"error":null})"
+                               : R"({"id":10,"result":false,"error":"Low difficulty share"})");
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted"), c.accepted ? 1 : 0);
+    EXPECT_EQ(sim.figure("invalid"), c.invalid);
+    EXPECT_GE(sim.figure("set_targets"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PoolSimSetTarget,
+    testing::Values(
+        SetTargetCase{"easier_target_accepts_a_weaker_share", "12", "4", "0", 4, 6, true, 0},
+        SetTargetCase{"share_below_both_targets", "12", "4", "0", 0, 2, false, 1},
+        SetTargetCase{"old_easier_target_within_grace", "4", "12", "1000", 4, 6, true, 0},
+        SetTargetCase{"old_easier_target_after_grace", "4", "12", "0", 4, 6, false, 0}),
+    CaseName());
+
+TEST(PoolSim, InfersTheHashRateFromAcceptedShares) {
+    Simulator sim({"--zero-bits", "8", "--job-interval", "1000"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    std::uint64_t nonce = 0;
+    for (int i = 0; i < 5; ++i) {
+        nonce = search_nonce(
+            *job, [&](const Hash& h) { return hash_meets(h, job->target); }, nonce);
+        ASSERT_TRUE(client.send_line(submit_line(10 + i, USER, job->id, nonce_text(nonce++))));
+        ASSERT_EQ(client.read_line(),
+                  R"({"id":)" + std::to_string(10 + i) + R"(,"result":true,"error":null})");
+    }
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted"), 5);
+    // 5 shares at 8 zero bits stand for 5 * 256 hashes over the mining time.
+    double mining_seconds = 0;
+    double mhs = 0;
+    for (const std::string& line : sim.output()) {
+        if (line.rfind("mining_seconds=", 0) == 0) mining_seconds = std::stod(line.substr(15));
+        if (line.rfind("inferred_mhs=", 0) == 0) mhs = std::stod(line.substr(13));
+    }
+    ASSERT_GT(mining_seconds, 0);
+    const double expected = 5 * 256 / mining_seconds / 1e6;
+    EXPECT_NEAR(mhs, expected, expected * 0.01 + 1e-6);
+}
+
+// --- exit status -----------------------------------------------------------------------------
+
+struct StatusCase {
+    const char* name;
+    std::vector<std::string> args;
+    int good_shares;
+    int bad_shares;
+    int status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PoolSimExitStatus : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(PoolSimExitStatus, FollowsTheExpectations) {
+    const StatusCase& c = GetParam();
+    std::vector<std::string> args = {"--zero-bits", "8", "--job-interval", "1000"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Simulator sim(args);
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    int id = 10;
+    std::uint64_t nonce = 0;
+    for (int i = 0; i < c.good_shares; ++i) {
+        nonce = search_nonce(
+            *job, [&](const Hash& h) { return hash_meets(h, job->target); }, nonce);
+        ASSERT_TRUE(client.send_line(submit_line(id++, USER, job->id, nonce_text(nonce++))));
+        ASSERT_TRUE(client.read_line().has_value());
+    }
+    for (int i = 0; i < c.bad_shares; ++i) {
+        ASSERT_TRUE(client.send_line(submit_line(id++, USER, "nosuchjob", nonce_text(0))));
+        ASSERT_TRUE(client.read_line().has_value());
+    }
+    EXPECT_EQ(sim.stop(), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expectations, PoolSimExitStatus,
+    testing::Values(
+        StatusCase{"min_accepted_met", {"--expect-min-accepted", "2"}, 2, 0, 0},
+        StatusCase{"min_accepted_missed", {"--expect-min-accepted", "2"}, 1, 0, 1},
+        StatusCase{"invalid_share_with_fail_on_invalid", {"--fail-on-invalid"}, 1, 1, 1},
+        StatusCase{"no_invalid_share_with_fail_on_invalid", {"--fail-on-invalid"}, 1, 0, 0},
+        StatusCase{"invalid_share_without_fail_on_invalid", {}, 0, 1, 0}),
+    CaseName());
+
+TEST(PoolSim, ExitsByItselfAfterItsDuration) {
+    Simulator sim({"--duration", "0.3"});
+    ASSERT_TRUE(sim.started());
+    EXPECT_EQ(sim.wait_for_exit(), 0);
+    EXPECT_EQ(sim.figure("connections"), 0);
+    EXPECT_EQ(sim.figure("accepted"), 0);
+
+    Simulator expecting({"--duration", "0.3", "--expect-min-accepted", "1"});
+    ASSERT_TRUE(expecting.started());
+    EXPECT_EQ(expecting.wait_for_exit(), 1);
+}
+
+TEST(PoolSim, RefusesBadArgumentsAndABusyPort) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--no-such-option"},
+                                                {"--zero-bits", "257"},
+                                                {"--port"},
+                                                {"--job-interval", "0"},
+                                                {"--share-target", "00ff"},
+                                                {"--close-during", "notify"}}) {
+        std::vector<std::string> argv = {VL_POOL_SIM_PATH};
+        argv.insert(argv.end(), bad.begin(), bad.end());
+        const ProcessResult r = run_process(argv);
+        EXPECT_EQ(r.exit_status, 2) << bad[0];
+        EXPECT_NE(r.err.find("usage: vl-pool-sim"), std::string::npos);
+    }
+    Simulator holder({});
+    ASSERT_TRUE(holder.started());
+    const ProcessResult r =
+        run_process({VL_POOL_SIM_PATH, "--port", std::to_string(holder.port())});
+    EXPECT_EQ(r.exit_status, 3);
+}
+
+// --- fault modes -----------------------------------------------------------------------------
+
+TEST(PoolSimFaults, ClosesDuringSubscribeOrAuthorize) {
+    {
+        Simulator sim({"--close-during", "subscribe"});
+        RawClient client(sim.port());
+        ASSERT_TRUE(client.send_line(subscribe_line()));
+        EXPECT_EQ(client.read_to_end(), "");
+    }
+    {
+        Simulator sim({"--close-during", "authorize"});
+        RawClient client(sim.port());
+        ASSERT_TRUE(client.send_line(subscribe_line()));
+        ASSERT_TRUE(client.read_line().has_value());
+        ASSERT_TRUE(client.send_line(authorize_line(USER)));
+        EXPECT_EQ(client.read_to_end(), "");
+    }
+}
+
+TEST(PoolSimFaults, FaultsOnlyTheFirstConnectionsWhenAsked) {
+    Simulator sim({"--close-during", "subscribe", "--faulty-connections", "2"});
+    for (int i = 0; i < 2; ++i) {
+        RawClient client(sim.port());
+        ASSERT_TRUE(client.send_line(subscribe_line()));
+        EXPECT_EQ(client.read_to_end(), "") << "connection " << i + 1;
+    }
+    RawClient third(sim.port());
+    EXPECT_TRUE(open_session(third, USER).has_value());
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("connections"), 3);
+}
+
+TEST(PoolSimFaults, RefuseClosesEveryConnectionAtOnce) {
+    Simulator sim({"--refuse"});
+    for (int i = 0; i < 3; ++i) {
+        RawClient client(sim.port());
+        ASSERT_TRUE(client.connected());
+        EXPECT_EQ(client.read_to_end(), "");
+    }
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("refused"), 3);
+}
+
+TEST(PoolSimFaults, RefuseForKeepsThePortClosedAtFirst) {
+    Simulator sim({"--refuse-for", "2"});
+    ASSERT_TRUE(sim.started());
+    {
+        RawClient early(sim.port());
+        EXPECT_FALSE(early.connected());
+        EXPECT_EQ(early.connect_error(), ECONNREFUSED);
+    }
+    bool served = false;
+    for (int attempt = 0; attempt < 150 && !served; ++attempt) {
+        RawClient later(sim.port());
+        if (later.connected()) {
+            served = open_session(later, USER).has_value();
+        } else {
+            ::poll(nullptr, 0, 100);
+        }
+    }
+    EXPECT_TRUE(served);
+}
+
+TEST(PoolSimFaults, SilentPoolNeverSpeaks) {
+    Simulator sim({"--silent", "--close-after-seconds", "0.3"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.send_line(subscribe_line()));
+    ASSERT_TRUE(client.send_line(authorize_line(USER)));
+    EXPECT_EQ(client.read_to_end(), "");
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("lines_received"), 2);
+    EXPECT_EQ(sim.figure("subscribes"), 0);
+}
+
+TEST(PoolSimFaults, ClosesAfterItsLinesWithEverythingDelivered) {
+    Simulator sim({"--close-after-lines", "3"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.send_line(subscribe_line()));
+    ASSERT_TRUE(client.send_line(authorize_line(USER)));
+    ASSERT_TRUE(client.read_line().has_value());
+    ASSERT_TRUE(client.read_line().has_value());
+    const auto notify = client.read_line();
+    ASSERT_TRUE(notify.has_value());
+    EXPECT_TRUE(parse_notify(*notify).has_value());
+    EXPECT_EQ(client.read_to_end(), "");
+}
+
+TEST(PoolSimFaults, ClosesMidLine) {
+    Simulator sim({"--close-mid-line"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.send_line(subscribe_line()));
+    ASSERT_TRUE(client.send_line(authorize_line(USER)));
+    ASSERT_TRUE(client.read_line().has_value());
+    ASSERT_TRUE(client.read_line().has_value());
+    const auto rest = client.read_to_end();
+    ASSERT_TRUE(rest.has_value());
+    EXPECT_EQ(rest->rfind(R"({"method":"notify")", 0), 0u) << *rest;
+    EXPECT_EQ(rest->find('\n'), std::string::npos);
+}
+
+TEST(PoolSimFaults, SendsALongLineWithoutLineFeed) {
+    Simulator sim({"--long-line-mib", "2"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(open_session(client, USER).has_value());
+    const std::string bytes = client.read_bytes(2 * 1024 * 1024);
+    EXPECT_EQ(bytes.size(), 2u * 1024 * 1024);
+    EXPECT_EQ(bytes.find('\n'), std::string::npos);
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+TEST(PoolSimFaults, SendsInvalidUtf8BeforeTheFirstJob) {
+    Simulator sim({"--invalid-utf8"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.send_line(subscribe_line()));
+    ASSERT_TRUE(client.send_line(authorize_line(USER)));
+    ASSERT_TRUE(client.read_line().has_value());
+    ASSERT_TRUE(client.read_line().has_value());
+    const auto bad = client.read_line();
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_NE(bad->find('\xff'), std::string::npos);
+    const auto notify = client.read_line();
+    ASSERT_TRUE(notify.has_value());
+    EXPECT_TRUE(parse_notify(*notify).has_value());
+}
+
+TEST(PoolSimFaults, SendsABurstOfVerdicts) {
+    Simulator sim({"--verdict-burst", "3000"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(open_session(client, USER).has_value());
+    for (int i = 0; i < 3000; ++i) {
+        const auto line = client.read_line();
+        ASSERT_TRUE(line.has_value()) << i;
+        ASSERT_EQ(*line,
+                  R"({"id":)" + std::to_string(1'000'000 + i) + R"(,"result":true,"error":null})");
+    }
+}
+
+// Every junk line follows a real one and is of a kind a miner must ignore: it never carries
+// the subscribe or authorize answer's markers and is never a complete job.
+TEST(PoolSimFaults, GarbageFollowsEveryLine) {
+    for (const char* mode : {"--garbage", "--binary-garbage"}) {
+        Simulator sim({mode});
+        RawClient client(sim.port());
+        ASSERT_TRUE(client.send_line(subscribe_line()));
+        ASSERT_TRUE(client.send_line(authorize_line(USER)));
+        std::vector<std::string> lines;
+        for (int i = 0; i < 6; ++i) {
+            const auto line = client.read_line();
+            ASSERT_TRUE(line.has_value()) << mode << " line " << i;
+            lines.push_back(*line);
+        }
+        EXPECT_NE(lines[0].find("extranonce_hint"), std::string::npos) << mode;
+        EXPECT_EQ(lines[2], R"({"id":2,"result":true,"error":null})") << mode;
+        EXPECT_TRUE(parse_notify(lines[4]).has_value()) << mode;
+        for (const std::size_t junk : {1u, 3u, 5u}) {
+            EXPECT_EQ(lines[junk].find("extranonce_hint"), std::string::npos) << mode;
+            EXPECT_EQ(lines[junk].find("\"id\":2"), std::string::npos) << mode;
+            EXPECT_FALSE(parse_notify(lines[junk]).has_value()) << mode;
+        }
+    }
+}
+
+// While the pool does not read, a writer that fills the socket blocks; when it reads again,
+// everything written arrives.
+TEST(PoolSimFaults, StopsReadingForAWhileAndLosesNothing) {
+    Simulator sim({"--stop-reading-after-seconds", "0", "--stop-reading-for", "1", "--recv-buffer",
+                   "4096", "--silent"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(client.connected());
+    const int small = 4096;
+    ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    const std::string lines(1000, '\n');
+    std::size_t written = 0;
+    bool blocked = false;
+    while (written < 4'000'000) {
+        const ssize_t n =
+            ::send(client.fd(), lines.data(), lines.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            blocked = true;
+            pollfd p{client.fd(), POLLOUT, 0};
+            ASSERT_EQ(::poll(&p, 1, 15'000), 1) << "the pool never read again";
+            continue;
+        }
+        ASSERT_GT(n, 0);
+        written += static_cast<std::size_t>(n);
+    }
+    EXPECT_TRUE(blocked);
+    ::shutdown(client.fd(), SHUT_WR);
+    EXPECT_TRUE(client.read_to_end(20s).has_value());  // the pool has read it all and closed
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("lines_received"), static_cast<long long>(written));
+}
+
+}  // namespace
+}  // namespace vl::test

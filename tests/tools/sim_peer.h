@@ -1,0 +1,98 @@
+#pragma once
+
+// Test-side helpers that talk to vl-pool-sim as a raw client would: its own socket, its own
+// reading of the pool's lines, its own header assembly and BLAKE3 hashing.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+
+namespace vl::test {
+
+using namespace std::chrono_literals;
+
+// The simulator program, started on an ephemeral port.
+class Simulator {
+  public:
+    explicit Simulator(const std::vector<std::string>& args);
+
+    bool started() const { return port_ != 0; }
+    std::uint16_t port() const { return port_; }
+
+    // Stops it (SIGTERM) or waits for it to stop by itself; returns its exit status and reads
+    // the summary.
+    int stop();
+    int wait_for_exit(std::chrono::milliseconds timeout = 20s);
+    // A figure of the summary ("accepted" etc.); -1 when it is missing.
+    long long figure(const std::string& name) const;
+    const std::vector<std::string>& output() const { return child_.lines(); }
+
+  private:
+    ChildProcess child_;
+    std::uint16_t port_ = 0;
+};
+
+// One TCP connection to the simulator.
+class RawClient {
+  public:
+    explicit RawClient(std::uint16_t port);
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient();
+
+    bool connected() const { return fd_ >= 0; }
+    int connect_error() const { return connect_error_; }
+    bool send_line(const std::string& line);  // adds the line feed
+    // The next line without its line feed; nullopt at the end of the stream or at time-out.
+    std::optional<std::string> read_line(std::chrono::milliseconds timeout = 10s);
+    // Reads until the peer closes; the bytes not yet returned as lines, or nullopt at time-out.
+    std::optional<std::string> read_to_end(std::chrono::milliseconds timeout = 10s);
+    // Reads until exactly count bytes arrived (lines included); fewer at end or time-out.
+    std::string read_bytes(std::size_t count, std::chrono::milliseconds timeout = 10s);
+    int fd() const { return fd_; }
+
+  private:
+    bool fill(std::chrono::milliseconds timeout);  // false at time-out or end of stream
+
+    int fd_ = -1;
+    int connect_error_ = 0;
+    bool ended_ = false;
+    std::string buffer_;
+};
+
+struct SimJob {
+    std::string id;
+    std::vector<std::uint8_t> prefix;  // 84 bytes
+    std::vector<std::uint8_t> target;  // 32 bytes
+};
+
+// The hex digits of the string member key, found by its quoted name; nullopt when absent.
+std::optional<std::string> member_text(const std::string& line, const std::string& key);
+std::optional<SimJob> parse_notify(const std::string& line);
+std::vector<std::uint8_t> hex_bytes(const std::string& hex);
+
+std::array<std::uint8_t, 32> header_hash(const SimJob& job, std::uint64_t nonce);
+// The nonce's 8 bytes, least significant first, as 16 hex digits.
+std::string nonce_text(std::uint64_t nonce);
+// The first nonce from start upward whose header hash satisfies the test.
+std::uint64_t search_nonce(const SimJob& job,
+                           const std::function<bool(const std::array<std::uint8_t, 32>&)>& test,
+                           std::uint64_t start = 0);
+bool hash_meets(const std::array<std::uint8_t, 32>& hash, const std::vector<std::uint8_t>& target);
+
+std::string subscribe_line();
+std::string authorize_line(const std::string& worker);
+std::string submit_line(int id, const std::string& worker, const std::string& job_id,
+                        const std::string& nonce);
+
+// Subscribes and authorizes; returns the first job, read from the lines that follow.
+std::optional<SimJob> open_session(RawClient& client, const std::string& worker);
+
+}  // namespace vl::test
