@@ -1,0 +1,224 @@
+#include "gpu/adapter_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gpu/adapters.h"
+
+namespace vl {
+namespace {
+
+AdapterDescription adapter(const char* name, std::uint8_t device_type) {
+    return AdapterDescription{name, BACKEND_VULKAN, device_type};
+}
+
+const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
+const AdapterDescription DISCRETE_B = adapter("GeForce RTX 4090", 2);
+const AdapterDescription INTEGRATED = adapter("Intel UHD 770", 1);
+const AdapterDescription SOFTWARE = adapter("llvmpipe (LLVM 15.0.6, 256 bits)", 4);
+const AdapterDescription VIRTUAL = adapter("virtio-gpu", 3);
+const AdapterDescription OTHER = adapter("mystery", 0);
+
+TEST(AdapterNames, TypesBackEndsAndClasses) {
+    struct Case {
+        std::uint8_t device_type;
+        const char* type_name;
+        AdapterClass cls;
+    };
+    const Case cases[] = {
+        {0, "Other", AdapterClass::other},          {1, "IntegratedGpu", AdapterClass::integrated},
+        {2, "DiscreteGpu", AdapterClass::discrete}, {3, "VirtualGpu", AdapterClass::other},
+        {4, "Cpu", AdapterClass::cpu_software},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.device_type));
+        EXPECT_EQ(device_type_name(c.device_type), c.type_name);
+        EXPECT_EQ(adapter_class(c.device_type), c.cls);
+    }
+    const char* backends[] = {"Empty", "Vulkan", "Metal", "Dx12", "Gl", "BrowserWebGpu"};
+    for (std::uint8_t code = 0; code < 6; ++code) EXPECT_EQ(backend_name(code), backends[code]);
+}
+
+TEST(AdapterNames, ListingLineAndCardLabel) {
+    EXPECT_EQ(adapter_listing_line(0, DISCRETE_B),
+              "  [adapter0] GeForce RTX 4090 (Vulkan) type=DiscreteGpu");
+    EXPECT_EQ(adapter_listing_line(12, SOFTWARE),
+              "  [adapter12] llvmpipe (LLVM 15.0.6, 256 bits) (Vulkan) type=Cpu");
+    EXPECT_EQ(adapter_listing_line(3, VIRTUAL), "  [adapter3] virtio-gpu (Vulkan) type=VirtualGpu");
+    EXPECT_EQ(card_label(INTEGRATED), "Intel UHD 770 (Vulkan)");
+}
+
+TEST(Classification, SortsByDeviceTypeOnly) {
+    // A name that sounds discrete does not make a software adapter discrete.
+    const std::vector<AdapterDescription> machine = {
+        INTEGRATED, adapter("Discrete GPU emulator", 4), DISCRETE_A, VIRTUAL, DISCRETE_B, OTHER};
+    const AdapterClassLists lists = classify(machine);
+    EXPECT_EQ(lists.discrete, (std::vector<std::size_t>{2, 4}));
+    EXPECT_EQ(lists.integrated, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(lists.cpu_software, (std::vector<std::size_t>{1}));
+}
+
+TEST(Classification, SummaryLine) {
+    struct Case {
+        const char* what;
+        std::vector<AdapterDescription> machine;
+        bool allowed;
+        std::string line;
+    };
+    const std::vector<AdapterDescription> mixed = {DISCRETE_A, INTEGRATED, SOFTWARE, DISCRETE_B};
+    const Case cases[] = {
+        {"2 discrete, 1 integrated, 1 software, unset", mixed, false,
+         "classification: discrete=2 integrated=1 cpu/software=1 (VL_GPU_ALLOW_CPU=false) -> "
+         "would use 2 GPU(s)"},
+        {"the same, set", mixed, true,
+         "classification: discrete=2 integrated=1 cpu/software=1 (VL_GPU_ALLOW_CPU=true) -> "
+         "would use 3 GPU(s)"},
+        {"no adapters",
+         {},
+         false,
+         "classification: discrete=0 integrated=0 cpu/software=0 (VL_GPU_ALLOW_CPU=false) -> "
+         "would use 0 GPU(s)"},
+        {"integrated used without discrete",
+         {INTEGRATED, SOFTWARE, INTEGRATED},
+         true,
+         "classification: discrete=0 integrated=2 cpu/software=1 (VL_GPU_ALLOW_CPU=true) -> "
+         "would use 3 GPU(s)"},
+        {"virtual and other are not counted",
+         {VIRTUAL, OTHER},
+         true,
+         "classification: discrete=0 integrated=0 cpu/software=0 (VL_GPU_ALLOW_CPU=true) -> "
+         "would use 0 GPU(s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(classification_line(classify(c.machine), c.allowed), c.line);
+    }
+}
+
+const std::string NO_USABLE =
+    "FATAL: no usable discrete GPU found (set VL_GPU_ALLOW_CPU=1 to allow software adapters for "
+    "testing)";
+
+std::string out_of_range(std::uint64_t index, std::size_t count) {
+    return "FATAL: --gpu-index " + std::to_string(index) + " out of range (" +
+           std::to_string(count) + " discrete GPU(s) detected)";
+}
+
+TEST(SelectCandidates, EveryKindOfMachine) {
+    struct Case {
+        const char* what;
+        std::vector<AdapterDescription> machine;
+        std::optional<std::uint64_t> gpu_index;
+        bool allowed;
+        std::vector<std::size_t> candidates;  // empty when an error is expected
+        std::string error;
+    };
+    const std::vector<AdapterDescription> integrated_then_discrete = {INTEGRATED, DISCRETE_A};
+    const std::vector<AdapterDescription> two_discrete_one_software = {SOFTWARE, DISCRETE_A,
+                                                                       DISCRETE_B};
+    const Case cases[] = {
+        {"integrated then discrete: only the discrete one",
+         integrated_then_discrete,
+         std::nullopt,
+         false,
+         {1},
+         ""},
+        {"gpu-index 0 is the first discrete adapter", integrated_then_discrete, 0, false, {1}, ""},
+        {"gpu-index 1 is out of range", integrated_then_discrete, 1, false, {}, out_of_range(1, 1)},
+        {"only an integrated adapter", {INTEGRATED}, std::nullopt, false, {0}, ""},
+        {"integrated adapters pinned by index",
+         {INTEGRATED, SOFTWARE, INTEGRATED},
+         1,
+         true,
+         {2},
+         ""},
+        {"out-of-range message says discrete for integrated too",
+         {INTEGRATED},
+         1,
+         false,
+         {},
+         out_of_range(1, 1)},
+        {"only software, not allowed", {SOFTWARE}, std::nullopt, false, {}, NO_USABLE},
+        {"only software, allowed", {SOFTWARE}, std::nullopt, true, {0}, ""},
+        {"discrete first, then software",
+         two_discrete_one_software,
+         std::nullopt,
+         true,
+         {1, 2, 0},
+         ""},
+        {"software not added to a pinned card", two_discrete_one_software, 0, true, {1}, ""},
+        {"second discrete pinned", two_discrete_one_software, 1, true, {2}, ""},
+        {"software is not in the index range",
+         two_discrete_one_software,
+         2,
+         true,
+         {},
+         out_of_range(2, 2)},
+        {"a virtual GPU alone", {VIRTUAL}, std::nullopt, true, {}, NO_USABLE},
+        {"other adapters are never candidates",
+         {OTHER, VIRTUAL, SOFTWARE},
+         std::nullopt,
+         true,
+         {2},
+         ""},
+        {"no adapters", {}, std::nullopt, true, {}, NO_USABLE},
+        {"range is tested before emptiness", {}, 0, false, {}, out_of_range(0, 0)},
+        {"a huge index",
+         {DISCRETE_A},
+         18446744073709551615ull,
+         false,
+         {},
+         out_of_range(18446744073709551615ull, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto selected = select_candidates(c.machine, c.gpu_index, c.allowed);
+        if (c.error.empty()) {
+            ASSERT_TRUE(selected.ok()) << selected.error().message;
+            EXPECT_EQ(selected.value(), c.candidates);
+        } else {
+            ASSERT_FALSE(selected.ok());
+            EXPECT_EQ(selected.error().message, c.error);
+        }
+    }
+}
+
+TEST(CpuAdaptersAllowed, AnyUtf8ValueCounts) {
+    struct Case {
+        const char* value;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {nullptr, false}, {"", true},         {"0", true},     {"1", true},
+        {"no", true},     {"\xc3\xa9", true}, {"\xff", false}, {"\xc3\x28", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        EXPECT_EQ(cpu_adapters_allowed_by(c.value), c.allowed);
+    }
+}
+
+TEST(CpuAdaptersAllowed, ReadsTheEnvironment) {
+    ASSERT_EQ(setenv("VL_GPU_ALLOW_CPU", "", 1), 0);
+    EXPECT_TRUE(cpu_adapters_allowed());
+    ASSERT_EQ(setenv("VL_GPU_ALLOW_CPU", "\xfe", 1), 0);
+    EXPECT_FALSE(cpu_adapters_allowed());
+    ASSERT_EQ(unsetenv("VL_GPU_ALLOW_CPU"), 0);
+    EXPECT_FALSE(cpu_adapters_allowed());
+}
+
+TEST(AdapterInventory, AnAdapterIsTakenOnce) {
+    AdapterInventory inventory = enumerate_adapters();
+    ASSERT_EQ(inventory.adapters.size(), inventory.descriptions.size());
+    EXPECT_FALSE(inventory.take(inventory.adapters.size()).has_value());
+    if (inventory.adapters.empty()) GTEST_SKIP() << "no Vulkan adapter on this machine";
+    EXPECT_TRUE(inventory.take(0).has_value());
+    EXPECT_FALSE(inventory.take(0).has_value());
+}
+
+}  // namespace
+}  // namespace vl

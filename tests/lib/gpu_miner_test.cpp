@@ -1,0 +1,333 @@
+// The proof-of-work kernel and the GPU miner on a real Vulkan device (lavapipe in CI). Every
+// result is checked against the CPU's BLAKE3 of the same header.
+#include "lib/gpu_miner.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gpu/adapters.h"
+#include "lib/kernel_params.h"
+#include "lib/self_check.h"
+#include "model/mining_header.h"
+
+namespace vl {
+namespace {
+
+// The machine's software adapter if it has one, else its first adapter.
+std::optional<Adapter> test_adapter() {
+    AdapterInventory inventory = enumerate_adapters();
+    for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
+        if (adapter_class(inventory.descriptions[i].device_type) == AdapterClass::cpu_software) {
+            return inventory.take(i);
+        }
+    }
+    return inventory.take(0);
+}
+
+Result<GpuMiner> open_test_card() {
+    std::optional<Adapter> adapter = test_adapter();
+    if (!adapter) return Error{"no Vulkan adapter on this machine"};
+    return GpuMiner::open(std::move(*adapter));
+}
+
+// A header whose bytes follow from the seed; its own nonce field holds junk that the kernel
+// must ignore.
+MiningHeader seeded_header(std::uint64_t seed) {
+    MiningHeader header;
+    std::uint64_t x = seed * 0x9E37'79B9'7F4A'7C15ull + 1;
+    for (auto& byte : header.bytes) {
+        x ^= x >> 29;
+        x *= 0xBF58'476D'1CE4'E5B9ull;
+        x ^= x >> 32;
+        byte = static_cast<std::uint8_t>(x >> 56);
+    }
+    return header;
+}
+
+MiningHeader with_nonce(MiningHeader header, std::uint64_t nonce) {
+    for (std::size_t i = 0; i < 8; ++i) {
+        header.bytes[NONCE_OFFSET_IN_HEADER + i] = static_cast<std::uint8_t>(nonce >> (8 * i));
+    }
+    return header;
+}
+
+std::uint32_t cpu_zero_bits(const MiningHeader& header, std::uint64_t nonce) {
+    return leading_zero_bits(pow_hash(with_nonce(header, nonce)));
+}
+
+// The parameter block of a batch, with junk in header word w23 as well.
+ParamsBlock junk_params(const MiningHeader& header, std::uint32_t zero_bits, std::uint64_t base,
+                        std::uint32_t threads, std::uint32_t iters) {
+    ParamsBlock params = make_params(header, zero_bits, base, threads, iters);
+    params[92] = 0x5A;
+    params[93] = 0xA5;
+    params[94] = 0xFF;
+    params[95] = 0x01;
+    return params;
+}
+
+BatchOutcome run(GpuMiner& card, const ParamsBlock& params, std::uint32_t threads) {
+    auto result = card.run_kernel(params, workgroup_count(threads));
+    EXPECT_TRUE(result.ok()) << result.error().message;
+    return result.ok() ? read_outcome(result.value()) : BatchOutcome{};
+}
+
+class GpuMinerTest : public ::testing::Test {
+  protected:
+    // One card for all tests of a process; never released, so it outlives every test.
+    static GpuMiner* card() {
+        static GpuMiner* const shared = [] {
+            auto opened = open_test_card();
+            EXPECT_TRUE(opened.ok()) << opened.error().message;
+            return opened.ok() ? new GpuMiner(std::move(opened).value()) : nullptr;
+        }();
+        return shared;
+    }
+
+    void SetUp() override { ASSERT_NE(card(), nullptr); }
+};
+
+TEST_F(GpuMinerTest, SelfCheckPasses) {
+    const auto checked = self_check(*card());
+    EXPECT_TRUE(checked.ok()) << checked.error().message;
+}
+
+TEST_F(GpuMinerTest, SelfCheckModeHashesExactlyTheBaseNonce) {
+    struct Case {
+        std::uint64_t seed;
+        std::uint64_t base;
+        std::uint32_t threads;
+        std::uint32_t iters;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1},
+        {2, 0x0123'4567'89AB'CDEFull, 1, 1},
+        {3, 0xFFFF'FFFF'FFFF'FFFFull, 300, 7},
+        {4, 0x0000'0001'0000'0000ull, 256, 1},
+        {5, 0x0000'0000'FFFF'FFFFull, 1, 1000},
+        {6, 0x8000'0000'0000'0001ull, 513, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const MiningHeader header = seeded_header(c.seed);
+        const auto result = card()->run_kernel(
+            junk_params(header, SELF_CHECK_ZERO_BITS, c.base, c.threads, c.iters),
+            workgroup_count(c.threads));
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        EXPECT_EQ(read_hash(result.value()), pow_hash(with_nonce(header, c.base)));
+        // found and the nonce halves stay as the host cleared them.
+        for (std::size_t i = 0; i < RESULT_HASH_OFFSET; ++i) EXPECT_EQ(result.value()[i], 0) << i;
+    }
+}
+
+TEST_F(GpuMinerTest, OneInvocationReportsItsFirstQualifyingNonce) {
+    // A single invocation tests its nonces in order, so the report is exactly the first
+    // qualifying nonce of the range, or nothing.
+    struct Case {
+        std::uint64_t seed;
+        std::uint64_t base;
+        std::uint32_t zero_bits;
+        std::uint32_t iters;
+    };
+    const Case cases[] = {
+        {10, 1000, 6, 300},
+        {11, 0x0000'0007'FFFF'FF00ull, 8, 700},  // crosses into the high half on the way
+        {12, 0, 4, 64},
+        {13, 0xFFFF'FFFF'FFFF'FFFFull, 0, 3},    // zero_bits 0: the first nonce qualifies
+        {14, 42, 14, 150},                       // most likely nothing at all
+        {15, 0xFFFF'FFFF'FFFF'FF80ull, 7, 400},  // wraps to 0 on the way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const MiningHeader header = seeded_header(c.seed);
+        std::optional<std::uint64_t> expected;
+        for (std::uint64_t i = 0; i < c.iters && !expected; ++i) {
+            if (cpu_zero_bits(header, c.base + i) >= c.zero_bits) expected = c.base + i;
+        }
+        const BatchOutcome outcome =
+            run(*card(), junk_params(header, c.zero_bits, c.base, 1, c.iters), 1);
+        EXPECT_EQ(outcome.found, expected.has_value());
+        EXPECT_EQ(outcome.nonce, expected.value_or(0));
+    }
+}
+
+TEST_F(GpuMinerTest, ReportedNonceQualifiesOnTheCpu) {
+    struct Case {
+        std::uint64_t seed;
+        std::uint64_t base;
+        std::uint32_t zero_bits;
+        std::uint32_t threads;
+        std::uint32_t iters;
+    };
+    const Case cases[] = {
+        {20, 0, 0, 256, 1},
+        {21, 0x0000'0005'0000'0000ull, 8, 4096, 1},
+        {22, 0xABCD'EF00'0000'0000ull, 12, 4096, 16},
+        {23, 0xFFFF'FFFF'FFFF'0000ull, 10, 1000, 64},  // the range wraps past 2^64 - 1
+        {24, 0x0000'0000'FFFF'F000ull, 9, 300, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        const MiningHeader header = seeded_header(c.seed);
+        const std::uint64_t total = std::uint64_t{c.threads} * c.iters;
+        bool any = false;
+        for (std::uint64_t i = 0; i < total && !any; ++i) {
+            any = cpu_zero_bits(header, c.base + i) >= c.zero_bits;
+        }
+        const auto result =
+            card()->run_batch(with_nonce(header, 0), c.zero_bits, c.base, c.threads, c.iters);
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        const BatchOutcome outcome = result.value();
+        ASSERT_EQ(outcome.found, any);
+        EXPECT_LT(outcome.nonce - c.base, total);  // inside the batch's range, modulo 2^64
+        EXPECT_GE(cpu_zero_bits(header, outcome.nonce), c.zero_bits);
+    }
+}
+
+TEST_F(GpuMinerTest, NoThreadsTestNothing) {
+    const MiningHeader header = seeded_header(30);
+    // run_batch dispatches no workgroup at all.
+    const auto none = card()->run_batch(header, 0, 77, 0, 1);
+    ASSERT_TRUE(none.ok()) << none.error().message;
+    EXPECT_FALSE(none.value().found);
+    EXPECT_EQ(none.value().nonce, 0u);
+    // A dispatched workgroup whose invocations all lie beyond `threads` tests nothing either.
+    const auto result = card()->run_kernel(junk_params(header, 0, 77, 0, 1), 1);
+    ASSERT_TRUE(result.ok()) << result.error().message;
+    EXPECT_EQ(result.value(), ResultBlock{});
+}
+
+// The base of the first window of `window` consecutive failing nonces directly followed by a
+// qualifying one, searched from nonce 0 upward.
+std::uint64_t base_before_first_find(const MiningHeader& header, std::uint32_t zero_bits,
+                                     std::uint64_t window) {
+    std::uint64_t failing = 0;
+    for (std::uint64_t n = 0;; ++n) {
+        if (cpu_zero_bits(header, n) >= zero_bits) {
+            if (failing >= window) return n - window;
+            failing = 0;
+        } else {
+            ++failing;
+        }
+    }
+}
+
+TEST_F(GpuMinerTest, SecondWorkgroupRunsButItsSurplusInvocationsTestNothing) {
+    const MiningHeader header = seeded_header(40);
+    constexpr std::uint32_t ZERO_BITS = 8;
+
+    // Offsets 0..255 fail and offset 256, tested by the one real invocation of the second
+    // workgroup, qualifies.
+    const std::uint64_t reached = base_before_first_find(header, ZERO_BITS, 256);
+    const auto found = card()->run_batch(header, ZERO_BITS, reached, 257, 1);
+    ASSERT_TRUE(found.ok()) << found.error().message;
+    EXPECT_TRUE(found.value().found);
+    EXPECT_EQ(found.value().nonce, reached + 256);
+
+    // Offsets 0..256 fail and offset 257 qualifies: only a surplus invocation could find it.
+    const std::uint64_t beyond = base_before_first_find(header, ZERO_BITS, 257);
+    const auto nothing = card()->run_batch(header, ZERO_BITS, beyond, 257, 1);
+    ASSERT_TRUE(nothing.ok()) << nothing.error().message;
+    EXPECT_FALSE(nothing.value().found);
+    EXPECT_EQ(nothing.value().nonce, 0u);
+}
+
+TEST_F(GpuMinerTest, NonceCarriesIntoTheHighHalfAndWraps) {
+    struct Case {
+        const char* what;
+        std::uint64_t base;
+        std::uint32_t threads;
+        std::uint32_t iters;
+    };
+    const Case cases[] = {
+        {"carry within an invocation", 0x1234'5678'FFFF'FFFFull, 1, 2},
+        {"carry across invocations", 0x1234'5678'FFFF'FFFFull, 2, 1},
+        {"wrap within an invocation", 0xFFFF'FFFF'FFFF'FFFFull, 1, 2},
+        {"wrap across invocations", 0xFFFF'FFFF'FFFF'FFFFull, 2, 1},
+    };
+    constexpr std::uint32_t ZERO_BITS = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A header for which the nonce at offset 0 fails and the one at offset 1 qualifies.
+        std::uint64_t seed = 50;
+        while (cpu_zero_bits(seeded_header(seed), c.base) >= ZERO_BITS ||
+               cpu_zero_bits(seeded_header(seed), c.base + 1) < ZERO_BITS) {
+            ++seed;
+        }
+        const BatchOutcome outcome =
+            run(*card(), junk_params(seeded_header(seed), ZERO_BITS, c.base, c.threads, c.iters),
+                c.threads);
+        EXPECT_TRUE(outcome.found);
+        EXPECT_EQ(outcome.nonce, c.base + 1);
+    }
+}
+
+TEST_F(GpuMinerTest, UnreachableZeroBitsFindNothing) {
+    const MiningHeader header = seeded_header(60);
+    for (const std::uint32_t zero_bits : {256u, 257u, 0xFFFF'FFFEu}) {
+        SCOPED_TRACE(zero_bits);
+        const auto result = card()->run_batch(header, zero_bits, 0x0000'0003'0000'0000ull, 4096, 4);
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        EXPECT_FALSE(result.value().found);
+        EXPECT_EQ(result.value().nonce, 0u);
+    }
+}
+
+TEST_F(GpuMinerTest, EveryBatchStartsFromAClearedResult) {
+    const MiningHeader header = seeded_header(70);
+    const auto first = card()->run_batch(header, 0, 0x0000'0009'0000'0005ull, 256, 1);
+    ASSERT_TRUE(first.ok()) << first.error().message;
+    ASSERT_TRUE(first.value().found);
+
+    const auto second = card()->run_batch(header, 256, 0x0000'0009'0000'0005ull, 256, 1);
+    ASSERT_TRUE(second.ok()) << second.error().message;
+    EXPECT_FALSE(second.value().found);
+    EXPECT_EQ(second.value().nonce, 0u);
+
+    // The hash written by a self-check does not survive into the next batch either.
+    const auto checked = card()->run_kernel(self_check_params(), 1);
+    ASSERT_TRUE(checked.ok()) << checked.error().message;
+    ASSERT_NE(read_hash(checked.value()), Hash256{});
+    const auto after = card()->run_kernel(make_params(header, 256, 0, 256, 1), 1);
+    ASSERT_TRUE(after.ok()) << after.error().message;
+    EXPECT_EQ(after.value(), ResultBlock{});
+}
+
+TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
+    struct Case {
+        gpu::FailurePoint point;
+        std::string message;
+    };
+    const Case cases[] = {
+        {gpu::FailurePoint::submit, "vkQueueSubmit: VK_ERROR_DEVICE_LOST"},
+        {gpu::FailurePoint::wait, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
+    };
+    const MiningHeader header = seeded_header(80);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto opened = open_test_card();
+        ASSERT_TRUE(opened.ok()) << opened.error().message;
+        GpuMiner& card = opened.value();
+        // zero_bits 0: any batch that produced an outcome would report a find.
+        ASSERT_TRUE(card.run_batch(header, 0, 1, 256, 1).ok());
+
+        card.simulate_failure(c.point);
+        const auto lost = card.run_batch(header, 0, 1, 256, 1);
+        ASSERT_FALSE(lost.ok());
+        EXPECT_EQ(lost.error().message, c.message);
+
+        // The card stays unusable; nothing it returns is taken for a result.
+        const auto later = card.run_batch(header, 0, 1, 256, 1);
+        ASSERT_FALSE(later.ok());
+        EXPECT_NE(later.error().message.find(c.message), std::string::npos);
+        const auto checked = self_check(card);
+        ASSERT_FALSE(checked.ok());
+        EXPECT_NE(checked.error().message.find(c.message), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace vl
