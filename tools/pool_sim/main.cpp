@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
                      static_cast<unsigned>(options.port), error->c_str());
         return 3;
     }
-    std::printf("listening on %s:%u\n", options.host.c_str(), static_cast<unsigned>(server.port()));
+    const bool ipv6 = options.host.find(':') != std::string::npos;
+    std::printf(ipv6 ? "listening on [%s]:%u\n" : "listening on %s:%u\n", options.host.c_str(),
+                static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
     server.run([] { return stop_signal != 0; });
