@@ -73,7 +73,7 @@ struct SimJob {
     std::vector<std::uint8_t> target;  // 32 bytes
 };
 
-// The hex digits of the string member key, found by its quoted name; nullopt when absent.
+// The text of the string member key, found by its quoted name; nullopt when absent.
 std::optional<std::string> member_text(const std::string& line, const std::string& key);
 std::optional<SimJob> parse_notify(const std::string& line);
 std::vector<std::uint8_t> hex_bytes(const std::string& hex);
