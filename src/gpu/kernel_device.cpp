@@ -433,14 +433,30 @@ Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands) {
     }
 }
 
+namespace {
+
+// Objects that unfinished work may still use are left behind rather than destroyed under it;
+// the card is dead by then and the process goes on without it.
+void dispose(std::unique_ptr<KernelDevice::State>& state) {
+    if (state && state->work_outstanding) static_cast<void>(state.release());
+    state.reset();
+}
+
+}  // namespace
+
 KernelDevice::KernelDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
 KernelDevice::KernelDevice(KernelDevice&&) noexcept = default;
-KernelDevice& KernelDevice::operator=(KernelDevice&&) noexcept = default;
+
+KernelDevice& KernelDevice::operator=(KernelDevice&& other) noexcept {
+    if (this != &other) {
+        dispose(state_);
+        state_ = std::move(other.state_);
+    }
+    return *this;
+}
 
 KernelDevice::~KernelDevice() {
-    // Objects that unfinished work may still use are left behind rather than destroyed under
-    // it; the card is dead by then and the process goes on without it.
-    if (state_ && state_->work_outstanding) static_cast<void>(state_.release());
+    dispose(state_);
 }
 
 Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup) {
