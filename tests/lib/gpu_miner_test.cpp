@@ -77,17 +77,24 @@ BatchOutcome run(GpuMiner& card, const ParamsBlock& params, std::uint32_t thread
 
 class GpuMinerTest : public ::testing::Test {
   protected:
-    // One card for all tests of a process; never released, so it outlives every test.
-    static GpuMiner* card() {
-        static GpuMiner* const shared = [] {
-            auto opened = open_test_card();
-            EXPECT_TRUE(opened.ok()) << opened.error().message;
-            return opened.ok() ? new GpuMiner(std::move(opened).value()) : nullptr;
-        }();
-        return shared;
+    // One card for all tests of the suite, released after the last of them.
+    static void SetUpTestSuite() {
+        auto opened = open_test_card();
+        if (opened) {
+            shared_card_.emplace(std::move(opened).value());
+        } else {
+            open_error_ = opened.error().message;
+        }
     }
+    static void TearDownTestSuite() { shared_card_.reset(); }
 
-    void SetUp() override { ASSERT_NE(card(), nullptr); }
+    void SetUp() override { ASSERT_TRUE(shared_card_.has_value()) << open_error_; }
+
+    static GpuMiner* card() { return &*shared_card_; }
+
+  private:
+    static inline std::optional<GpuMiner> shared_card_;
+    static inline std::string open_error_;
 };
 
 TEST_F(GpuMinerTest, SelfCheckPasses) {
