@@ -1,0 +1,82 @@
+#include "mining/mining_thread.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "bin/vl-gpu-miner/console.h"
+
+namespace vl {
+namespace {
+
+std::string start_line(const MinerShared& shared, const MiningThreadArgs& args,
+                       std::uint64_t nonces_per_dispatch) {
+    char offset[32];  // "{:#x}": lower-case hex with a 0x prefix, also for zero
+    std::snprintf(offset, sizeof offset, "0x%llx",
+                  static_cast<unsigned long long>(nonce_offset_of(args.card_index)));
+    const std::string gpu = "[gpu" + std::to_string(args.card_index) + "] ";
+    return gpu + "mining thread up (" + shared.card_labels.at(args.card_index) +
+           "): " + std::to_string(args.threads) + " threads x " + std::to_string(args.iters) +
+           " iters = " + std::to_string(nonces_per_dispatch) +
+           " nonces/dispatch, nonce_offset=+" + offset;
+}
+
+// The reported nonce is checked against the job that is current now, not the one the batch
+// ran on: a job that changed or vanished meanwhile makes the nonce worthless.
+bool passes_recheck(const MinerShared& shared, const std::string& mined_job_id,
+                    std::uint64_t nonce) {
+    const std::optional<PoolJob> current = shared.copy_job();
+    if (!current || current->job_id != mined_job_id) return false;
+    return meets_share_target(pow_hash(assemble_header(current->header_prefix, nonce)),
+                              current->share_target);
+}
+
+}  // namespace
+
+void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
+                     const SubmitShare& submit, const std::atomic<bool>* keep_running) {
+    const std::uint64_t nonces_per_dispatch = std::uint64_t{args.threads} * args.iters;
+    const std::uint64_t offset = nonce_offset_of(args.card_index);
+    std::atomic<std::uint64_t>& hash_count = shared.hash_counts[args.card_index];
+    log_line(start_line(shared, args, nonces_per_dispatch));
+
+    std::string mined_job_id;
+    std::uint64_t next_nonce = 0;
+    while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
+        const std::optional<PoolJob> job = shared.copy_job();
+        if (!job) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
+            continue;
+        }
+        if (job->job_id != mined_job_id) {
+            mined_job_id = job->job_id;
+            next_nonce = shared.base_nonce.load() + offset;  // wraps modulo 2^64
+        }
+
+        const std::uint64_t start = next_nonce;
+        const Result<BatchOutcome> batch =
+            card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
+                           args.threads, args.iters);
+        if (!batch) {
+            log_line("[gpu" + std::to_string(args.card_index) +
+                     "] device lost: " + batch.error().message + " (card stopped)");
+            return;
+        }
+        hash_count.fetch_add(nonces_per_dispatch);
+
+        const BatchOutcome& outcome = batch.value();
+        if (!outcome.found) {
+            next_nonce = start + nonces_per_dispatch;
+            continue;
+        }
+        if (passes_recheck(shared, mined_job_id, outcome.nonce)) {
+            submit(args.card_index, outcome.nonce, mined_job_id);
+        } else {
+            shared.cpu_filtered.fetch_add(1);
+        }
+        // The rest of the batch after the find is covered by the batches that follow.
+        next_nonce = outcome.nonce + 1;
+    }
+}
+
+}  // namespace vl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "mining/batch_device.h"
+#include "model/miner_shared.h"
+
+namespace vl {
+
+// Hands a verified nonce to share submission: card index, nonce, id of the job it belongs to.
+using SubmitShare =
+    std::function<void(std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id)>;
+
+struct MiningThreadArgs {
+    std::uint64_t card_index = 0;
+    std::uint32_t threads = 0;  // GPU threads per batch, normalised
+    std::uint32_t iters = 1;    // nonces per GPU thread per batch, normalised
+};
+
+// How long an idle card waits before looking for a job again.
+inline constexpr int JOB_POLL_MILLISECONDS = 50;
+
+// Each card owns a window of 2^40 nonces above the pool's base nonce.
+constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) { return card_index << 40; }
+
+// The body of one card's mining thread: mines whatever job the shared record holds, re-checks
+// every nonce the card reports against the current job and submits the good ones. Returns only
+// when the card is lost (after logging it) or, in tests, when keep_running turns false.
+void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
+                     const SubmitShare& submit, const std::atomic<bool>* keep_running = nullptr);
+
+}  // namespace vl

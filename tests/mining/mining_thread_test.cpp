@@ -1,0 +1,198 @@
+#include "mining/mining_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "mining/fake_card.h"
+
+namespace vl {
+namespace {
+
+using test::FakeCard;
+
+struct Submitted {
+    std::uint64_t card;
+    std::uint64_t nonce;
+    std::string job_id;
+};
+
+PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 0) {
+    PoolJob j;
+    j.job_id = std::move(id);
+    j.share_target.fill(target_fill);  // 0xFF: every hash meets it; 0x00: practically none
+    for (std::size_t i = 0; i < j.header_prefix.size(); ++i) {
+        j.header_prefix[i] = static_cast<std::uint8_t>(i * 3 + 1);
+    }
+    j.zero_bits = zero_bits;
+    return j;
+}
+
+class MiningLoop : public ::testing::Test {
+protected:
+    MiningLoop() : shared("w.r", "d.devfee", {"card0 (Vulkan)", "card1 (Vulkan)"}) {}
+
+    // Runs the loop until its card is lost (the script ran out) or, once the job slot is
+    // empty and the loop can only idle, stops it.
+    void run(FakeCard& card, std::uint64_t card_index, std::uint32_t threads = 1000,
+             std::uint32_t iters = 4) {
+        std::atomic<bool> keep_running{true};
+        std::atomic<bool> returned{false};
+        std::thread loop([&] {
+            run_mining_loop(
+                card, shared, {card_index, threads, iters},
+                [this](std::uint64_t c, std::uint64_t n, const std::string& id) {
+                    submitted.push_back({c, n, id});
+                },
+                &keep_running);
+            returned = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!returned && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!shared.copy_job()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(4 * JOB_POLL_MILLISECONDS));
+                break;
+            }
+        }
+        keep_running = false;
+        loop.join();
+    }
+
+    MinerShared shared;
+    std::vector<Submitted> submitted;
+};
+
+TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
+    shared.base_nonce = 500;
+    shared.replace_job(job("a", 0xFF, 7));
+    FakeCard card;
+    card.then_nothing(2);
+    card.then({BatchOutcome{}, [&] {
+                   shared.base_nonce = 9000;
+                   shared.replace_job(job("b", 0xFF));
+               }});
+    card.then_nothing();
+    run(card, 1);
+
+    constexpr std::uint64_t window = std::uint64_t{1} << 40;
+    ASSERT_EQ(card.calls.size(), 5u);  // four scripted batches, then the card is lost
+    EXPECT_EQ(card.calls[0].base_nonce, 500 + window);
+    EXPECT_EQ(card.calls[1].base_nonce, 500 + window + 4000);
+    EXPECT_EQ(card.calls[2].base_nonce, 500 + window + 8000);
+    EXPECT_EQ(card.calls[3].base_nonce, 9000 + window);  // new id: new base, same window
+    EXPECT_EQ(card.calls[0].zero_bits, 7u);
+    EXPECT_EQ(card.calls[0].threads, 1000u);
+    EXPECT_EQ(card.calls[0].iters, 4u);
+    // The card gets the header with nonce 0; it substitutes its own nonces.
+    EXPECT_EQ(card.calls[0].header.bytes, assemble_header(job("a", 0xFF).header_prefix, 0).bytes);
+    EXPECT_EQ(shared.hash_counts[1].load(), 4u * 4000u);  // the lost batch is not counted
+    EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+}
+
+TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
+    struct Case {
+        const char* what;
+        std::function<void()> during_batch;
+        bool submits;
+    };
+    const Case cases[] = {
+        {"job unchanged, hash meets the target", [] {}, true},
+        {"target tightened during the batch", [&] { shared.retarget_job(Hash256{}, 256); },
+         false},
+        {"new job id during the batch", [&] { shared.replace_job(job("other", 0xFF)); }, false},
+        {"slot emptied during the batch", [&] { shared.clear_job(); }, false},
+        {"same id replaced during the batch", [&] { shared.replace_job(job("a", 0xFF)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shared.replace_job(job("a", 0xFF));
+        submitted.clear();
+        const std::uint64_t filtered_before = shared.cpu_filtered.load();
+        const std::uint64_t counted_before = shared.hash_counts[0].load();
+        FakeCard card;
+        card.then_found(123456, c.during_batch);
+        card.then_nothing();
+        run(card, 0);
+
+        if (c.submits) {
+            ASSERT_EQ(submitted.size(), 1u);
+            EXPECT_EQ(submitted[0].card, 0u);
+            EXPECT_EQ(submitted[0].nonce, 123456u);
+            EXPECT_EQ(submitted[0].job_id, "a");
+            EXPECT_EQ(shared.cpu_filtered.load(), filtered_before);
+        } else {
+            EXPECT_TRUE(submitted.empty());
+            EXPECT_EQ(shared.cpu_filtered.load(), filtered_before + 1);
+        }
+        // After a find, filtered or not, the next batch starts right after the nonce, unless
+        // the job changed (then it starts the new job at base + offset) or vanished (then the
+        // card idles).
+        const std::optional<PoolJob> now = shared.copy_job();
+        // Every completed batch is counted, the finding one included.
+        EXPECT_EQ(shared.hash_counts[0].load() - counted_before, now ? 8000u : 4000u);
+        if (!now) {
+            EXPECT_EQ(card.calls.size(), 1u);
+        } else {
+            ASSERT_GE(card.calls.size(), 2u);
+            EXPECT_EQ(card.calls[1].base_nonce, now->job_id == "other" ? 0u : 123457u);
+        }
+    }
+}
+
+TEST_F(MiningLoop, NonceArithmeticWraps) {
+    shared.base_nonce = ~std::uint64_t{0};
+    shared.replace_job(job("w", 0xFF));
+    FakeCard card;
+    card.then_nothing();
+    card.then_found(~std::uint64_t{0});
+    card.then_nothing();
+    run(card, 0, 10, 1);
+    ASSERT_EQ(card.calls.size(), 4u);
+    EXPECT_EQ(card.calls[0].base_nonce, ~std::uint64_t{0});
+    EXPECT_EQ(card.calls[1].base_nonce, 9u);  // 2^64 - 1 + 10
+    EXPECT_EQ(card.calls[2].base_nonce, 0u);  // after a find at 2^64 - 1
+}
+
+TEST_F(MiningLoop, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
+    shared.base_nonce = 777;
+    shared.replace_job(job("", 0x00));
+    FakeCard card;
+    card.then_nothing(3);
+    run(card, 1, 0, 5);
+    ASSERT_EQ(card.calls.size(), 4u);
+    for (const auto& call : card.calls) EXPECT_EQ(call.base_nonce, 0u);  // never base + offset
+    EXPECT_EQ(shared.hash_counts[1].load(), 0u);
+}
+
+TEST_F(MiningLoop, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
+    shared.replace_job(job("t", 0xFF, 3));
+    FakeCard card;
+    card.then({BatchOutcome{}, [&] {
+                   Hash256 target{};
+                   target[2] = 0xFF;
+                   shared.retarget_job(target, 16);
+               }});
+    card.then_nothing();
+    run(card, 0, 100, 1);
+    ASSERT_EQ(card.calls.size(), 3u);
+    EXPECT_EQ(card.calls[1].base_nonce, 100u);
+    EXPECT_EQ(card.calls[1].zero_bits, 16u);
+}
+
+TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
+    FakeCard card;
+    std::atomic<bool> keep_running{true};
+    std::thread miner([&] {
+        run_mining_loop(card, shared, {0, 1000, 1}, [](auto, auto, const auto&) {},
+                        &keep_running);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
+    keep_running = false;
+    miner.join();
+    EXPECT_TRUE(card.calls.empty());
+    EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+}
+
+}  // namespace
+}  // namespace vl
