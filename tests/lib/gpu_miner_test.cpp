@@ -12,26 +12,12 @@
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
+#include "support/test_card.h"
 
 namespace vl {
 namespace {
 
-// The machine's software adapter if it has one, else its first adapter.
-std::optional<Adapter> test_adapter() {
-    AdapterInventory inventory = enumerate_adapters();
-    for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
-        if (adapter_class(inventory.descriptions[i].device_type) == AdapterClass::cpu_software) {
-            return inventory.take(i);
-        }
-    }
-    return inventory.take(0);
-}
-
-Result<GpuMiner> open_test_card() {
-    std::optional<Adapter> adapter = test_adapter();
-    if (!adapter) return Error{"no Vulkan adapter on this machine"};
-    return GpuMiner::open(std::move(*adapter));
-}
+using test::open_test_card;
 
 // A header whose bytes follow from the seed; its own nonce field holds junk that the kernel
 // must ignore.

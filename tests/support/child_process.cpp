@@ -113,6 +113,21 @@ std::optional<std::string> ChildProcess::wait_for_line_containing(
         [&](const std::string& line) { return line.find(text) != std::string::npos; }, timeout);
 }
 
+std::optional<std::string> ChildProcess::wait_for_line_anywhere(
+    const std::string& text, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::size_t checked = 0;
+    for (;;) {
+        for (; checked < lines_.size(); ++checked) {
+            if (lines_[checked].find(text) != std::string::npos) return lines_[checked];
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        if (!pump(left) && out_fd_ < 0 && checked == lines_.size()) return std::nullopt;
+    }
+}
+
 int ChildProcess::stop(int signal_number, std::chrono::milliseconds timeout) {
     if (pid_ <= 0) return -1;
     ::kill(pid_, signal_number);

@@ -30,6 +30,11 @@ public:
     std::optional<std::string> wait_for_line_containing(const std::string& text,
                                                         std::chrono::milliseconds timeout);
 
+    // Like wait_for_line_containing, but looks at every line read so far as well, whatever
+    // came before it: for lines of other threads, whose order is not fixed. Moves no cursor.
+    std::optional<std::string> wait_for_line_anywhere(const std::string& text,
+                                                      std::chrono::milliseconds timeout);
+
     // Every line of standard output read so far (without line feeds) and standard error text.
     const std::vector<std::string>& lines() const { return lines_; }
     const std::string& error_text() const { return err_; }

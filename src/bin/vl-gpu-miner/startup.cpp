@@ -1,17 +1,29 @@
 #include "bin/vl-gpu-miner/startup.h"
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/command_line.h"
 #include "bin/vl-gpu-miner/console.h"
+#include "bin/vl-gpu-miner/supervision.h"
 #include "gpu/adapters.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
+#include "mining/batch_device.h"
+#include "mining/mining_thread.h"
+#include "mining/reporter.h"
+#include "mining/spawn.h"
+#include "model/miner_shared.h"
+#include "pool/session.h"
+#include "pool/submit.h"
 
 namespace vl {
 namespace {
@@ -36,6 +48,11 @@ int finish_early(const CommandLineExit& exit) {
             write_stderr("FATAL: command-line argument " + exit.argument + " is not valid UTF-8\n");
             return EXIT_FATAL;
     }
+    return EXIT_FATAL;
+}
+
+int fail_to_spawn(const Error& error) {
+    write_stderr("failed to spawn thread: " + error.message + "\n");
     return EXIT_FATAL;
 }
 
@@ -111,10 +128,37 @@ int run_program(std::span<const std::string_view> args) {
         return EXIT_FATAL;
     }
 
-    // Every ready card is in `cards`, in card order. The mining stage (banner, shared record,
-    // one mining thread per card, pool sessions) is started from here by the next part of
-    // start-up; with the cards brought up, this part is done.
-    return 0;
+    form_worker_names(config);
+    std::vector<std::string> labels;
+    for (const ReadyCard& card : cards) labels.push_back(card.label);
+    write_stdout(format_banner(config, labels));
+
+    // One reference for the main thread, one for every worker thread; none is ever released.
+    auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
+                                                std::move(labels));
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        auto device = std::make_shared<GpuBatchDevice>(std::move(cards[k].miner));
+        const MiningThreadArgs thread_args{k, config.threads, config.iters};
+        auto started = spawn_detached([device, shared, thread_args] {
+            run_mining_loop(*device, *shared, thread_args,
+                            [&shared = *shared](std::uint64_t card, std::uint64_t nonce,
+                                                const std::string& job_id) {
+                                submit_share(shared, card, nonce, job_id);
+                            });
+        });
+        if (!started) return fail_to_spawn(started.error());
+    }
+    if (auto started = spawn_detached([shared] { run_reporter(*shared); }); !started) {
+        return fail_to_spawn(started.error());
+    }
+
+    run_connection_loop(
+        *shared,
+        [&config](MinerShared& s) {
+            return run_session(s, config.pool_host, config.pool_port, MINER_AGENT);
+        },
+        [](std::uint64_t seconds) { std::this_thread::sleep_for(std::chrono::seconds(seconds)); });
+    return EXIT_FATAL;  // the loop runs for ever
 }
 
 }  // namespace vl

@@ -1,0 +1,149 @@
+// The whole miner on a real card against the pool simulator on loopback. The loopback build of
+// the program has the simulator's address compiled in.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+
+namespace vl {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ChildProcess;
+
+const std::string WALLET = "0123456789ABCDEF0123456789abcdef01234567";
+const std::string WALLET_LOWER = "0123456789abcdef0123456789abcdef01234567";
+const std::string DEVFEE_WORKER = std::string(VL_DEVFEE_WALLET) + ".devfee";
+
+std::unique_ptr<ChildProcess> start_simulator(std::vector<std::string> extra) {
+    std::vector<std::string> args = {VL_POOL_SIM, "--port", VL_TEST_POOL_PORT, "--worker",
+                                     WALLET_LOWER + ".e2e", "--devfee-worker", DEVFEE_WORKER};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto sim = std::make_unique<ChildProcess>(args);
+    EXPECT_TRUE(sim->wait_for_line_containing("listening on", 10s));
+    return sim;
+}
+
+std::unique_ptr<ChildProcess> start_miner(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {VL_MINER_LOOPBACK, "--wallet", WALLET, "--rig", "e2e",
+                                     "--threads", "65536", "--iters", "4"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return std::make_unique<ChildProcess>(args, std::map<std::string, std::optional<std::string>>{
+                                                    {"VL_GPU_ALLOW_CPU", "1"}});
+}
+
+// The value of "name=value" in the simulator's summary.
+std::string summary_value(const ChildProcess& sim, const std::string& name) {
+    for (const std::string& line : sim.lines()) {
+        if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+    }
+    return "";
+}
+
+long summary_number(const ChildProcess& sim, const std::string& name) {
+    return std::strtol(summary_value(sim, name).c_str(), nullptr, 10);
+}
+
+TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
+    // An easy target so that a hundred shares come within seconds; the first connection is
+    // dropped after 12 s so the miner has to reconnect.
+    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4",
+                                "--close-after-seconds", "12", "--faulty-connections", "1"});
+    auto miner = start_miner();
+    // Lines of the main thread come in a fixed order; those of the mining and reporter
+    // threads may come anywhere among them.
+    const auto line = [&](const std::string& text, std::chrono::milliseconds timeout = 20s) {
+        auto found = miner->wait_for_line_containing(text, timeout);
+        EXPECT_TRUE(found) << "no line with: " << text;
+        return found.value_or("");
+    };
+    const auto thread_line = [&](const std::string& text) {
+        auto found = miner->wait_for_line_anywhere(text, 20s);
+        EXPECT_TRUE(found) << "no line with: " << text;
+        return found.value_or("");
+    };
+
+    EXPECT_NE(line("enumerating Vulkan adapters ("), "");
+    EXPECT_NE(line("(Vulkan) type=Cpu"), "");
+    const std::string ready = line("[gpu0] ");
+    EXPECT_NE(ready.find(" ready (BLAKE3 self-check OK)"), std::string::npos) << ready;
+    const std::string label = ready.substr(ready.find("[gpu0] ") + 7,
+                                           ready.find(" ready (") - ready.find("[gpu0] ") - 7);
+
+    // The banner, exactly, right after the ready line.
+    const std::string separator(56, '=');
+    const std::vector<std::string> banner = {
+        separator,
+        "  k7-gpu/1.1  GPU stratum miner",
+        "  GPUs    : 1 card(s)",
+        "     [gpu0] " + label,
+        std::string("  pool    : ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT,
+        "  wallet  : " + WALLET_LOWER,
+        "  worker  : " + WALLET_LOWER + ".e2e",
+        "  dev-fee : 1% (global across all GPUs) -> " + DEVFEE_WORKER,
+        "  dispatch: 65536 threads x 4 iters per GPU",
+        separator,
+    };
+    line(separator);
+    for (std::size_t i = 1; i < banner.size(); ++i) {
+        const auto next = miner->wait_for_line([](const std::string&) { return true; }, 10s);
+        EXPECT_EQ(next.value_or("<none>"), banner[i]);
+    }
+
+    EXPECT_NE(thread_line("[gpu0] mining thread up (" + label +
+                   "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0"),
+              "");
+    line(std::string("connecting to ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT + " ...");
+    line("SUBSCRIBED session=");
+    line("AUTHORIZED worker=" + WALLET_LOWER + ".e2e");
+    const std::string job = line("JOB ");
+    EXPECT_TRUE(std::regex_search(job, std::regex(" zero_bits=14 share_target=0003f{60}$"))) << job;
+    const std::string submit = thread_line("[gpu0] SUBMIT id=10  nonce=");
+    EXPECT_TRUE(std::regex_search(submit, std::regex("nonce=[0-9a-f]{16} job=\\S+$"))) << submit;
+    thread_line("ACCEPTED  (result:true)  {\"id\":10,");
+    // The hundredth verified share (id 109) goes to the dev-fee worker.
+    const std::string devfee = thread_line("SUBMIT id=109 [devfee] nonce=");
+    EXPECT_NE(devfee, "");
+    const std::string report = thread_line("| total ");
+    EXPECT_TRUE(std::regex_search(
+        report, std::regex("\\] \\[gpu0\\] \\d+ MH/s  \\| total \\d+ MH/s \\| submitted=\\d+ "
+                           "accepted=\\d+ rejected=0 low_diff_rejects=0 cpu_filtered=\\d+$")))
+        << report;
+
+    line("connection error: connection closed / read error");
+    line("reconnecting in 2s ...");
+    line("SUBSCRIBED session=");
+    line("AUTHORIZED worker=");
+    line("JOB ");
+    // Shares go on after the reconnection and the pool accepts them.
+    const std::string after = line("ACCEPTED  (result:true)");
+    EXPECT_NE(after, "");
+
+    miner->stop(SIGKILL);
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim, "invalid"), "0");
+    EXPECT_EQ(summary_value(*sim, "connections"), "2");
+    EXPECT_GE(summary_number(*sim, "accepted_devfee"), 1);
+    EXPECT_GE(summary_number(*sim, "accepted"), 100);
+}
+
+TEST(EndToEnd, KeepsReconnectingWhileThePoolRefuses) {
+    // Nobody listens for the first 9 s: the waits grow 2, 4, ...; then the pool appears.
+    auto sim = start_simulator({"--zero-bits", "12", "--refuse-for", "9"});
+    auto miner = start_miner();
+    ASSERT_TRUE(miner->wait_for_line_containing("connection error: connect: ", 20s));
+    ASSERT_TRUE(miner->wait_for_line_containing("reconnecting in 2s ...", 5s));
+    ASSERT_TRUE(miner->wait_for_line_containing("reconnecting in 4s ...", 10s));
+    ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 30s));
+    miner->stop(SIGKILL);
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim, "invalid"), "0");
+}
+
+}  // namespace
+}  // namespace vl
