@@ -33,6 +33,13 @@ bool passes_recheck(const MinerShared& shared, const std::string& mined_job_id,
 
 }  // namespace
 
+std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
+                             std::uint64_t nonces_per_dispatch) {
+    if (!outcome.found) return nonces_per_dispatch;
+    const std::uint64_t through_find = outcome.nonce - start + 1;  // wraps like the nonces
+    return through_find <= nonces_per_dispatch ? through_find : nonces_per_dispatch;
+}
+
 void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
                      const SubmitShare& submit, const std::atomic<bool>* keep_running) {
     const std::uint64_t nonces_per_dispatch = std::uint64_t{args.threads} * args.iters;
@@ -62,9 +69,8 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
                      "] device lost: " + batch.error().message + " (card stopped)");
             return;
         }
-        hash_count.fetch_add(nonces_per_dispatch);
-
         const BatchOutcome& outcome = batch.value();
+        hash_count.fetch_add(nonces_covered(outcome, start, nonces_per_dispatch));
         if (!outcome.found) {
             next_nonce = start + nonces_per_dispatch;
             continue;

@@ -26,6 +26,13 @@ inline constexpr int JOB_POLL_MILLISECONDS = 50;
 // Each card owns a window of 2^40 nonces above the pool's base nonce.
 constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) { return card_index << 40; }
 
+// How far a batch from `start` moved the card through its window: the whole batch, or, when it
+// found a nonce, up to and including that nonce, since the next batch starts right after it and
+// the card stopped early. Counting whole batches would report many times the real rate when
+// shares are frequent.
+std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
+                             std::uint64_t nonces_per_dispatch);
+
 // The body of one card's mining thread: mines whatever job the shared record holds, re-checks
 // every nonce the card reports against the current job and submits the good ones. Returns only
 // when the card is lost (after logging it) or, in tests, when keep_running turns false.

@@ -111,14 +111,14 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
         const std::uint64_t filtered_before = shared.cpu_filtered.load();
         const std::uint64_t counted_before = shared.hash_counts[0].load();
         FakeCard card;
-        card.then_found(123456, c.during_batch);
+        card.then_found(2500, c.during_batch);
         card.then_nothing();
         run(card, 0);
 
         if (c.submits) {
             ASSERT_EQ(submitted.size(), 1u);
             EXPECT_EQ(submitted[0].card, 0u);
-            EXPECT_EQ(submitted[0].nonce, 123456u);
+            EXPECT_EQ(submitted[0].nonce, 2500u);
             EXPECT_EQ(submitted[0].job_id, "a");
             EXPECT_EQ(shared.cpu_filtered.load(), filtered_before);
         } else {
@@ -129,14 +129,36 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
         // the job changed (then it starts the new job at base + offset) or vanished (then the
         // card idles).
         const std::optional<PoolJob> now = shared.copy_job();
-        // Every completed batch is counted, the finding one included.
-        EXPECT_EQ(shared.hash_counts[0].load() - counted_before, now ? 8000u : 4000u);
+        // Every completed batch is counted, the finding one up to its find.
+        EXPECT_EQ(shared.hash_counts[0].load() - counted_before, now ? 2501u + 4000u : 2501u);
         if (!now) {
             EXPECT_EQ(card.calls.size(), 1u);
         } else {
             ASSERT_GE(card.calls.size(), 2u);
-            EXPECT_EQ(card.calls[1].base_nonce, now->job_id == "other" ? 0u : 123457u);
+            EXPECT_EQ(card.calls[1].base_nonce, now->job_id == "other" ? 0u : 2501u);
         }
+    }
+}
+
+TEST(NoncesCovered, CountsUpToTheFindWithinTheBatch) {
+    struct Case {
+        BatchOutcome outcome;
+        std::uint64_t start, per_dispatch, want;
+    };
+    const std::uint64_t top = ~std::uint64_t{0};
+    const Case cases[] = {
+        {{false, 0}, 1000, 4000, 4000},
+        {{true, 1000}, 1000, 4000, 1},
+        {{true, 1099}, 1000, 4000, 100},
+        {{true, 4999}, 1000, 4000, 4000},
+        {{true, 5000}, 1000, 4000, 4000},  // outside the batch: never more than the batch
+        {{true, 999}, 1000, 4000, 4000},
+        {{true, 1}, top - 1, 10, 4},       // the batch wrapped past 2^64
+        {{false, 0}, 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nonces_covered(c.outcome, c.start, c.per_dispatch), c.want)
+            << c.outcome.found << " " << c.outcome.nonce << " from " << c.start;
     }
 }
 
