@@ -36,8 +36,8 @@ bool passes_recheck(const MinerShared& shared, const std::string& mined_job_id,
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
                              std::uint64_t nonces_per_dispatch) {
     if (!outcome.found) return nonces_per_dispatch;
-    const std::uint64_t through_find = outcome.nonce - start + 1;  // wraps like the nonces
-    return through_find <= nonces_per_dispatch ? through_find : nonces_per_dispatch;
+    const std::uint64_t offset = outcome.nonce - start;  // wraps like the nonces do
+    return offset < nonces_per_dispatch ? offset + 1 : nonces_per_dispatch;
 }
 
 void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
