@@ -120,15 +120,29 @@ std::string file_bytes(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A plain copy of a value: the text itself, not as part of a longer run of digits (machine
+// code may hold immediates such as 0x3333333333333333 that contain any short digit string).
+bool holds_plain(const std::string& binary, const std::string& value) {
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = binary.find(value); at != std::string::npos;
+         at = binary.find(value, at + 1)) {
+        const bool digit_before = at > 0 && is_digit(binary[at - 1]);
+        const bool digit_after =
+            at + value.size() < binary.size() && is_digit(binary[at + value.size()]);
+        if (!digit_before && !digit_after) return true;
+    }
+    return false;
+}
+
 TEST(ProgramDeployment, NoPlainCopyOfTheBuiltInValues) {
     const std::string production = file_bytes(VL_MINER_BUILTIN);
     ASSERT_FALSE(production.empty());
     for (const std::string plain : {VL_POOL_HOST, VL_DEVFEE_WALLET, VL_POOL_PORT}) {
-        EXPECT_EQ(production.find(plain), std::string::npos) << plain;
+        EXPECT_FALSE(holds_plain(production, plain)) << plain;
     }
     const std::string loopback = file_bytes(VL_MINER_LOOPBACK);
     for (const std::string plain : {VL_TEST_POOL_HOST, VL_DEVFEE_WALLET, VL_TEST_POOL_PORT}) {
-        EXPECT_EQ(loopback.find(plain), std::string::npos) << plain;
+        EXPECT_FALSE(holds_plain(loopback, plain)) << plain;
     }
 }
 
