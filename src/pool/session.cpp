@@ -19,8 +19,9 @@
 namespace vl {
 namespace {
 
-// Placeholder password: the pool identifies the miner by its worker name alone.
-constexpr std::string_view AUTHORIZE_PASS = "x";
+// The pool identifies the miner by its worker name alone; the password is a placeholder that
+// the deployment sets (VL_POOL_PASSWORD, "x" unless configured otherwise).
+constexpr std::string_view AUTHORIZE_PASS = VL_POOL_PASSWORD;
 
 std::string subscribe_request(std::string_view agent) {
     return R"({"id":1,"method":"subscribe","params":{"agent":")" + std::string(agent) + R"("}})";

@@ -23,7 +23,7 @@ const std::string AGENT = "k7-gpu/1.1";
 const std::string SUBSCRIBE = R"({"id":1,"method":"subscribe","params":{"agent":"k7-gpu/1.1"}})"
                               "\n";
 const std::string AUTHORIZE =
-    R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":"x"}})"
+    R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":")" VL_POOL_PASSWORD R"("}})"
     "\n";
 const std::string SUBSCRIBED = R"({"id":1,"result":{"session_id":"s1","extranonce_hint":"0x00ff"}})"
                                "\n";

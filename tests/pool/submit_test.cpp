@@ -198,7 +198,7 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
         pool.send(R"({"id":1,"result":{"extranonce_hint":"0"}})"
                   "\n");
         EXPECT_EQ(pool.read_line(),
-                  R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":"x"}})"
+                  R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":")" VL_POOL_PASSWORD R"("}})"
                   "\n");
         pool.send(R"({"id":2,"result":true})"
                   "\n");
