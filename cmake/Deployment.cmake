@@ -41,14 +41,29 @@ function(vl_generate_deployment name host port wallet)
             "hexadecimal characters (got ${wallet_len})")
     endif()
 
-    # The key is derived from the deployment itself so builds are reproducible; a zero key byte
-    # would leave every eighth byte in the clear, so those are replaced.
-    string(SHA256 digest "vl-gpu-miner deployment key|${host}|${port}|${wallet}")
+    # The key is VL_DESCRAMBLE_KEY when set, otherwise derived from the deployment itself so
+    # builds are reproducible; a zero key byte would leave every eighth byte in the clear, so
+    # those are replaced.
+    if(VL_DESCRAMBLE_KEY)
+        if(NOT VL_DESCRAMBLE_KEY MATCHES "^[0-9A-Fa-f]+$")
+            message(FATAL_ERROR "VL_DESCRAMBLE_KEY must be 16 hexadecimal digits")
+        endif()
+        string(LENGTH "${VL_DESCRAMBLE_KEY}" key_len)
+        if(NOT key_len EQUAL 16)
+            message(FATAL_ERROR "VL_DESCRAMBLE_KEY must be 16 hexadecimal digits")
+        endif()
+        set(digest "${VL_DESCRAMBLE_KEY}")
+    else()
+        string(SHA256 digest "vl-gpu-miner deployment key|${host}|${port}|${wallet}")
+    endif()
     set(key_bytes "")
     foreach(off RANGE 0 14 2)
         string(SUBSTRING "${digest}" ${off} 2 pair)
         math(EXPR value "0x${pair}")
         if(value EQUAL 0)
+            if(VL_DESCRAMBLE_KEY)
+                message(FATAL_ERROR "VL_DESCRAMBLE_KEY must not contain a zero byte")
+            endif()
             set(value 90)
         endif()
         list(APPEND key_bytes ${value})
