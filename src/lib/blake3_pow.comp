@@ -205,58 +205,56 @@ void compress(in uint cv[8], in uint block[16], uint block_len, uint flags, out 
     OUTPUT_CV(out_cv)
 }
 
-// Leading zero bits of one hash word in byte order (lowest byte first): x = count, y = 1 when
-// a non-zero byte ended the scan.
-uvec2 word_leading_zeros(uint x) {
-    uint count = 0u;
-    for (uint shift = 0u; shift < 32u; shift += 8u) {
-        uint byte_value = (x >> shift) & 0xFFu;
-        if (byte_value != 0u) {
-            // Leading zeros of the byte as an 8-bit value: 7 minus the index of its top bit.
-            return uvec2(count + 7u - uint(findMSB(byte_value)), 1u);
-        }
-        count += 8u;
-    }
-    return uvec2(32u, 0u);
+// The word with its bytes in reverse order, so that its first byte in memory (the lowest) is
+// the most significant.
+uint byte_swap(uint x) {
+    return (x << 24) | ((x & 0xFF00u) << 8) | ((x >> 8) & 0xFF00u) | (x >> 24);
 }
 
-// Leading zero bits of the 32-byte hash held as eight little-endian words, 0..256.
+// Leading zero bits of one hash word in byte order (lowest byte first, each byte from its top
+// bit): x = count, y = 1 when a non-zero byte ended the scan. Written without branches: on a
+// software rasteriser every branch of a shader runs for all invocations, masked.
+uvec2 word_leading_zeros(uint x) {
+    // findMSB(0) is -1, so a zero word counts 32.
+    return uvec2(uint(31 - findMSB(byte_swap(x))), x != 0u ? 1u : 0u);
+}
+
+// Leading zero bits of the 32-byte hash held as eight little-endian words, 0..256: the counts
+// of the words up to and including the first that is not zero.
 uint leading_zero_bits(in uint h[8]) {
-    uvec2 w = word_leading_zeros(h[0]);
-    uint count = w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[1]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[2]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[3]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[4]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[5]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[6]);
-    count += w.x;
-    if (w.y != 0u) return count;
-    w = word_leading_zeros(h[7]);
-    return count + w.x;
+    uint count = word_leading_zeros(h[0]).x;
+    bool zero_so_far = h[0] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[1]).x : 0u;
+    zero_so_far = zero_so_far && h[1] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[2]).x : 0u;
+    zero_so_far = zero_so_far && h[2] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[3]).x : 0u;
+    zero_so_far = zero_so_far && h[3] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[4]).x : 0u;
+    zero_so_far = zero_so_far && h[4] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[5]).x : 0u;
+    zero_so_far = zero_so_far && h[5] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[6]).x : 0u;
+    zero_so_far = zero_so_far && h[6] == 0u;
+    count += zero_so_far ? word_leading_zeros(h[7]).x : 0u;
+    return count;
 }
 
 void main() {
+    // Every parameter is read before the first return: software rasterisers load a uniform
+    // once for all invocations while none has left, but lane by lane after that.
     uint t = gl_GlobalInvocationID.x;
-    if (t >= params.threads) return;
-
     uvec4 h0 = params.header[0];
     uvec4 h1 = params.header[1];
     uvec4 h2 = params.header[2];
     uvec4 h3 = params.header[3];
     uvec4 h4 = params.header[4];
     uvec4 h5 = params.header[5];
+    uint zero_bits = params.zero_bits;
+    uint iters = params.iters;
+    uint base_lo = params.nonce_lo;
+    uint base_hi = params.nonce_hi;
+    if (t >= params.threads) return;
     uint iv[8] = uint[8](IV0, IV1, IV2, IV3, IV4, IV5, IV6, IV7);
 
     // Header words w16..w22 and zero padding; position 7 is 0 whatever w23 holds.
@@ -315,12 +313,15 @@ void main() {
         c8 = s8; c9 = s9; c10 = s10; c11 = s11; c12 = s12; c13 = s13; c14 = s14; c15 = s15;
     }
 
-    uint zero_bits = params.zero_bits;
-    uint iters = params.iters;
-    uint base_lo = params.nonce_lo;
-    uint base_hi = params.nonce_hi;
+    // The loop tests its condition at the end: a software rasteriser runs the body once more,
+    // fully masked, when the test comes first, which doubled the cost of iters = 1.
+    if (iters == 0u) return;
     uint thread_base = t * iters;
-    for (uint i = 0u; i < iters; ++i) {
+    bool hit = false;
+    uint hit_lo = 0u;
+    uint hit_hi = 0u;
+    uint i = 0u;
+    do {
         if ((i & 63u) == 0u &&
             atomicLoad(result.found, gl_ScopeDevice, gl_StorageSemanticsNone,
                        gl_SemanticsRelaxed) != 0u) {
@@ -345,11 +346,18 @@ void main() {
         compress(cv1, block1, BLOCK1_LEN, CHUNK_END | ROOT, root);
 
         if (leading_zero_bits(root) >= zero_bits) {
-            if (atomicExchange(result.found, 1u) == 0u) {
-                result.nonce_lo = lo;
-                result.nonce_hi = hi;
-            }
-            return;
+            hit = true;
+            hit_lo = lo;
+            hit_hi = hi;
+            break;
         }
+        ++i;
+    } while (i < iters);
+
+    // Recording a find leaves the loop first: the atomic and the stores, executed lane by lane
+    // and masked on a software rasteriser, then cost once per invocation, not once per nonce.
+    if (hit && atomicExchange(result.found, 1u) == 0u) {
+        result.nonce_lo = hit_lo;
+        result.nonce_hi = hit_hi;
     }
 }
