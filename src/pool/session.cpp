@@ -40,6 +40,21 @@ void set_socket_options(int fd) {
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
 }
 
+// Shuts the connection down when the session ends, however it ends. A submission blocked in a
+// send to a pool that no longer reads holds the writer mutex; the connection loop needs that
+// mutex to drop the connection, so without the shutdown the miner would hang for as long as
+// the pool keeps the socket open. After it, the blocked send fails at once.
+class ShutdownOnExit {
+  public:
+    explicit ShutdownOnExit(int fd) noexcept : fd_(fd) {}
+    ShutdownOnExit(const ShutdownOnExit&) = delete;
+    ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
+    ~ShutdownOnExit() { ::shutdown(fd_, SHUT_RDWR); }
+
+  private:
+    int fd_;
+};
+
 // Reads until the subscribe response; false when the stream ends or fails first.
 bool await_subscribe_response(MinerShared& shared, LineReader& reader) {
     for (;;) {
@@ -95,6 +110,7 @@ std::string run_connected_session(MinerShared& shared, FileDescriptor connection
     const int duplicate = ::fcntl(connection.get(), F_DUPFD_CLOEXEC, 3);
     if (duplicate < 0) return "clone: " + std::generic_category().message(errno);
     LineReader reader{FileDescriptor(duplicate)};
+    const ShutdownOnExit shutdown_on_exit(duplicate);  // runs before the reader closes it
     shared.store_writer(std::move(connection));
     shared.clear_job();
 

@@ -15,6 +15,7 @@
 
 #include "pool/fields.h"
 #include "pool/pool_test_support.h"
+#include "pool/send_line.h"
 
 namespace vl {
 namespace {
@@ -364,6 +365,41 @@ TEST_F(SessionTest, AuthorizeWriteFailed) {
               static_cast<ssize_t>(SUBSCRIBED.size()));
     EXPECT_EQ(session.get(), "authorize write failed");
     EXPECT_EQ(shared_.base_nonce.load(), 255u);
+}
+
+}  // namespace
+}  // namespace vl
+
+namespace vl {
+namespace {
+
+// A submission blocked on a pool that no longer reads holds the writer mutex; once the session
+// has ended, the connection must fail so that the send gives up and the connection loop can
+// take the mutex and drop the connection. Otherwise the miner hangs for as long as the pool
+// keeps the socket open.
+TEST_F(SessionTest, EndedSessionReleasesASendBlockedOnThePool) {
+    test::SocketPair pair = test::make_socket_pair();
+    auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
+        return run_connected_session(shared_, std::move(fd), AGENT);
+    });
+    std::string request;
+    char byte = 0;
+    while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
+    EXPECT_EQ(request, SUBSCRIBE);
+    // The pool reads nothing more; a line far larger than the socket buffers cannot go out.
+    auto blocked_send = std::async(std::launch::async, [this] {
+        return send_line(shared_, std::string(64 << 20, 'x'));
+    });
+    EXPECT_EQ(blocked_send.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+
+    const std::string not_utf8 = "\xFF\n";  // ends the session as a read failure
+    ASSERT_EQ(::send(pair.pool.get(), not_utf8.data(), not_utf8.size(), MSG_NOSIGNAL), 2);
+    EXPECT_EQ(session.get(), "EOF during subscribe");
+    const bool released =
+        blocked_send.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!released) pair.pool.reset();  // frees the sender so the test can end
+    EXPECT_TRUE(released) << "the send still blocks after the session ended";
+    EXPECT_FALSE(blocked_send.get());
 }
 
 }  // namespace
