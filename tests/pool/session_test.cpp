@@ -387,9 +387,8 @@ TEST_F(SessionTest, EndedSessionReleasesASendBlockedOnThePool) {
     while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
     EXPECT_EQ(request, SUBSCRIBE);
     // The pool reads nothing more; a line far larger than the socket buffers cannot go out.
-    auto blocked_send = std::async(std::launch::async, [this] {
-        return send_line(shared_, std::string(64 << 20, 'x'));
-    });
+    auto blocked_send = std::async(
+        std::launch::async, [this] { return send_line(shared_, std::string(64 << 20, 'x')); });
     EXPECT_EQ(blocked_send.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
 
     const std::string not_utf8 = "\xFF\n";  // ends the session as a read failure
