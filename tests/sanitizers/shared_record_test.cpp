@@ -1,0 +1,151 @@
+// Every thread of a running miner on one MinerShared at once: the session thread takes notify,
+// set_target and verdict lines and now and then sets up a new connection (the job emptied, the
+// writer replaced), three mining threads on scripted cards re-check and submit, and the
+// reporter reads the counters. Run under ThreadSanitizer, this is where a missing lock shows;
+// in any build it checks that nothing submitted is lost or garbled.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "mining/mining_thread.h"
+#include "mining/reporter.h"
+#include "pool/fields.h"
+#include "pool/handle_line.h"
+#include "pool/pool_test_support.h"
+#include "pool/submit.h"
+
+namespace vl {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int ROUNDS = 600;
+constexpr int ROUNDS_PER_CONNECTION = 100;
+constexpr std::size_t CARDS = 3;
+
+// A card that reports the first nonce of every second batch; each batch takes a little time so
+// that jobs change while batches are in flight.
+class AlternateBatchesFind final : public BatchDevice {
+  public:
+    Result<BatchOutcome> run_batch(const MiningHeader&, std::uint32_t, std::uint64_t base_nonce,
+                                   std::uint32_t, std::uint32_t) override {
+        std::this_thread::sleep_for(200us);
+        return BatchOutcome{++batches_ % 2 == 0, base_nonce};
+    }
+
+  private:
+    std::uint64_t batches_ = 0;
+};
+
+std::string notify_line(int round) {
+    return R"({"method":"notify","params":{"job_id":"j)" + std::to_string(round) +
+           R"(","header_prefix":")" + std::string(168, '1') + R"(","share_target":")" +
+           std::string(64, 'f') + R"(","height":)" + std::to_string(round) + "}}\n";
+}
+
+// The nonce of a submit line: 16 hex digits, least significant byte first.
+std::uint64_t nonce_value(const std::string& text) {
+    const auto bytes =
+        hex_field("{\"n\":\"" + text + "\"}", "n").value_or(std::vector<std::uint8_t>{});
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < bytes.size() && i < 8; ++i)
+        value |= std::uint64_t{bytes[i]} << (8 * i);
+    return value;
+}
+
+TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
+    MinerShared shared("w.rig", "d.devfee", {"c0", "c1", "c2"});
+    std::vector<std::unique_ptr<test::Drain>> pools;  // the pool side of every connection
+    const auto connect = [&] {
+        test::SocketPair pair = test::make_socket_pair();
+        shared.store_writer(std::move(pair.miner));
+        pools.push_back(std::make_unique<test::Drain>(std::move(pair.pool)));
+    };
+
+    test::StdoutCapture capture;
+    std::atomic<bool> keep_running{true};
+    std::vector<std::thread> threads;
+    std::vector<AlternateBatchesFind> cards(CARDS);
+    for (std::size_t k = 0; k < CARDS; ++k) {
+        threads.emplace_back([&, k] {
+            run_mining_loop(
+                cards[k], shared, {k, 16, 1},
+                [&shared](std::uint64_t card, std::uint64_t nonce, const std::string& job_id) {
+                    submit_share(shared, card, nonce, job_id);
+                },
+                &keep_running);
+        });
+    }
+    std::vector<std::string> reports;
+    threads.emplace_back([&] {
+        RateReport report(CARDS);
+        while (keep_running.load()) {
+            reports.push_back(report.next(shared, 0.001));
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+
+    // The session thread: a connection, then jobs, targets and verdicts.
+    for (int round = 0; round < ROUNDS; ++round) {
+        if (round % ROUNDS_PER_CONNECTION == 0) {
+            shared.clear_writer();  // the connection loop after a lost session
+            connect();              // the next session's set-up
+            shared.clear_job();
+        }
+        handle_line(shared, notify_line(round));
+        handle_line(shared, R"({"method":"set_target","params":{"share_target":")" +
+                                std::string(64, 'f') + "\"}}\n");
+        handle_line(shared, round % 3 == 0 ? R"({"id":10,"result":false,"error":"low"})"
+                                           : R"({"id":10,"result":true})");
+        std::this_thread::sleep_for(1ms);
+    }
+    keep_running.store(false);
+    for (std::thread& t : threads) t.join();
+    shared.clear_writer();
+    const std::vector<std::string> events = test::event_messages(capture.finish());
+
+    // Every line that reached a pool is a whole submit request for a job the pool announced.
+    std::set<std::uint64_t> ids;
+    std::size_t received = 0;
+    for (const auto& pool : pools) {
+        for (const std::string& line : test::split_lines(pool->finish())) {
+            ++received;
+            const auto id = number_field(line, "id");
+            const auto job = string_field(line, "job_id");
+            const auto nonce = string_field(line, "nonce");
+            const auto worker = string_field(line, "worker");
+            ASSERT_TRUE(id && job && nonce && worker) << line;
+            EXPECT_EQ(line, submit_request(*id, *worker, *job, nonce_value(*nonce)) + "\n");
+            EXPECT_TRUE(job->starts_with("j") && std::stoi(job->substr(1)) < ROUNDS) << line;
+            EXPECT_EQ(nonce->size(), 16u);
+            EXPECT_TRUE(ids.insert(*id).second) << "id used twice: " << *id;
+        }
+    }
+    EXPECT_EQ(received, shared.submitted.load());
+    EXPECT_GT(received, 0u);
+
+    // Every verified share either went out or was dropped with its line, and took one id.
+    std::size_t submit_events = 0;
+    std::size_t dropped_events = 0;
+    for (const std::string& message : events) {
+        submit_events += message.find("] SUBMIT id=") != std::string::npos;
+        dropped_events += message.find("] submit dropped (disconnected)") != std::string::npos;
+    }
+    EXPECT_EQ(submit_events, received);
+    EXPECT_EQ(submit_events + dropped_events, shared.verified_shares.load());
+    EXPECT_EQ(shared.next_submit_id.load(), 10 + shared.verified_shares.load());
+    EXPECT_EQ(shared.accepted.load() + shared.rejected.load(), std::uint64_t{ROUNDS});
+    EXPECT_EQ(shared.low_diff_rejects.load(), shared.rejected.load());
+    for (std::size_t k = 0; k < CARDS; ++k) EXPECT_GT(shared.hash_counts[k].load(), 0u) << k;
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find("| total "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vl
