@@ -110,6 +110,7 @@ std::uint64_t handle_bits(Handle handle) {
 struct KernelDevice::State {
     // Members are destroyed in reverse order: everything made on the device goes before it.
     std::string name;
+    bool software = false;
     Device device;
     VkQueue queue = nullptr;
     std::uint32_t max_workgroups = 0;
@@ -493,6 +494,7 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     state->name = properties.deviceName;
+    state->software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
     state->max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
 
     if (auto built = state->build(physical_device, setup); !built) return built.error();
@@ -557,6 +559,10 @@ Result<void> KernelDevice::run_empty() {
 
 std::string_view KernelDevice::device_name() const {
     return state_ ? std::string_view(state_->name) : std::string_view();
+}
+
+bool KernelDevice::is_software() const {
+    return state_ && state_->software;
 }
 
 void KernelDevice::simulate_failure(FailurePoint point) {

@@ -56,6 +56,9 @@ class KernelDevice {
     // The device's name as its driver reports it.
     std::string_view device_name() const;
 
+    // Whether the device is a software rasteriser running on the CPU (Vulkan device type Cpu).
+    bool is_software() const;
+
     // Fault tests: the next run fails at `point` as if Vulkan had returned
     // VK_ERROR_DEVICE_LOST there.
     void simulate_failure(FailurePoint point);

@@ -1,5 +1,9 @@
 #include "lib/gpu_miner.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "lib/batch_slices.h"
 #include "lib/kernel_spirv.h"
 
 namespace vl {
@@ -22,16 +26,29 @@ Result<GpuMiner> GpuMiner::open(Adapter&& adapter) {
     setup.result_size = RESULT_SIZE;
     auto device = gpu::KernelDevice::open(std::move(adapter), setup);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
-    return GpuMiner(std::move(device).value());
+    // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.
+    const std::uint32_t minimum_slice =
+        device.value().is_software() ? minimum_slice_threads(std::thread::hardware_concurrency())
+                                     : 0;
+    return GpuMiner(std::move(device).value(), minimum_slice);
 }
 
 Result<BatchOutcome> GpuMiner::run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                          std::uint64_t base_nonce, std::uint32_t threads,
                                          std::uint32_t iters) {
-    auto result = run_kernel(make_params(header, zero_bits, base_nonce, threads, iters),
-                             workgroup_count(threads));
-    if (!result) return result.error();
-    return read_outcome(result.value());
+    const std::uint32_t step =
+        minimum_slice_ == 0 ? threads : slice_threads(threads, iters, zero_bits, minimum_slice_);
+    std::uint32_t done = 0;  // threads of the batch dispatched so far
+    for (;;) {
+        const std::uint32_t count = std::min(step, threads - done);
+        const std::uint64_t base = base_nonce + std::uint64_t{done} * iters;  // wraps
+        auto result =
+            run_kernel(make_params(header, zero_bits, base, count, iters), workgroup_count(count));
+        if (!result) return result.error();
+        const BatchOutcome outcome = read_outcome(result.value());
+        done += count;
+        if (outcome.found || done >= threads) return outcome;
+    }
 }
 
 Result<ResultBlock> GpuMiner::run_kernel(const ParamsBlock& params, std::uint32_t workgroups) {

@@ -23,6 +23,8 @@ class GpuMiner {
     // threads x iters consecutive nonces from base_nonce over the header (its own nonce field
     // is ignored). An Error means the batch produced no outcome at all: the card failed (for
     // example "vkQueueSubmit: VK_ERROR_DEVICE_LOST") and every later batch fails as well.
+    // One dispatch, except on a software rasteriser with an easy target: there the batch runs
+    // as consecutive dispatches (see batch_slices.h) up to the first that finds a nonce.
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
                                    std::uint32_t iters);
@@ -36,13 +38,20 @@ class GpuMiner {
 
     std::string_view device_name() const { return device_.device_name(); }
 
+    // Whether the card is a software rasteriser (its batches may be sliced, see run_batch).
+    bool is_software() const { return device_.is_software(); }
+
     // Fault tests: the next batch fails at `point` as if the device had been lost there.
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
 
   private:
-    explicit GpuMiner(gpu::KernelDevice device) : device_(std::move(device)) {}
+    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice)
+        : device_(std::move(device)), minimum_slice_(minimum_slice) {}
 
     gpu::KernelDevice device_;
+    // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are
+    // never sliced.
+    std::uint32_t minimum_slice_ = 0;
 };
 
 }  // namespace vl

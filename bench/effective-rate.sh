@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Effective against reported hash rate: runs the loopback miner against the pool simulator on
+# 127.0.0.1 and compares the rate the pool infers from the shares it accepted with the total
+# rate the miner reports.
+#
+#   bench/effective-rate.sh [--build DIR] [--seconds N] [--zero-bits N] [--job-interval S]
+#                           [--port P] [-- MINER-OPTIONS...]
+#
+# DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
+# (default: build). --port must be the loopback pool port compiled into that build (default
+# 3939). Defaults: 180 s, a share target of 16 zero bits, a new job every 5 s, the miner's
+# default geometry. Options after "--" go to the miner (e.g. -- --iters 64).
+# It reports and exits 0; only a usage error (2) or a failure to start (1) ends it otherwise.
+set -euo pipefail
+
+build="build"
+seconds=180
+zero_bits=16
+job_interval=5
+port=3939
+miner_options=()
+wallet="0123456789abcdef0123456789abcdef01234567"
+
+usage() {
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+}
+
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --build) [[ $# -ge 2 ]] || usage; build="$2"; shift 2 ;;
+        --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
+        --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
+        --job-interval) [[ $# -ge 2 ]] || usage; job_interval="$2"; shift 2 ;;
+        --port) [[ $# -ge 2 ]] || usage; port="$2"; shift 2 ;;
+        --) shift; miner_options=("$@"); break ;;
+        -h|--help) usage ;;
+        *) echo "effective-rate: unknown argument $1" >&2; usage ;;
+    esac
+done
+for value in "$seconds" "$zero_bits" "$job_interval" "$port"; do
+    [[ "$value" =~ ^[0-9]+$ ]] || { echo "effective-rate: $value is not a whole number" >&2; exit 2; }
+done
+[[ "$seconds" -ge 30 && "$seconds" -le 7200 ]] || { echo "effective-rate: --seconds must be 30..7200" >&2; exit 2; }
+
+miner="$build/src/bin/vl-gpu-miner/vl-gpu-miner-loopback"
+sim="$build/tools/vl-pool-sim"
+[[ -x "$miner" ]] || { echo "effective-rate: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
+[[ -x "$sim" ]] || { echo "effective-rate: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+sim_pid=""
+miner_pid=""
+
+stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
+    local pid="$1"
+    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop_process "$miner_pid"
+    stop_process "$sim_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A hard bound on the simulator as well, in case this script is killed without its trap.
+"$sim" --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval "$job_interval" \
+    --duration $((seconds + 120)) --worker "$wallet.bench" >"$work/sim.out" 2>"$work/sim.err" &
+sim_pid=$!
+for _ in $(seq 100); do
+    grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
+    if ! kill -0 "$sim_pid" 2>/dev/null; then
+        echo "effective-rate: the pool simulator did not start:" >&2
+        cat "$work/sim.err" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+
+VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
+    >"$work/miner.out" 2>"$work/miner.err" &
+miner_pid=$!
+
+for _ in $(seq "$seconds"); do
+    kill -0 "$miner_pid" 2>/dev/null || break
+    sleep 1
+done
+kill -0 "$miner_pid" 2>/dev/null || echo "effective-rate: the miner ended early" >&2
+stop_process "$miner_pid"
+wait "$miner_pid" 2>/dev/null || true
+miner_pid=""
+kill -TERM "$sim_pid" 2>/dev/null || true
+wait "$sim_pid" 2>/dev/null || true
+sim_pid=""
+
+value() { sed -n "s/^$1=//p" "$work/sim.out" | head -n 1; }
+
+geometry="$(sed -n 's/.*mining thread up (.*): \([0-9]* threads x [0-9]* iters\) = .*/\1/p' "$work/miner.out" | head -n 1)"
+# The first report covers start-up and the wait for the first job: it is left out.
+reported="$(sed -n 's/.*| total \([0-9]*\) MH\/s |.*/\1/p' "$work/miner.out" |
+    awk 'NR > 1 { sum += $1; n++ } END { if (n > 0) printf "%.3f %d", sum / n, n; else print "0 0" }')"
+reported_mhs="${reported% *}"
+reports="${reported#* }"
+inferred_mhs="$(value inferred_mhs)"
+accepted="$(value accepted)"
+accepted_devfee="$(value accepted_devfee)"
+rejected="$(value rejected)"
+invalid="$(value invalid)"
+stale="$(value stale)"
+mining_seconds="$(value mining_seconds)"
+last_report="$(grep '| total ' "$work/miner.out" | tail -n 1 || true)"
+
+ratio="$(awk -v e="${inferred_mhs:-0}" -v r="${reported_mhs:-0}" \
+    'BEGIN { if (r > 0) printf "%.3f", e / r; else print "n/a" }')"
+verdict="$(awk -v q="$ratio" -v i="${invalid:-1}" -v s="${stale:-1}" 'BEGIN {
+    if (q == "n/a") { print "not measured"; exit }
+    ok = (q >= 0.9 && q <= 1.1 && i == 0 && s == 0)
+    print ok ? "met" : "not met" }')"
+
+echo "effective-rate: ${seconds} s, share target ${zero_bits} zero bits, job every ${job_interval} s, geometry ${geometry:-unknown}"
+echo "pool: accepted=${accepted:-?} (dev fee ${accepted_devfee:-?}) rejected=${rejected:-?} invalid=${invalid:-?} stale=${stale:-?} mining_seconds=${mining_seconds:-?}"
+echo "pool inferred rate : ${inferred_mhs:-?} MH/s"
+echo "miner reported rate: ${reported_mhs} MH/s (mean of ${reports} ten-second totals, whole MH/s each)"
+echo "miner last report  : ${last_report#*] }"
+echo "effective/reported : ${ratio} (goal 0.9..1.1, no invalid, no stale share: ${verdict})"

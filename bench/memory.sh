@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Memory of the running miner: runs the loopback miner with one software card against the pool
+# simulator on 127.0.0.1, samples its resident set every 10 s and reports the peak and the
+# growth after the first minute.
+#
+#   bench/memory.sh [--build DIR] [--seconds N] [--zero-bits N] [--port P] [-- MINER-OPTIONS...]
+#
+# DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
+# (default: build). --port must be the loopback pool port compiled into that build (default
+# 3939). Defaults: 600 s, a share target of 16 zero bits (shares, submissions and verdicts all
+# the time), a new job every 5 s. Options after "--" go to the miner.
+# It reports and exits 0; only a usage error (2) or a failure to start (1) ends it otherwise.
+set -euo pipefail
+
+build="build"
+seconds=600
+zero_bits=16
+port=3939
+miner_options=()
+wallet="0123456789abcdef0123456789abcdef01234567"
+interval=10
+warm_up=60
+
+usage() {
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+}
+
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --build) [[ $# -ge 2 ]] || usage; build="$2"; shift 2 ;;
+        --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
+        --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
+        --port) [[ $# -ge 2 ]] || usage; port="$2"; shift 2 ;;
+        --) shift; miner_options=("$@"); break ;;
+        -h|--help) usage ;;
+        *) echo "memory: unknown argument $1" >&2; usage ;;
+    esac
+done
+for value in "$seconds" "$zero_bits" "$port"; do
+    [[ "$value" =~ ^[0-9]+$ ]] || { echo "memory: $value is not a whole number" >&2; exit 2; }
+done
+[[ "$seconds" -ge 120 && "$seconds" -le 7200 ]] || { echo "memory: --seconds must be 120..7200" >&2; exit 2; }
+
+miner="$build/src/bin/vl-gpu-miner/vl-gpu-miner-loopback"
+sim="$build/tools/vl-pool-sim"
+[[ -x "$miner" ]] || { echo "memory: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
+[[ -x "$sim" ]] || { echo "memory: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+sim_pid=""
+miner_pid=""
+
+stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
+    local pid="$1"
+    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    stop_process "$miner_pid"
+    stop_process "$sim_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+"$sim" --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
+    --duration $((seconds + 120)) --worker "$wallet.bench" >"$work/sim.out" 2>"$work/sim.err" &
+sim_pid=$!
+for _ in $(seq 100); do
+    grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
+    if ! kill -0 "$sim_pid" 2>/dev/null; then
+        echo "memory: the pool simulator did not start:" >&2
+        cat "$work/sim.err" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+
+VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
+    >"$work/miner.out" 2>"$work/miner.err" &
+miner_pid=$!
+
+status_kib() {  # field of /proc/<miner>/status in KiB, empty once the miner is gone
+    sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$miner_pid/status" 2>/dev/null || true
+}
+
+elapsed=0
+peak=""
+: >"$work/samples"
+while [[ "$elapsed" -lt "$seconds" ]]; do
+    sleep "$interval"
+    elapsed=$((elapsed + interval))
+    rss="$(status_kib VmRSS)"
+    [[ -n "$rss" ]] || { echo "memory: the miner ended early" >&2; break; }
+    peak="$(status_kib VmHWM)"
+    echo "$elapsed $rss" >>"$work/samples"
+done
+stop_process "$miner_pid"
+wait "$miner_pid" 2>/dev/null || true
+miner_pid=""
+kill -TERM "$sim_pid" 2>/dev/null || true
+wait "$sim_pid" 2>/dev/null || true
+sim_pid=""
+
+accepted="$(sed -n 's/^accepted=//p' "$work/sim.out" | head -n 1)"
+# After the warm-up: the resident set at its first sample, at the end, its extremes, and the
+# least-squares slope in KiB per minute.
+summary="$(awk -v w="$warm_up" '$1 >= w {
+        n++; x[n] = $1; y[n] = $2
+        if (n == 1 || $2 < lo) lo = $2
+        if (n == 1 || $2 > hi) hi = $2
+    } END {
+        if (n < 2) { print "n/a"; exit }
+        for (i = 1; i <= n; i++) { sx += x[i]; sy += y[i] }
+        mx = sx / n; my = sy / n
+        for (i = 1; i <= n; i++) { sxy += (x[i] - mx) * (y[i] - my); sxx += (x[i] - mx) ^ 2 }
+        printf "%d %d %d %d %.1f %d", y[1], y[n], lo, hi, 60 * sxy / sxx, n
+    }' "$work/samples")"
+
+echo "memory: ${elapsed} s, one software card, share target ${zero_bits} zero bits, accepted shares ${accepted:-?}"
+if [[ "$summary" == "n/a" ]]; then
+    echo "memory: too few samples after the ${warm_up} s warm-up"
+    exit 0
+fi
+read -r first last lo hi slope samples <<<"$summary"
+growth=$((last - first))
+verdict="$(awk -v g="$growth" -v s="$slope" 'BEGIN { print (g <= 0 || (g <= 256 && s <= 16)) ? "no growth" : "GROWS" }')"
+echo "peak resident set (VmHWM): ${peak:-?} KiB"
+echo "resident set after ${warm_up} s: ${first} KiB, at the end: ${last} KiB (range ${lo}..${hi} KiB over ${samples} samples)"
+echo "growth after the warm-up: ${growth} KiB, trend ${slope} KiB/min (goal: no growth: ${verdict})"
