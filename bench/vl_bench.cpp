@@ -1,74 +1,73 @@
-// Measures, in one run on this machine: run_batch throughput at several geometries, the CPU
-// ceiling of the BLAKE3 library on all cores, their ratio, and the per-batch overhead of
-// run_batch against an empty submission waited for.
-#include <blake3.h>
-
+// vl-bench: how well the miner turns this machine's time into hashes, from one run. Prints one
+// table: the kernel's rate through run_batch at the default geometry and at more nonces per
+// invocation, the CPU ceiling of the BLAKE3 library on all cores, their ratios, the host's
+// per-batch overhead against the driver's floor, and the job-switch latency of the real mining
+// loop. It reports figures and never fails because a goal is missed.
+//
+//   vl-bench [--rounds N] [--switches N]
+//
+// Rates are the best of N interleaved rounds (default 3): on a shared machine other work only
+// ever slows a round down, so the best round is the closest to what the machine can do.
 #include <algorithm>
-#include <atomic>
-#include <barrier>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cpu_ceiling.h"
 #include "gpu/adapters.h"
+#include "job_switch.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
+#include "machine.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t NEVER_FOUND_ZERO_BITS = 255;
-constexpr double MIN_SECONDS_PER_GEOMETRY = 3.0;
-constexpr std::size_t CPU_BUFFER_BYTES = 64u << 20;
-// BLAKE3 over 64 MiB: 65,536 chunks of 16 block compressions, plus 65,535 parent nodes.
-constexpr double COMPRESSIONS_PER_BUFFER = 1'114'111.0;
-constexpr double CPU_SECONDS = 4.0;
+constexpr double SECONDS_PER_GEOMETRY = 1.5;
+constexpr double CPU_SECONDS = 2.0;
 constexpr int OVERHEAD_BATCHES = 1000;
 
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::string cpu_model() {
-    std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(cpuinfo, line)) {
-        if (line.rfind("model name", 0) == 0) {
-            const auto colon = line.find(':');
-            if (colon != std::string::npos)
-                return line.substr(line.find_first_not_of(' ', colon + 1));
-        }
-    }
-    return "unknown";
-}
+// Goals of the table.
+constexpr double DEFAULT_RATIO_GOAL = 0.25;
+constexpr double BEST_RATIO_GOAL = 0.55;
+constexpr double OVERHEAD_GOAL = 1.5;
+constexpr double SWITCH_GOAL = 1.1;
 
 struct Geometry {
     std::uint32_t threads;
     std::uint32_t iters;
 };
 
-// Nonces per second of whole batches (parameter write, dispatch, copy, wait, read-back), with
-// a zero_bits no hash reaches so that every batch runs in full.
-std::optional<double> batch_rate(vl::GpuMiner& card, Geometry geometry) {
+// The default geometry first; the others keep its 4,194,304 nonces per batch.
+constexpr Geometry GEOMETRIES[] = {{4'194'304, 1}, {524'288, 8}, {65'536, 64}, {16'384, 256}};
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Nonces per second of whole batches (parameters, dispatch, copy, wait, read-back), with a
+// zero_bits that no hash reaches so that every batch runs in full.
+std::optional<double> batch_rate(vl::GpuMiner& card, Geometry geometry, std::uint64_t& base) {
     vl::MiningHeader header;
     for (std::size_t i = 0; i < header.bytes.size(); ++i) {
         header.bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
     }
     const std::uint64_t per_batch = std::uint64_t{geometry.threads} * geometry.iters;
-    std::uint64_t base = 0;
     if (!card.run_batch(header, NEVER_FOUND_ZERO_BITS, base, geometry.threads, geometry.iters)) {
-        return std::nullopt;  // warm-up failed
+        return std::nullopt;  // the warm-up batch failed
     }
     base += per_batch;
     std::uint64_t nonces = 0;
     const auto start = Clock::now();
-    while (seconds_since(start) < MIN_SECONDS_PER_GEOMETRY) {
+    while (nonces == 0 || seconds_since(start) < SECONDS_PER_GEOMETRY) {
         if (!card.run_batch(header, NEVER_FOUND_ZERO_BITS, base, geometry.threads,
                             geometry.iters)) {
             return std::nullopt;
@@ -79,61 +78,67 @@ std::optional<double> batch_rate(vl::GpuMiner& card, Geometry geometry) {
     return static_cast<double>(nonces) / seconds_since(start);
 }
 
-// BLAKE3 library throughput with one thread per core, each hashing its own 64 MiB buffer with
-// its own hasher, as proof-of-work nonces per second (two compressions per nonce).
-double cpu_ceiling(unsigned thread_count) {
-    std::atomic<std::uint64_t> buffers_hashed{0};
-    std::atomic<bool> stop{false};
-    std::barrier start_line(static_cast<std::ptrdiff_t>(thread_count) + 1);
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < thread_count; ++t) {
-        workers.emplace_back([&, t] {
-            std::vector<std::uint8_t> buffer(CPU_BUFFER_BYTES);
-            for (std::size_t i = 0; i < buffer.size(); ++i) {
-                buffer[i] = static_cast<std::uint8_t>(i * 31 + t);
-            }
-            std::uint8_t out[BLAKE3_OUT_LEN];
-            start_line.arrive_and_wait();
-            while (!stop.load(std::memory_order_relaxed)) {
-                blake3_hasher hasher;
-                blake3_hasher_init(&hasher);
-                blake3_hasher_update(&hasher, buffer.data(), buffer.size());
-                blake3_hasher_finalize(&hasher, out, sizeof out);
-                buffers_hashed.fetch_add(1, std::memory_order_relaxed);
-            }
-        });
-    }
-    start_line.arrive_and_wait();
-    const auto start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(CPU_SECONDS));
-    stop = true;
-    for (auto& worker : workers) worker.join();
-    // Buffers still in progress at the stop finish after it; count the time they took.
-    const double elapsed = seconds_since(start);
-    const double compressions =
-        static_cast<double>(buffers_hashed.load()) * COMPRESSIONS_PER_BUFFER;
-    return compressions / elapsed / 2.0;
+// Nearest-rank percentile (p in 0..1) of the samples.
+double percentile(std::vector<double> samples, double p) {
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
 }
 
-double median_microseconds(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2] * 1e6;
+std::string met(bool ok) {
+    return ok ? "met" : "NOT met";
+}
+
+std::string with_commas(std::uint64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+void row(const std::string& number, const std::string& figure, const std::string& value,
+         const std::string& goal = "", const std::string& verdict = "") {
+    std::printf("| %s | %s | %s | %s | %s |\n", number.c_str(), figure.c_str(), value.c_str(),
+                goal.c_str(), verdict.c_str());
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: vl-bench [--rounds N] [--switches N]\n");
+    return 2;
 }
 
 }  // namespace
 
-int main() {
-    vl::AdapterInventory inventory = vl::enumerate_adapters();
-    std::optional<std::size_t> chosen;
-    for (std::size_t i = 0; i < inventory.descriptions.size() && !chosen; ++i) {
-        if (vl::adapter_class(inventory.descriptions[i].device_type) ==
-            vl::AdapterClass::cpu_software) {
-            chosen = i;
+int main(int argc, char** argv) {
+    int rounds = 3;
+    int switches = 50;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--rounds" || arg == "--switches") && i + 1 < argc) {
+            const int value = std::atoi(argv[++i]);
+            if (value < 1 || value > 1000) return usage();
+            (arg == "--rounds" ? rounds : switches) = value;
+        } else {
+            return usage();
         }
     }
+
+    // The software adapter if there is one: the figures are about this machine's CPU.
+    vl::AdapterInventory inventory = vl::enumerate_adapters();
+    std::optional<std::size_t> chosen;
+    if (!inventory.cpu_software.empty()) chosen = inventory.cpu_software.front();
     if (!chosen && !inventory.descriptions.empty()) chosen = 0;
     if (!chosen) {
-        std::fprintf(stderr, "vl-bench: no Vulkan adapter found\n");
+        std::fprintf(stderr, "vl-bench: no Vulkan adapter found; nothing to measure\n");
         return 1;
     }
     const vl::AdapterDescription description = inventory.descriptions[*chosen];
@@ -149,48 +154,99 @@ int main() {
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
-    std::printf("CPU        : %s, %u logical CPUs\n", cpu_model().c_str(), cores);
-    std::printf("Vulkan     : %s, type=%s\n", description.adapter_name.c_str(),
-                std::string(vl::device_type_name(description.device_type)).c_str());
-
-    const Geometry geometries[] = {{4'194'304, 1}, {1'048'576, 8}, {262'144, 64}, {65'536, 256}};
-    std::vector<std::pair<Geometry, double>> rates;
-    for (const Geometry& geometry : geometries) {
-        const auto rate = batch_rate(card, geometry);
-        if (!rate) {
-            std::fprintf(stderr, "vl-bench: a batch failed\n");
-            return 1;
+    // Rows 1 and 2, interleaved round by round so that both see the same machine.
+    std::vector<double> best_rate(std::size(GEOMETRIES), 0.0);
+    double ceiling = 0.0;
+    std::uint64_t base = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        std::fprintf(stderr, "vl-bench: round %d of %d: kernel rates, CPU ceiling\n", round,
+                     rounds);
+        ceiling = std::max(ceiling, vl::bench::cpu_ceiling(cores, CPU_SECONDS));
+        for (std::size_t g = 0; g < std::size(GEOMETRIES); ++g) {
+            const auto rate = batch_rate(card, GEOMETRIES[g], base);
+            if (!rate) {
+                std::fprintf(stderr, "vl-bench: a batch failed\n");
+                return 1;
+            }
+            best_rate[g] = std::max(best_rate[g], *rate);
         }
-        rates.emplace_back(geometry, *rate);
     }
+    const std::size_t best = static_cast<std::size_t>(
+        std::max_element(best_rate.begin(), best_rate.end()) - best_rate.begin());
 
-    const double ceiling = cpu_ceiling(cores);
-    std::printf(
-        "CPU ceiling: %.1f M nonces/s (BLAKE3 library, 64 MiB per hash, %u threads, "
-        "2 compressions per nonce)\n",
-        ceiling / 1e6, cores);
-    for (const auto& [geometry, rate] : rates) {
-        std::printf("run_batch  : %9u threads x %3u iters: %6.1f MH/s = %.2f of the CPU ceiling\n",
-                    geometry.threads, geometry.iters, rate / 1e6, rate / ceiling);
-    }
-
-    // Interleaved, so that both see the same machine load.
-    vl::MiningHeader header;
+    // Row 4: run_batch with no threads against an empty submission, interleaved.
+    std::fprintf(stderr, "vl-bench: per-batch overhead, %d batches\n", OVERHEAD_BATCHES);
     std::vector<double> empty_seconds;
     std::vector<double> batch_seconds;
+    const vl::MiningHeader zero_header;
     for (int i = 0; i < OVERHEAD_BATCHES; ++i) {
         auto start = Clock::now();
         if (!card.run_empty()) return 1;
         empty_seconds.push_back(seconds_since(start));
         start = Clock::now();
-        if (!card.run_batch(header, NEVER_FOUND_ZERO_BITS, 0, 0, 1)) return 1;
+        if (!card.run_batch(zero_header, NEVER_FOUND_ZERO_BITS, 0, 0, 1)) return 1;
         batch_seconds.push_back(seconds_since(start));
     }
-    const double empty_p50 = median_microseconds(empty_seconds);
-    const double batch_p50 = median_microseconds(batch_seconds);
-    std::printf(
-        "overhead   : run_batch with 0 threads p50 %.1f us, empty submit+wait p50 %.1f us "
-        "(%d each): %.2fx\n",
-        batch_p50, empty_p50, OVERHEAD_BATCHES, batch_p50 / empty_p50);
+    const double floor_p50 = percentile(empty_seconds, 0.5);
+    const double batch_p50 = percentile(batch_seconds, 0.5);
+
+    // Row 5: the mining loop at the default geometry while the job changes under it.
+    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches\n", switches);
+    const Geometry standard = GEOMETRIES[0];
+    const auto switched =
+        vl::bench::measure_job_switches(card, standard.threads, standard.iters, switches);
+    if (!switched) {
+        std::fprintf(stderr, "vl-bench: %s\n", switched.error().message.c_str());
+        return 1;
+    }
+
+    std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
+    std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
+                std::string(vl::device_type_name(description.device_type)).c_str());
+    std::printf("\n| # | figure | measured | goal | |\n|---|---|---|---|---|\n");
+    for (std::size_t g = 0; g < std::size(GEOMETRIES); ++g) {
+        row("1",
+            "kernel through run_batch, " + with_commas(GEOMETRIES[g].threads) + " threads x " +
+                std::to_string(GEOMETRIES[g].iters) + (g == 0 ? " iter (default)" : " iters"),
+            fixed(best_rate[g] / 1e6, 1) + " MH/s");
+    }
+    row("2",
+        "CPU ceiling: BLAKE3 library, " + std::to_string(cores) +
+            " threads x 64 MiB, compressions/s / 2",
+        fixed(ceiling / 1e6, 1) + " M nonces/s");
+    const double default_ratio = best_rate[0] / ceiling;
+    const double best_ratio = best_rate[best] / ceiling;
+    row("3", "ratio 1/2 at the default geometry", fixed(default_ratio, 2),
+        ">= " + fixed(DEFAULT_RATIO_GOAL, 2), met(default_ratio >= DEFAULT_RATIO_GOAL));
+    row("3",
+        "ratio 1/2 at the best geometry (" + with_commas(GEOMETRIES[best].threads) + " x " +
+            std::to_string(GEOMETRIES[best].iters) + ")",
+        fixed(best_ratio, 2), ">= " + fixed(BEST_RATIO_GOAL, 2),
+        met(best_ratio >= BEST_RATIO_GOAL));
+    const double overhead = batch_p50 / floor_p50;
+    row("4",
+        "per-batch overhead: run_batch with 0 threads p50 / empty submit+wait p50 (" +
+            with_commas(OVERHEAD_BATCHES) + " each)",
+        fixed(batch_p50 * 1e6, 1) + " us / " + fixed(floor_p50 * 1e6, 1) +
+            " us = " + fixed(overhead, 2) + "x",
+        "<= " + fixed(OVERHEAD_GOAL, 1) + "x", met(overhead <= OVERHEAD_GOAL));
+    const auto& latencies = switched.value().in_batches;
+    const double batch = switched.value().batch_seconds;
+    if (latencies.empty()) {
+        row("5", "job-switch latency", "not measured", "<= " + fixed(SWITCH_GOAL, 1) + "x");
+    } else {
+        const double p50 = percentile(latencies, 0.5);
+        const double p99 = percentile(latencies, 0.99);
+        row("5",
+            "job-switch latency, store to the first batch on the new job, in durations of the "
+            "batch running at the store, p50 / p99 of " +
+                std::to_string(latencies.size()) + " (median batch " + fixed(batch * 1e3, 1) +
+                " ms)",
+            fixed(p50, 2) + "x / " + fixed(p99, 2) + "x of a batch",
+            "<= " + fixed(SWITCH_GOAL, 1) + "x", met(p50 <= SWITCH_GOAL && p99 <= SWITCH_GOAL));
+    }
+    row("6", "effective / reported rate against the pool simulator", "bench/effective-rate.sh",
+        "0.9..1.1");
+    row("7", "peak resident set and its growth over 10 minutes", "bench/memory.sh", "no growth");
     return 0;
 }
