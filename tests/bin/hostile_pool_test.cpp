@@ -41,6 +41,20 @@ const std::uint16_t POOL_PORT = static_cast<std::uint16_t>(std::atoi(VL_TEST_POO
 // Under the sanitizers everything runs several times slower; the limits only bound a hang.
 constexpr auto STEP = 60s;
 
+// The sanitizers' allocators hold on to freed memory (ASan's quarantine alone keeps up to
+// 256 MiB), so resident memory only measures the miner itself in a build without them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 std::unique_ptr<ChildProcess> start_simulator(const std::vector<std::string>& extra) {
     std::vector<std::string> args = {VL_POOL_SIM, "--port",          VL_TEST_POOL_PORT, "--worker",
                                      WORKER,      "--devfee-worker", DEVFEE_WORKER};
@@ -325,7 +339,7 @@ TEST(HostilePool, EndlessLineEndsTheSessionWithMemoryBounded) {
     const long resident = status_kib(miner->pid(), "VmRSS");
     std::cout << "miner memory: peak " << idle_peak << " KiB idle, " << peak
               << " KiB after the 256 MiB line; resident " << resident << " KiB\n";
-    EXPECT_LT(peak - idle_peak, 32 * 1024);
+    if (!SANITIZED) EXPECT_LT(peak - idle_peak, 32 * 1024);
     finish(*miner, *sim);
 }
 
