@@ -339,7 +339,9 @@ TEST(HostilePool, EndlessLineEndsTheSessionWithMemoryBounded) {
     const long resident = status_kib(miner->pid(), "VmRSS");
     std::cout << "miner memory: peak " << idle_peak << " KiB idle, " << peak
               << " KiB after the 256 MiB line; resident " << resident << " KiB\n";
-    if (!SANITIZED) EXPECT_LT(peak - idle_peak, 32 * 1024);
+    if (!SANITIZED) {
+        EXPECT_LT(peak - idle_peak, 32 * 1024);
+    }
     finish(*miner, *sim);
 }
 
