@@ -6,6 +6,25 @@
 #include <bit>
 
 namespace vl {
+namespace {
+
+// The BLAKE3 C library detects the CPU's features on its first hash and keeps them in a plain
+// global, so two threads hashing for the first time at once race on it. One hash under a
+// thread-safe static initialiser settles the detection before any other hash runs.
+void settle_feature_detection() {
+    static const bool settled = [] {
+        const std::uint8_t block[64] = {};
+        blake3_hasher hasher;
+        blake3_hasher_init(&hasher);
+        blake3_hasher_update(&hasher, block, sizeof block);
+        std::uint8_t hash[HASH_SIZE];
+        blake3_hasher_finalize(&hasher, hash, sizeof hash);
+        return true;
+    }();
+    (void)settled;
+}
+
+}  // namespace
 
 MiningHeader assemble_header(const HeaderPrefix& prefix, std::uint64_t nonce) {
     MiningHeader header;
@@ -16,6 +35,7 @@ MiningHeader assemble_header(const HeaderPrefix& prefix, std::uint64_t nonce) {
 }
 
 Hash256 pow_hash(const MiningHeader& header) {
+    settle_feature_detection();
     blake3_hasher hasher;
     blake3_hasher_init(&hasher);
     blake3_hasher_update(&hasher, header.bytes.data(), header.bytes.size());
