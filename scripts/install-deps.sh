@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the miner need.
+# Installs the Debian packages that building, testing and running the miner need (clang-14,
+# its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz targets).
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -10,4 +11,4 @@ $SUDO apt-get install -y --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     librust-blake3-dev b3sum \
     libvulkan-dev mesa-vulkan-drivers glslang-tools \
-    clang libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev llvm-14

@@ -1,8 +1,31 @@
 #!/usr/bin/env bash
-# Builds the miner and runs the whole test suite.
+# Builds the miner and runs the whole test suite (CTest), then the tests again under the
+# sanitizers (scripts/sanitize.sh: ASan+UBSan over the whole suite, TSan over the threaded
+# tests) and a bounded fuzzing run of every fuzz target (scripts/fuzz.sh, 60 s each).
+#
+# VL_TEST_STAGES picks the stages, in order (default: "release asan tsan fuzz"); for example
+# VL_TEST_STAGES=release runs the release suite alone. Prints the time of every stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD_DIR" -j"$(nproc)"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+read -r -a stages <<<"${VL_TEST_STAGES:-release asan tsan fuzz}"
+
+release() {
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+}
+
+times=()
+for stage in "${stages[@]}"; do
+    started=$(date +%s)
+    echo "=== test stage: $stage"
+    case "$stage" in
+        release) release ;;
+        asan | tsan) scripts/sanitize.sh "$stage" ;;
+        fuzz) scripts/fuzz.sh ;;
+        *) echo "test: unknown stage $stage (release, asan, tsan, fuzz)" >&2; exit 2 ;;
+    esac
+    times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
+done
+printf 'test: %s\n' "${times[@]}"

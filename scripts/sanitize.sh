@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the miner with the sanitizers and runs the tests under them:
+#   asan  AddressSanitizer + UndefinedBehaviorSanitizer, the whole test suite
+#   tsan  ThreadSanitizer, the tests that run threads: mining threads on a scripted card and on
+#         the machine's Vulkan device, concurrent submissions, log_line from many threads, every
+#         thread on one shared record, and the whole program end to end and against hostile
+#         pools
+#
+#   scripts/sanitize.sh [asan] [tsan]      (both when none is named)
+#
+# Build folders: build-asan and build-tsan (BUILD_ROOT, default the repository). Every finding
+# stops the program it occurs in and fails its test. Findings inside the Vulkan driver are
+# suppressed, each for a reason given in tests/sanitizers/*.supp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+BUILD_ROOT=${BUILD_ROOT:-$ROOT}
+JOBS=${JOBS:-$(nproc)}
+SUPP="$ROOT/tests/sanitizers"
+
+stages=("$@")
+[[ ${#stages[@]} -gt 0 ]] || stages=(asan tsan)
+
+# GCC's ASan instrumentation makes -Wmaybe-uninitialized misfire inside libstdc++ (std::regex,
+# std::function); the release build keeps the warning.
+GCC_SANITIZER_FLAGS="-Wno-maybe-uninitialized"
+
+configure() {  # folder, sanitizer
+    cmake -S "$ROOT" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_SANITIZE="$2" \
+        -DVL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$GCC_SANITIZER_FLAGS" >/dev/null
+}
+
+# Builds and fails on any compiler warning: the sanitizer builds stay as clean as the release.
+build() {  # folder, targets...
+    local dir=$1
+    shift
+    local log="$dir/build.log"
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    if ! cmake --build "$dir" -j"$JOBS" "${targets[@]}" >"$log" 2>&1; then
+        cat "$log"
+        return 1
+    fi
+    if grep -q "warning:" "$log"; then
+        grep -A3 "warning:" "$log"
+        echo "sanitize: the build has warnings" >&2
+        return 1
+    fi
+}
+
+run_asan() {
+    local dir="$BUILD_ROOT/build-asan"
+    configure "$dir" address
+    build "$dir"
+    # halt_on_error: the first finding ends the program (a child miner too, which fails the
+    # test that watches it). detect_leaks runs at the exit of every test program.
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
+    LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 600
+}
+
+# The threaded tests; their test names, for ctest -R.
+TSAN_TARGETS=(vl_mining_test vl_pool_test vl_app_test vl_model_test vl_shared_record_test vl_first_hash_test
+    vl_end_to_end_test vl_hostile_pool_test vl-gpu-miner-loopback vl-pool-sim)
+TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|SendLine|LogLine|EventLine|MinerShared|SharedRecord|PowHash|HandleLine|EndToEnd|HostilePool'
+
+run_tsan() {
+    local dir="$BUILD_ROOT/build-tsan"
+    configure "$dir" thread
+    build "$dir" "${TSAN_TARGETS[@]}"
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp" \
+        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 900 -R "$TSAN_TESTS"
+}
+
+for stage in "${stages[@]}"; do
+    case "$stage" in
+        asan) run_asan ;;
+        tsan) run_tsan ;;
+        *) echo "sanitize: unknown stage $stage (asan, tsan)" >&2; exit 2 ;;
+    esac
+done
