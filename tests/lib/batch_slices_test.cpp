@@ -13,7 +13,7 @@
 namespace vl {
 namespace {
 
-TEST(SliceThreads, HoldsAboutHalfAnExpectedFindInWholeWorkgroups) {
+TEST(SliceThreads, HoldAQuarterOfAnExpectedFindInWholeWorkgroups) {
     struct Case {
         std::uint32_t threads;
         std::uint32_t iters;
@@ -22,21 +22,23 @@ TEST(SliceThreads, HoldsAboutHalfAnExpectedFindInWholeWorkgroups) {
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {4'194'304, 1, 16, 512, 32'768},      // 2^15 nonces
-        {4'194'304, 1, 20, 512, 524'288},     // 2^19 nonces
-        {4'194'304, 4, 16, 512, 8'192},       // 2^15 nonces in runs of 4
-        {4'194'304, 3, 16, 512, 10'752},      // 10,922 threads, down to whole workgroups
-        {4'194'304, 64, 16, 512, 512},        // 512 threads; the minimum as well
-        {4'194'304, 256, 16, 512, 512},       // 128 threads would leave CPUs idle
+        {4'194'304, 1, 16, 512, 16'384},      // 2^14 nonces
+        {4'194'304, 1, 20, 512, 262'144},     // 2^18 nonces
+        {4'194'304, 4, 16, 512, 4'096},       // 2^14 nonces in runs of 4
+        {4'194'304, 3, 16, 512, 5'376},       // 5,461 threads, down to whole workgroups
+        {4'194'304, 64, 16, 512, 512},        // 256 threads would leave CPUs idle
+        {4'194'304, 256, 16, 512, 512},       // 64 threads, the same
         {4'194'304, 1, 0, 512, 512},          // every nonce qualifies: the minimum
-        {4'194'304, 1, 23, 512, 4'194'304},   // 2^22 nonces: the batch as it is
-        {4'194'304, 1, 33, 512, 4'194'304},   // 2^32 nonces
+        {4'194'304, 1, 1, 512, 512},          // every other nonce qualifies
+        {4'194'304, 1, 24, 512, 4'194'304},   // 2^22 nonces: the batch as it is
+        {4'194'304, 1, 34, 512, 4'194'304},   // 2^32 nonces
         {4'194'304, 1, 255, 512, 4'194'304},  // nothing ever qualifies
         {4'194'304, 1, 0xFFFF'FFFF, 512, 4'194'304},
         {300, 1, 8, 512, 300},                 // a batch below the minimum is not cut
         {0, 1, 16, 512, 0},                    // no threads, no slice
-        {16'776'960, 1, 28, 256, 16'776'960},  // 2^27 nonces: the largest batch fits
-        {65'536, 0, 16, 512, 32'768},          // iters 0 counts as 1
+        {16'776'960, 1, 28, 256, 16'776'960},  // 2^26 nonces: the largest batch fits
+        {16'776'960, 1, 25, 256, 8'388'608},   // 2^23 nonces: two slices
+        {65'536, 0, 16, 512, 16'384},          // iters 0 counts as 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.threads << " x " << c.iters << ", zero_bits "
@@ -61,8 +63,8 @@ TEST(SlicedBatch, ReportsANonceFromTheFirstSliceThatHoldsOne) {
     ASSERT_TRUE(opened.ok()) << opened.error().message;
     GpuMiner& card = opened.value();
 
-    // 12 zero bits: slices of 2048 nonces (or the one-workgroup-per-CPU minimum), and a batch
-    // of 16 of them at least, which holds several qualifying nonces.
+    // 12 zero bits: slices of 1024 nonces (or the one-workgroup-per-CPU minimum), and a batch
+    // of 16 of them, which holds several qualifying nonces.
     constexpr std::uint32_t ZERO_BITS = 12;
     const std::uint32_t slice = slice_threads(
         1u << 15, 1, ZERO_BITS, minimum_slice_threads(std::thread::hardware_concurrency()));
