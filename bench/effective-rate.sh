@@ -48,58 +48,19 @@ sim="$build/tools/vl-pool-sim"
 [[ -x "$miner" ]] || { echo "effective-rate: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
 [[ -x "$sim" ]] || { echo "effective-rate: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-sim_pid=""
-miner_pid=""
-
-stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
-    local pid="$1"
-    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    stop_process "$miner_pid"
-    stop_process "$sim_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+harness_begin
 
 # A hard bound on the simulator as well, in case this script is killed without its trap.
-"$sim" --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval "$job_interval" \
-    --duration $((seconds + 120)) --worker "$wallet.bench" >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-for _ in $(seq 100); do
-    grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
-    if ! kill -0 "$sim_pid" 2>/dev/null; then
-        echo "effective-rate: the pool simulator did not start:" >&2
-        cat "$work/sim.err" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+start_simulator effective-rate --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" \
+    --job-interval "$job_interval" --duration $((seconds + 120)) --worker "$wallet.bench"
 
-VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
-    >"$work/miner.out" 2>"$work/miner.err" &
-miner_pid=$!
+start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
+    >"$work/miner.out" 2>"$work/miner.err"
 
-for _ in $(seq "$seconds"); do
-    kill -0 "$miner_pid" 2>/dev/null || break
-    sleep 1
-done
-kill -0 "$miner_pid" 2>/dev/null || echo "effective-rate: the miner ended early" >&2
-stop_process "$miner_pid"
-wait "$miner_pid" 2>/dev/null || true
-miner_pid=""
-kill -TERM "$sim_pid" 2>/dev/null || true
-wait "$sim_pid" 2>/dev/null || true
-sim_pid=""
+mine_for "$seconds" || echo "effective-rate: the miner ended early" >&2
+stop_both
 
 value() { sed -n "s/^$1=//p" "$work/sim.out" | head -n 1; }
 

@@ -47,45 +47,15 @@ sim="$build/tools/vl-pool-sim"
 [[ -x "$miner" ]] || { echo "memory: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
 [[ -x "$sim" ]] || { echo "memory: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-sim_pid=""
-miner_pid=""
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+harness_begin
 
-stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
-    local pid="$1"
-    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
+start_simulator memory --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
+    --duration $((seconds + 120)) --worker "$wallet.bench"
 
-cleanup() {
-    stop_process "$miner_pid"
-    stop_process "$sim_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-"$sim" --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
-    --duration $((seconds + 120)) --worker "$wallet.bench" >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-for _ in $(seq 100); do
-    grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
-    if ! kill -0 "$sim_pid" 2>/dev/null; then
-        echo "memory: the pool simulator did not start:" >&2
-        cat "$work/sim.err" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-
-VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
-    >"$work/miner.out" 2>"$work/miner.err" &
-miner_pid=$!
+start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
+    >"$work/miner.out" 2>"$work/miner.err"
 
 status_kib() {  # field of /proc/<miner>/status in KiB, empty once the miner is gone
     sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$miner_pid/status" 2>/dev/null || true
@@ -102,12 +72,7 @@ while [[ "$elapsed" -lt "$seconds" ]]; do
     peak="$(status_kib VmHWM)"
     echo "$elapsed $rss" >>"$work/samples"
 done
-stop_process "$miner_pid"
-wait "$miner_pid" 2>/dev/null || true
-miner_pid=""
-kill -TERM "$sim_pid" 2>/dev/null || true
-wait "$sim_pid" 2>/dev/null || true
-sim_pid=""
+stop_both
 
 accepted="$(sed -n 's/^accepted=//p' "$work/sim.out" | head -n 1)"
 # After the warm-up: the resident set at its first sample, at the end, its extremes, and the

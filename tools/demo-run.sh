@@ -42,65 +42,22 @@ if [[ -z "$sim" ]]; then
 fi
 [[ -x "$sim" ]] || { echo "demo-run: no vl-pool-sim found (give it with --sim PATH)" >&2; exit 2; }
 
-work="$(mktemp -d)"
-sim_pid=""
-miner_pid=""
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/sim-harness.sh"
+harness_begin
 
-stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
-    local pid="$1"
-    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    stop_process "$miner_pid"
-    stop_process "$sim_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-"$sim" --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-interval 5 \
-    --worker "$wallet.demo" --expect-min-accepted 1 >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-
-for _ in $(seq 100); do
-    grep -q '^listening on ' "$work/sim.out" 2>/dev/null && break
-    if ! kill -0 "$sim_pid" 2>/dev/null; then
-        echo "demo-run: the pool simulator did not start:" >&2
-        cat "$work/sim.err" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+start_simulator demo-run --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-interval 5 \
+    --worker "$wallet.demo" --expect-min-accepted 1
 echo "demo-run: pool simulator $(head -n 1 "$work/sim.out"), share target of $zero_bits zero bits"
 echo "demo-run: mining for $seconds s ..."
 
-VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$wallet" --rig demo --threads 65536 &
-miner_pid=$!
-
-for _ in $(seq "$seconds"); do
-    kill -0 "$miner_pid" 2>/dev/null || break
-    sleep 1
-done
-if ! kill -0 "$miner_pid" 2>/dev/null; then
+start_miner "$miner" --wallet "$wallet" --rig demo --threads 65536
+if ! mine_for "$seconds"; then
     miner_status=0
     wait "$miner_pid" || miner_status=$?
     echo "demo-run: the miner ended early (status $miner_status)"
 fi
-stop_process "$miner_pid"
-wait "$miner_pid" 2>/dev/null || true
-miner_pid=""
-
-sim_status=0
-kill -TERM "$sim_pid" 2>/dev/null || true
-wait "$sim_pid" || sim_status=$?
-sim_pid=""
+stop_both
 
 echo "demo-run: what the pool saw:"
 tail -n +2 "$work/sim.out"

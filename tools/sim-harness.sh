@@ -1,0 +1,79 @@
+# shellcheck shell=bash disable=SC2154,SC2034  # sim is set, and sim_status read, by the sourcing script
+# Shell functions shared by the scripts that run the loopback miner against the pool
+# simulator (tools/demo-run.sh, bench/effective-rate.sh, bench/memory.sh). Sourced, not run.
+#
+# The sourcing script sets "sim" (the simulator program) and calls harness_begin, which makes
+# the work folder "$work" and the traps that stop both programs and remove it on any exit.
+# start_simulator and start_miner set "sim_pid" and "miner_pid"; stop_both ends them and leaves
+# the simulator's exit status in "sim_status".
+
+stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
+    local pid="$1"
+    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+
+harness_cleanup() {
+    stop_process "$miner_pid"
+    stop_process "$sim_pid"
+    rm -rf "$work"
+}
+
+harness_begin() {
+    work="$(mktemp -d)"
+    sim_pid=""
+    miner_pid=""
+    sim_status=0
+    trap harness_cleanup EXIT
+    trap 'exit 130' INT TERM
+}
+
+# Starts the simulator with the given options, its output in $work/sim.out and sim.err, and
+# waits up to 10 s for its "listening on" line. A simulator that ends first ends the script
+# with status 1 after its standard error, under the name given.
+start_simulator() {  # name, simulator options...
+    local name="$1"
+    shift
+    "$sim" "$@" >"$work/sim.out" 2>"$work/sim.err" &
+    sim_pid=$!
+    for _ in $(seq 100); do
+        grep -q '^listening on ' "$work/sim.out" 2>/dev/null && return 0
+        if ! kill -0 "$sim_pid" 2>/dev/null; then
+            echo "$name: the pool simulator did not start:" >&2
+            cat "$work/sim.err" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Runs the given command in the background on any Vulkan adapter, software ones included.
+start_miner() {  # command...
+    VL_GPU_ALLOW_CPU=1 "$@" &
+    miner_pid=$!
+}
+
+# Waits up to the given seconds while the miner runs; false when it ended first.
+mine_for() {  # seconds
+    for _ in $(seq "$1"); do
+        kill -0 "$miner_pid" 2>/dev/null || return 1
+        sleep 1
+    done
+    kill -0 "$miner_pid" 2>/dev/null
+}
+
+# Stops the miner, then the simulator (which prints its summary as it ends).
+stop_both() {
+    stop_process "$miner_pid"
+    wait "$miner_pid" 2>/dev/null || true
+    miner_pid=""
+    sim_status=0
+    kill -TERM "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" || sim_status=$?
+    sim_pid=""
+}
