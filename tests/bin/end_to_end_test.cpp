@@ -8,52 +8,33 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
+#include "bin/loopback_pool.h"
 
 namespace vl {
 namespace {
 
 using namespace std::chrono_literals;
 using test::ChildProcess;
+using test::DEVFEE_WORKER;
+using test::summary_number;
+using test::summary_value;
 
 const std::string WALLET = "0123456789ABCDEF0123456789abcdef01234567";
 const std::string WALLET_LOWER = "0123456789abcdef0123456789abcdef01234567";
-const std::string DEVFEE_WORKER = std::string(VL_DEVFEE_WALLET) + ".devfee";
-
-std::unique_ptr<ChildProcess> start_simulator(std::vector<std::string> extra) {
-    std::vector<std::string> args = {VL_POOL_SIM, "--port", VL_TEST_POOL_PORT, "--worker",
-                                     WALLET_LOWER + ".e2e", "--devfee-worker", DEVFEE_WORKER};
-    args.insert(args.end(), extra.begin(), extra.end());
-    auto sim = std::make_unique<ChildProcess>(args);
-    EXPECT_TRUE(sim->wait_for_line_containing("listening on", 10s));
-    return sim;
+std::unique_ptr<ChildProcess> start_simulator(const std::vector<std::string>& extra) {
+    return test::start_pool_simulator(WALLET_LOWER + ".e2e", extra);
 }
 
-std::unique_ptr<ChildProcess> start_miner(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {VL_MINER_LOOPBACK, "--wallet", WALLET, "--rig", "e2e",
-                                     "--threads", "65536", "--iters", "4"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<ChildProcess>(args, std::map<std::string, std::optional<std::string>>{
-                                                    {"VL_GPU_ALLOW_CPU", "1"}});
-}
-
-// The value of "name=value" in the simulator's summary.
-std::string summary_value(const ChildProcess& sim, const std::string& name) {
-    for (const std::string& line : sim.lines()) {
-        if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-    }
-    return "";
-}
-
-long summary_number(const ChildProcess& sim, const std::string& name) {
-    return std::strtol(summary_value(sim, name).c_str(), nullptr, 10);
+std::unique_ptr<ChildProcess> start_miner() {
+    return test::start_loopback_miner(
+        {"--wallet", WALLET, "--rig", "e2e", "--threads", "65536", "--iters", "4"});
 }
 
 TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
     // An easy target so that a hundred shares come within seconds; the first connection is
     // dropped after 12 s so the miner has to reconnect.
-    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4",
-                                "--close-after-seconds", "12", "--faulty-connections", "1"});
+    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4", "--close-after-seconds",
+                                "12", "--faulty-connections", "1"});
     auto miner = start_miner();
     // Lines of the main thread come in a fixed order; those of the mining and reporter
     // threads may come anywhere among them.
@@ -72,8 +53,8 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
     EXPECT_NE(line("(Vulkan) type=Cpu"), "");
     const std::string ready = line("[gpu0] ");
     EXPECT_NE(ready.find(" ready (BLAKE3 self-check OK)"), std::string::npos) << ready;
-    const std::string label = ready.substr(ready.find("[gpu0] ") + 7,
-                                           ready.find(" ready (") - ready.find("[gpu0] ") - 7);
+    const std::string label =
+        ready.substr(ready.find("[gpu0] ") + 7, ready.find(" ready (") - ready.find("[gpu0] ") - 7);
 
     // The banner, exactly, right after the ready line.
     const std::string separator(56, '=');
@@ -96,7 +77,7 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
     }
 
     EXPECT_NE(thread_line("[gpu0] mining thread up (" + label +
-                   "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0"),
+                          "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0"),
               "");
     line(std::string("connecting to ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT + " ...");
     line("SUBSCRIBED session=");

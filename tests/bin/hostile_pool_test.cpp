@@ -23,18 +23,20 @@
 #include <string>
 #include <vector>
 
+#include "bin/loopback_pool.h"
 #include "model/file_descriptor.h"
-#include "support/child_process.h"
 
 namespace vl {
 namespace {
 
 using namespace std::chrono_literals;
 using test::ChildProcess;
+using test::DEVFEE_WORKER;
+using test::summary_number;
+using test::summary_value;
 
 const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
 const std::string WORKER = WALLET + ".hostile";
-const std::string DEVFEE_WORKER = std::string(VL_DEVFEE_WALLET) + ".devfee";
 const std::string ACCEPTED = "ACCEPTED  (result:true)";
 const std::uint16_t POOL_PORT = static_cast<std::uint16_t>(std::atoi(VL_TEST_POOL_PORT));
 
@@ -56,31 +58,14 @@ constexpr bool SANITIZED = false;
 #endif
 
 std::unique_ptr<ChildProcess> start_simulator(const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {VL_POOL_SIM, "--port",          VL_TEST_POOL_PORT, "--worker",
-                                     WORKER,      "--devfee-worker", DEVFEE_WORKER};
-    args.insert(args.end(), extra.begin(), extra.end());
-    auto sim = std::make_unique<ChildProcess>(args);
-    EXPECT_TRUE(sim->wait_for_line_containing("listening on", 10s));
-    return sim;
+    return test::start_pool_simulator(WORKER, extra);
 }
 
 std::unique_ptr<ChildProcess> start_miner(const std::vector<std::string>& dispatch = {
                                               "--threads", "65536", "--iters", "4"}) {
-    std::vector<std::string> args = {VL_MINER_LOOPBACK, "--wallet", WALLET, "--rig", "hostile"};
+    std::vector<std::string> args = {"--wallet", WALLET, "--rig", "hostile"};
     args.insert(args.end(), dispatch.begin(), dispatch.end());
-    return std::make_unique<ChildProcess>(
-        args, std::map<std::string, std::optional<std::string>>{{"VL_GPU_ALLOW_CPU", "1"}});
-}
-
-std::string summary_value(const ChildProcess& sim, const std::string& name) {
-    for (const std::string& line : sim.lines()) {
-        if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-    }
-    return "";
-}
-
-long summary_number(const ChildProcess& sim, const std::string& name) {
-    return std::strtol(summary_value(sim, name).c_str(), nullptr, 10);
+    return test::start_loopback_miner(args);
 }
 
 bool process_alive(pid_t pid) {
