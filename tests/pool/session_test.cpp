@@ -207,6 +207,19 @@ class SessionTest : public ::testing::Test {
         shared_.base_nonce.store(7);
     }
 
+    // Runs a session in the background on the miner's end of the pair and reads its subscribe
+    // request on the pool's end.
+    std::future<std::string> start_on_pair(test::SocketPair& pair) {
+        auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
+            return run_connected_session(shared_, std::move(fd), AGENT);
+        });
+        std::string request;
+        char byte = 0;
+        while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
+        EXPECT_EQ(request, SUBSCRIBE);
+        return session;
+    }
+
     MinerShared shared_{"w.rig", "d.devfee", {"card"}};
 };
 
@@ -352,13 +365,7 @@ TEST_F(SessionTest, SubscribeWriteFailed) {
 
 TEST_F(SessionTest, AuthorizeWriteFailed) {
     test::SocketPair pair = test::make_socket_pair();
-    auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
-        return run_connected_session(shared_, std::move(fd), AGENT);
-    });
-    std::string request;
-    char byte = 0;
-    while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
-    EXPECT_EQ(request, SUBSCRIBE);
+    auto session = start_on_pair(pair);
     // No more reading on the pool side: the authorize request cannot be written.
     ASSERT_EQ(::shutdown(pair.pool.get(), SHUT_RD), 0);
     ASSERT_EQ(::send(pair.pool.get(), SUBSCRIBED.data(), SUBSCRIBED.size(), MSG_NOSIGNAL),
@@ -367,25 +374,13 @@ TEST_F(SessionTest, AuthorizeWriteFailed) {
     EXPECT_EQ(shared_.base_nonce.load(), 255u);
 }
 
-}  // namespace
-}  // namespace vl
-
-namespace vl {
-namespace {
-
 // A submission blocked on a pool that no longer reads holds the writer mutex; once the session
 // has ended, the connection must fail so that the send gives up and the connection loop can
 // take the mutex and drop the connection. Otherwise the miner hangs for as long as the pool
 // keeps the socket open.
 TEST_F(SessionTest, EndedSessionReleasesASendBlockedOnThePool) {
     test::SocketPair pair = test::make_socket_pair();
-    auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
-        return run_connected_session(shared_, std::move(fd), AGENT);
-    });
-    std::string request;
-    char byte = 0;
-    while (byte != '\n' && ::recv(pair.pool.get(), &byte, 1, 0) == 1) request += byte;
-    EXPECT_EQ(request, SUBSCRIBE);
+    auto session = start_on_pair(pair);
     // The pool reads nothing more; a line far larger than the socket buffers cannot go out.
     auto blocked_send = std::async(
         std::launch::async, [this] { return send_line(shared_, std::string(64 << 20, 'x')); });
