@@ -43,13 +43,9 @@ for value in "$seconds" "$zero_bits" "$job_interval" "$port"; do
 done
 [[ "$seconds" -ge 30 && "$seconds" -le 7200 ]] || { echo "effective-rate: --seconds must be 30..7200" >&2; exit 2; }
 
-miner="$build/src/bin/vl-gpu-miner/vl-gpu-miner-loopback"
-sim="$build/tools/vl-pool-sim"
-[[ -x "$miner" ]] || { echo "effective-rate: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
-[[ -x "$sim" ]] || { echo "effective-rate: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
-
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+programs_in_build effective-rate "$build"
 harness_begin
 
 # A hard bound on the simulator as well, in case this script is killed without its trap.

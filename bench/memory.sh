@@ -42,13 +42,9 @@ for value in "$seconds" "$zero_bits" "$port"; do
 done
 [[ "$seconds" -ge 120 && "$seconds" -le 7200 ]] || { echo "memory: --seconds must be 120..7200" >&2; exit 2; }
 
-miner="$build/src/bin/vl-gpu-miner/vl-gpu-miner-loopback"
-sim="$build/tools/vl-pool-sim"
-[[ -x "$miner" ]] || { echo "memory: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
-[[ -x "$sim" ]] || { echo "memory: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
-
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+programs_in_build memory "$build"
 harness_begin
 
 start_simulator memory --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \

@@ -2,8 +2,9 @@
 # Shell functions shared by the scripts that run the loopback miner against the pool
 # simulator (tools/demo-run.sh, bench/effective-rate.sh, bench/memory.sh). Sourced, not run.
 #
-# The sourcing script sets "sim" (the simulator program) and calls harness_begin, which makes
-# the work folder "$work" and the traps that stop both programs and remove it on any exit.
+# The sourcing script sets "sim" (the simulator program), or calls programs_in_build, then
+# calls harness_begin, which makes the work folder "$work" and the traps that stop both
+# programs and remove it on any exit.
 # start_simulator and start_miner set "sim_pid" and "miner_pid"; stop_both ends them and leaves
 # the simulator's exit status in "sim_status".
 
@@ -16,6 +17,15 @@ stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
         sleep 0.1
     done
     kill -KILL "$pid" 2>/dev/null || true
+}
+
+# Sets "miner" and "sim" to the loopback miner and the simulator of a build tree; a missing one
+# ends the script with status 1 under the name given.
+programs_in_build() {  # name, build folder
+    miner="$2/src/bin/vl-gpu-miner/vl-gpu-miner-loopback"
+    sim="$2/tools/vl-pool-sim"
+    [[ -x "$miner" ]] || { echo "$1: no miner at $miner (build the vl-gpu-miner-loopback target)" >&2; exit 1; }
+    [[ -x "$sim" ]] || { echo "$1: no simulator at $sim (build the vl-pool-sim target)" >&2; exit 1; }
 }
 
 harness_cleanup() {
