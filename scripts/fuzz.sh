@@ -17,23 +17,16 @@ BUILD_DIR=${BUILD_ROOT:-$ROOT}/build-fuzz
 SECONDS_PER_TARGET=${1:-${FUZZ_SECONDS:-60}}
 JOBS=${JOBS:-$(nproc)}
 TARGETS=(fields line_reader command_line)
+# shellcheck source=scripts/build-without-warnings.sh
+source "$ROOT/scripts/build-without-warnings.sh"
 
 CLANG=$(command -v clang-14 || command -v clang)
 CLANGXX=$(command -v clang++-14 || command -v clang++)
 cmake -S tests/fuzz -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER="$CLANG" -DCMAKE_CXX_COMPILER="$CLANGXX" >/dev/null
-log="$BUILD_DIR/build.log"
 build_targets=()
-for t in "${TARGETS[@]}"; do build_targets+=(--target "vl_fuzz_$t"); done
-if ! cmake --build "$BUILD_DIR" -j"$JOBS" "${build_targets[@]}" >"$log" 2>&1; then
-    cat "$log"
-    exit 1
-fi
-if grep -q "warning:" "$log"; then
-    grep -A3 "warning:" "$log"
-    echo "fuzz: the build has warnings" >&2
-    exit 1
-fi
+for t in "${TARGETS[@]}"; do build_targets+=("vl_fuzz_$t"); done
+build_without_warnings fuzz "$BUILD_DIR" "${build_targets[@]}"
 
 # Readable stack traces in reports, where llvm-14's symbolizer is installed.
 if [[ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]]; then

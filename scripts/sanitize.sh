@@ -17,6 +17,8 @@ ROOT=$(pwd)
 BUILD_ROOT=${BUILD_ROOT:-$ROOT}
 JOBS=${JOBS:-$(nproc)}
 SUPP="$ROOT/tests/sanitizers"
+# shellcheck source=scripts/build-without-warnings.sh
+source "$ROOT/scripts/build-without-warnings.sh"
 
 stages=("$@")
 [[ ${#stages[@]} -gt 0 ]] || stages=(asan tsan)
@@ -30,28 +32,10 @@ configure() {  # folder, sanitizer
         -DVL_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$GCC_SANITIZER_FLAGS" >/dev/null
 }
 
-# Builds and fails on any compiler warning: the sanitizer builds stay as clean as the release.
-build() {  # folder, targets...
-    local dir=$1
-    shift
-    local log="$dir/build.log"
-    local targets=()
-    for t in "$@"; do targets+=(--target "$t"); done
-    if ! cmake --build "$dir" -j"$JOBS" "${targets[@]}" >"$log" 2>&1; then
-        cat "$log"
-        return 1
-    fi
-    if grep -q "warning:" "$log"; then
-        grep -A3 "warning:" "$log"
-        echo "sanitize: the build has warnings" >&2
-        return 1
-    fi
-}
-
 run_asan() {
     local dir="$BUILD_ROOT/build-asan"
     configure "$dir" address
-    build "$dir"
+    build_without_warnings sanitize "$dir"
     # halt_on_error: the first finding ends the program (a child miner too, which fails the
     # test that watches it). detect_leaks runs at the exit of every test program.
     ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
@@ -68,7 +52,7 @@ TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|Sen
 run_tsan() {
     local dir="$BUILD_ROOT/build-tsan"
     configure "$dir" thread
-    build "$dir" "${TSAN_TARGETS[@]}"
+    build_without_warnings sanitize "$dir" "${TSAN_TARGETS[@]}"
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp" \
         ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 900 -R "$TSAN_TESTS"
 }
