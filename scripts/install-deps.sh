@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the miner need (clang-14,
-# its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz targets).
+# Installs the Debian packages that building, testing, packaging and running the miner need
+# (clang-14, its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz
+# targets; dpkg-dev, lintian, devscripts' hardening-check, man-db, groff and systemd's
+# systemd-analyze serve the Debian package and its checks). Does nothing when every one of
+# them is installed already.
 set -euo pipefail
+PACKAGES=(
+    build-essential cmake pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    librust-blake3-dev b3sum
+    libvulkan-dev mesa-vulkan-drivers glslang-tools
+    clang-14 libclang-rt-14-dev llvm-14
+    dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+    echo "install-deps: all ${#PACKAGES[@]} packages are installed"
+    exit 0
+fi
+echo "install-deps: installing ${missing[*]}"
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends \
-    build-essential cmake pkg-config \
-    libgtest-dev libgmock-dev libbenchmark-dev \
-    librust-blake3-dev b3sum \
-    libvulkan-dev mesa-vulkan-drivers glslang-tools \
-    clang-14 libclang-rt-14-dev llvm-14
+$SUDO apt-get install -y --no-install-recommends "${PACKAGES[@]}"

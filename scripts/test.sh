@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Builds the miner and runs the whole test suite (CTest), then the tests again under the
-# sanitizers (scripts/sanitize.sh: ASan+UBSan over the whole suite, TSan over the threaded
-# tests) and a bounded fuzzing run of every fuzz target (scripts/fuzz.sh, 60 s each).
+# Builds the miner and runs the whole test suite (CTest), checks its Debian package (built from
+# that release build, installed, run and removed again: scripts/package-check.sh), then runs
+# the tests again under the sanitizers (scripts/sanitize.sh: ASan+UBSan over the whole suite,
+# TSan over the threaded tests) and a bounded fuzzing run of every fuzz target
+# (scripts/fuzz.sh, 60 s each).
 #
-# VL_TEST_STAGES picks the stages, in order (default: "release asan tsan fuzz"); for example
-# VL_TEST_STAGES=release runs the release suite alone. Prints the time of every stage.
+# VL_TEST_STAGES picks the stages, in order (default: "release package asan tsan fuzz"); for
+# example VL_TEST_STAGES=release runs the release suite alone. Prints the time of every stage.
+# The Debian packages that the stages need are installed first (scripts/install-deps.sh, which
+# does nothing when they are all there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release package asan tsan fuzz}"
+
+scripts/install-deps.sh
 
 release() {
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
@@ -22,9 +28,10 @@ for stage in "${stages[@]}"; do
     echo "=== test stage: $stage"
     case "$stage" in
         release) release ;;
+        package) scripts/package-check.sh "$BUILD_DIR" ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, package, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
 done
