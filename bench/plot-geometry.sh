@@ -20,8 +20,9 @@ if [[ ! -r $csv ]]; then
     exit 1
 fi
 
-# The sweep's first line names the device and the CPU: the chart's title.
-title=$(sed -n '1s/^# *//p' "$csv" | sed 's/"/\\"/g')
+# The sweep's first line names the device, the CPU and the rounds: the chart's title, one
+# line each.
+title=$(sed -n '1s/^# *//p' "$csv" | sed 's/"/\\"/g; s/; /\\n/g')
 # One data block per threads value, in the order of the file.
 threads=$(awk -F, 'NR > 2 && !seen[$1]++ { print $1 }' "$csv")
 if [[ -z $threads ]]; then
@@ -31,7 +32,7 @@ fi
 
 plots=()
 for t in $threads; do
-    label=$(printf "%'d threads" "$t" 2>/dev/null || echo "$t threads")
+    label="$(echo "$t" | sed ':a; s/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/; ta') threads"
     plots+=("\"< awk -F, -v t=$t 'NR > 2 && \$1 == t { print \$2, \$4 }' '$csv'\" using 1:2 with linespoints title \"$label\"")
 done
 plot_command=$(IFS=,; echo "${plots[*]}")
@@ -43,6 +44,7 @@ set title "$title" font "sans,11"
 set xlabel "--iters (nonces per invocation)"
 set ylabel "MH/s (whole batches)"
 set logscale x 2
+set xrange [0.8:320]
 set xtics (1, 2, 4, 8, 16, 32, 64, 128, 256)
 set yrange [0:*]
 set grid
