@@ -210,34 +210,12 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     result_size = setup.result_size;
 
     // Set 0: the uniform parameters at binding 0, the storage result at binding 1.
-    std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
-    bindings[0].binding = 0;
-    bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
-    bindings[0].descriptorCount = 1;
-    bindings[0].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    bindings[1].binding = 1;
-    bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
-    bindings[1].descriptorCount = 1;
-    bindings[1].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    VkDescriptorSetLayoutCreateInfo set_info{};
-    set_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
-    set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
-    set_info.pBindings = bindings.data();
-    VkDescriptorSetLayout set_layout_handle = VK_NULL_HANDLE;
-    r = vkCreateDescriptorSetLayout(vk(), &set_info, nullptr, &set_layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorSetLayout", r)};
-    set_layout =
-        DeviceObject<VkDescriptorSetLayout>(vk(), set_layout_handle, vkDestroyDescriptorSetLayout);
-
-    VkPipelineLayoutCreateInfo layout_info{};
-    layout_info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
-    layout_info.setLayoutCount = 1;
-    layout_info.pSetLayouts = &set_layout_handle;
-    VkPipelineLayout pipeline_layout_handle = VK_NULL_HANDLE;
-    r = vkCreatePipelineLayout(vk(), &layout_info, nullptr, &pipeline_layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreatePipelineLayout", r)};
-    pipeline_layout =
-        DeviceObject<VkPipelineLayout>(vk(), pipeline_layout_handle, vkDestroyPipelineLayout);
+    auto layouts = create_kernel_layouts(vk());
+    if (!layouts) return layouts.error();
+    set_layout = std::move(layouts.value().set);
+    pipeline_layout = std::move(layouts.value().pipeline);
+    const VkDescriptorSetLayout set_layout_handle = set_layout.get();
+    const VkPipelineLayout pipeline_layout_handle = pipeline_layout.get();
 
     // The module is needed only while the pipelines are built.
     VkShaderModuleCreateInfo module_info{};

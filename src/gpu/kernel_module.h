@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "gpu/kernel_device.h"
+#include "gpu/vulkan_objects.h"
+#include "model/result.h"
 
 namespace vl::gpu {
 
@@ -24,6 +26,15 @@ ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& 
 
 // The device features a module needs, to enable at device creation.
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module);
+
+// The layouts of every kernel of this program: set 0 with a uniform buffer at binding 0 and a
+// storage buffer at binding 1, for the compute stage.
+struct KernelLayouts {
+    DeviceObject<VkDescriptorSetLayout> set;
+    DeviceObject<VkPipelineLayout> pipeline;
+};
+
+Result<KernelLayouts> create_kernel_layouts(VkDevice device);
 
 // VkSpecializationInfo for the values of constants 0, 1, ...; valid while both this object and
 // the values live.

@@ -1,6 +1,5 @@
 #include "gpu/pipeline_inspection.h"
 
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -205,34 +204,8 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
         return Error{"the device does not export the pipeline executable calls"};
     }
 
-    // The layout the kernels of this program use.
-    std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
-    bindings[0].binding = 0;
-    bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
-    bindings[0].descriptorCount = 1;
-    bindings[0].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    bindings[1].binding = 1;
-    bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
-    bindings[1].descriptorCount = 1;
-    bindings[1].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    VkDescriptorSetLayoutCreateInfo set_info{};
-    set_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
-    set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
-    set_info.pBindings = bindings.data();
-    VkDescriptorSetLayout set_layout_handle = VK_NULL_HANDLE;
-    r = vkCreateDescriptorSetLayout(device_handle, &set_info, nullptr, &set_layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorSetLayout", r)};
-    const DeviceObject<VkDescriptorSetLayout> set_layout(device_handle, set_layout_handle,
-                                                         vkDestroyDescriptorSetLayout);
-    VkPipelineLayoutCreateInfo layout_info{};
-    layout_info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
-    layout_info.setLayoutCount = 1;
-    layout_info.pSetLayouts = &set_layout_handle;
-    VkPipelineLayout layout_handle = VK_NULL_HANDLE;
-    r = vkCreatePipelineLayout(device_handle, &layout_info, nullptr, &layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreatePipelineLayout", r)};
-    const DeviceObject<VkPipelineLayout> layout(device_handle, layout_handle,
-                                                vkDestroyPipelineLayout);
+    auto layouts = create_kernel_layouts(device_handle);
+    if (!layouts) return layouts.error();
 
     VkShaderModuleCreateInfo module_info{};
     module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
@@ -254,7 +227,7 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     pipeline_info.stage.module = module_handle;
     pipeline_info.stage.pName = "main";
     pipeline_info.stage.pSpecializationInfo = specialization.info();
-    pipeline_info.layout = layout_handle;
+    pipeline_info.layout = layouts.value().pipeline.get();
     VkPipeline pipeline_handle = VK_NULL_HANDLE;
     r = vkCreateComputePipelines(device_handle, VK_NULL_HANDLE, 1, &pipeline_info, nullptr,
                                  &pipeline_handle);
