@@ -35,8 +35,12 @@
 #include "gpu/isa_listing.h"
 #include "gpu/pipeline_inspection.h"
 #include "lib/gpu_miner.h"
+#include "text_format.h"
 
 namespace {
+
+using vl::bench::fixed;
+using vl::bench::with_commas;
 
 constexpr const char* DEFAULT_ICD = "/usr/share/vulkan/icd.d/radeon_icd.x86_64.json";
 constexpr const char* ROW_MARK = "vl-isa-row";
@@ -73,22 +77,6 @@ std::optional<std::vector<std::uint32_t>> read_spirv(const std::string& path) {
     std::vector<std::uint32_t> words(bytes.size() / 4);
     std::memcpy(words.data(), bytes.data(), bytes.size());
     return words;
-}
-
-std::string with_commas(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 // ---- child: one family ----

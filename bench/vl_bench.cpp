@@ -31,8 +31,12 @@
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
 #include "machine.h"
+#include "text_format.h"
 
 namespace {
+
+using vl::bench::fixed;
+using vl::bench::with_commas;
 
 using Clock = std::chrono::steady_clock;
 using vl::bench::Geometry;
@@ -70,22 +74,6 @@ double percentile(std::vector<double> samples, double p) {
 
 std::string met(bool ok) {
     return ok ? "met" : "NOT met";
-}
-
-std::string with_commas(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 void row(const std::string& number, const std::string& figure, const std::string& value,
