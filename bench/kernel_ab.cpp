@@ -2,7 +2,12 @@
 // adapter, in one process, rounds interleaved so that every variant sees the same machine load.
 //
 //   vl-kernel-ab [--threads N] [--iters N] [--seconds S] [--rounds R] [--zero-bits Z]
-//                [--no-check] A.spv B.spv ...
+//                [--gpu-form] [--no-check] A.spv B.spv ...
+//
+// The files are built as the miner builds its kernel: the mining pipeline and the self-check
+// pipeline (specialization constant 0 false and true), in the software rasteriser's form
+// (constant 1 false) unless --gpu-form asks for the GPU's; shaderInt16 is enabled, so that
+// builds with 16-bit integer types run too.
 //
 // With --zero-bits the timed batches search for real (Z leading zero bits) and each variant also
 // reports how many batches found a nonce and where in the batch the recorded nonce lay.
@@ -56,14 +61,17 @@ std::optional<std::vector<std::uint32_t>> read_spirv(const std::string& path) {
     return words;
 }
 
-std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::uint32_t> spirv) {
+std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::uint32_t> spirv,
+                                                          bool gpu_form) {
     vl::AdapterInventory inventory = vl::enumerate_adapters();
     if (inventory.cpu_software.empty()) return std::nullopt;
     vl::gpu::KernelSetup setup;
     setup.device_label = "kernel-ab";
     setup.kernel_label = "blake3-pow";
     setup.spirv = spirv;
-    setup.variants = {false, true};
+    setup.spirv_int16 = spirv;
+    const std::uint32_t form = gpu_form ? 1 : 0;
+    setup.variants = {{0, form}, {1, form}};
     setup.params_size = vl::PARAMS_SIZE;
     setup.result_size = vl::RESULT_SIZE;
     auto device =
@@ -125,6 +133,7 @@ int main(int argc, char** argv) {
     int rounds = 5;
     std::uint32_t zero_bits = 255;
     bool check = true;
+    bool gpu_form = false;
     std::vector<Variant> variants;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -139,6 +148,8 @@ int main(int argc, char** argv) {
             rounds = std::atoi(argv[++i]);
         } else if (arg == "--no-check") {
             check = false;
+        } else if (arg == "--gpu-form") {
+            gpu_form = true;
         } else if (arg == "--zero-bits" && has_value) {
             zero_bits = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!arg.empty() && arg[0] != '-') {
@@ -146,7 +157,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: vl-kernel-ab [--threads N] [--iters N] [--seconds S] "
-                         "[--rounds R] A.spv B.spv ...\n");
+                         "[--rounds R] [--zero-bits Z] [--gpu-form] [--no-check] A.spv B.spv "
+                         "...\n");
             return 2;
         }
     }
@@ -159,7 +171,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         v.spirv = std::move(*words);
-        v.device = open_software_device(v.spirv);
+        v.device = open_software_device(v.spirv, gpu_form);
         if (!v.device) return 1;
     }
 

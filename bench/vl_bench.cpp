@@ -5,9 +5,14 @@
 // loop. It reports figures and never fails because a goal is missed.
 //
 //   vl-bench [--rounds N] [--switches N]
+//   vl-bench --csv FILE [--rounds N]
 //
 // Rates are the best of N interleaved rounds (default 3): on a shared machine other work only
 // ever slows a round down, so the best round is the closest to what the machine can do.
+//
+// With --csv the benchmark instead sweeps the dispatch geometry, threads x iters over a grid
+// (batches of at most 2^26 nonces), and writes the rate of each geometry to FILE as CSV for
+// bench/plot-geometry.sh; it prints the best geometries.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,16 +24,22 @@
 #include <thread>
 #include <vector>
 
+#include "batch_rate.h"
 #include "cpu_ceiling.h"
 #include "gpu/adapters.h"
 #include "job_switch.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
 #include "machine.h"
+#include "text_format.h"
 
 namespace {
 
+using vl::bench::fixed;
+using vl::bench::with_commas;
+
 using Clock = std::chrono::steady_clock;
+using vl::bench::Geometry;
 
 constexpr std::uint32_t NEVER_FOUND_ZERO_BITS = 255;
 constexpr double SECONDS_PER_GEOMETRY = 1.5;
@@ -41,41 +52,17 @@ constexpr double BEST_RATIO_GOAL = 0.55;
 constexpr double OVERHEAD_GOAL = 1.5;
 constexpr double SWITCH_GOAL = 1.1;
 
-struct Geometry {
-    std::uint32_t threads;
-    std::uint32_t iters;
-};
-
 // The default geometry first; the others keep its 4,194,304 nonces per batch.
 constexpr Geometry GEOMETRIES[] = {{4'194'304, 1}, {524'288, 8}, {65'536, 64}, {16'384, 256}};
 
+// The grid of the --csv sweep.
+const std::vector<std::uint32_t> SWEEP_THREADS = {16'384, 65'536, 262'144, 1'048'576, 4'194'304};
+const std::vector<std::uint32_t> SWEEP_ITERS = {1, 2, 4, 8, 16, 32, 64, 128, 256};
+constexpr std::uint64_t SWEEP_MAX_NONCES = std::uint64_t{1} << 26;
+constexpr double SWEEP_SECONDS_EACH = 1.0;
+
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Nonces per second of whole batches (parameters, dispatch, copy, wait, read-back), with a
-// zero_bits that no hash reaches so that every batch runs in full.
-std::optional<double> batch_rate(vl::GpuMiner& card, Geometry geometry, std::uint64_t& base) {
-    vl::MiningHeader header;
-    for (std::size_t i = 0; i < header.bytes.size(); ++i) {
-        header.bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
-    }
-    const std::uint64_t per_batch = std::uint64_t{geometry.threads} * geometry.iters;
-    if (!card.run_batch(header, NEVER_FOUND_ZERO_BITS, base, geometry.threads, geometry.iters)) {
-        return std::nullopt;  // the warm-up batch failed
-    }
-    base += per_batch;
-    std::uint64_t nonces = 0;
-    const auto start = Clock::now();
-    while (nonces == 0 || seconds_since(start) < SECONDS_PER_GEOMETRY) {
-        if (!card.run_batch(header, NEVER_FOUND_ZERO_BITS, base, geometry.threads,
-                            geometry.iters)) {
-            return std::nullopt;
-        }
-        base += per_batch;
-        nonces += per_batch;
-    }
-    return static_cast<double>(nonces) / seconds_since(start);
 }
 
 // Nearest-rank percentile (p in 0..1) of the samples.
@@ -89,22 +76,6 @@ std::string met(bool ok) {
     return ok ? "met" : "NOT met";
 }
 
-std::string with_commas(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 void row(const std::string& number, const std::string& figure, const std::string& value,
          const std::string& goal = "", const std::string& verdict = "") {
     std::printf("| %s | %s | %s | %s | %s |\n", number.c_str(), figure.c_str(), value.c_str(),
@@ -112,8 +83,50 @@ void row(const std::string& number, const std::string& figure, const std::string
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: vl-bench [--rounds N] [--switches N]\n");
+    std::fprintf(stderr,
+                 "usage: vl-bench [--rounds N] [--switches N]\n"
+                 "       vl-bench --csv FILE [--rounds N]\n");
     return 2;
+}
+
+// The --csv sweep: one line per geometry, the best first on standard output.
+int sweep_to_csv(vl::GpuMiner& card, const vl::AdapterDescription& description,
+                 const std::string& path, int rounds) {
+    const auto points = vl::bench::sweep_geometries(card, SWEEP_THREADS, SWEEP_ITERS,
+                                                    SWEEP_MAX_NONCES, rounds, SWEEP_SECONDS_EACH);
+    if (!points) {
+        std::fprintf(stderr, "vl-bench: a batch failed\n");
+        return 1;
+    }
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) {
+        std::fprintf(stderr, "vl-bench: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::fprintf(out, "# device: %s; CPU: %s; best of %d rounds\n",
+                 description.adapter_name.c_str(), vl::bench::describe_cpu().c_str(), rounds);
+    std::fprintf(out, "threads,iters,nonces_per_batch,mhs\n");
+    for (const auto& point : *points) {
+        std::fprintf(out, "%u,%u,%llu,%.2f\n", point.geometry.threads, point.geometry.iters,
+                     static_cast<unsigned long long>(std::uint64_t{point.geometry.threads} *
+                                                     point.geometry.iters),
+                     point.rate / 1e6);
+    }
+    if (std::fclose(out) != 0) {
+        std::fprintf(stderr, "vl-bench: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    auto ranked = *points;
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.rate > b.rate; });
+    std::printf("Vulkan device: %s; sweep written to %s\n", description.adapter_name.c_str(),
+                path.c_str());
+    std::printf("| threads x iters | MH/s |\n|---|---|\n");
+    for (std::size_t k = 0; k < ranked.size() && k < 5; ++k) {
+        std::printf("| %s x %u | %s |\n", with_commas(ranked[k].geometry.threads).c_str(),
+                    ranked[k].geometry.iters, fixed(ranked[k].rate / 1e6, 1).c_str());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -121,12 +134,15 @@ int usage() {
 int main(int argc, char** argv) {
     int rounds = 3;
     int switches = 50;
+    std::string csv_path;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--rounds" || arg == "--switches") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             if (value < 1 || value > 1000) return usage();
             (arg == "--rounds" ? rounds : switches) = value;
+        } else if (arg == "--csv" && i + 1 < argc) {
+            csv_path = argv[++i];
         } else {
             return usage();
         }
@@ -152,6 +168,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vl-bench: %s\n", checked.error().message.c_str());
         return 1;
     }
+    if (!csv_path.empty()) return sweep_to_csv(card, description, csv_path, rounds);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
     // Rows 1 and 2, interleaved round by round so that both see the same machine.
@@ -163,7 +180,8 @@ int main(int argc, char** argv) {
                      rounds);
         ceiling = std::max(ceiling, vl::bench::cpu_ceiling(cores, CPU_SECONDS));
         for (std::size_t g = 0; g < std::size(GEOMETRIES); ++g) {
-            const auto rate = batch_rate(card, GEOMETRIES[g], base);
+            const auto rate =
+                vl::bench::batch_rate(card, GEOMETRIES[g], base, SECONDS_PER_GEOMETRY);
             if (!rate) {
                 std::fprintf(stderr, "vl-bench: a batch failed\n");
                 return 1;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gpu/device_limits.h"
+#include "gpu/kernel_module.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl::gpu {
@@ -111,6 +112,7 @@ struct KernelDevice::State {
     // Members are destroyed in reverse order: everything made on the device goes before it.
     std::string name;
     bool software = false;
+    bool int16_module = false;
     Device device;
     VkQueue queue = nullptr;
     std::uint32_t max_workgroups = 0;
@@ -189,7 +191,8 @@ struct KernelDevice::State {
         return out;
     }
 
-    Result<void> build(VkPhysicalDevice physical_device, const KernelSetup& setup);
+    Result<void> build(VkPhysicalDevice physical_device, const KernelSetup& setup,
+                       std::span<const std::uint32_t> spirv);
     Result<void> record(std::size_t variant, std::uint32_t workgroups);
     Result<void> submit_and_wait(VkCommandBuffer commands);
 
@@ -200,47 +203,25 @@ struct KernelDevice::State {
     }
 };
 
-Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device,
-                                        const KernelSetup& setup) {
+Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const KernelSetup& setup,
+                                        std::span<const std::uint32_t> spirv) {
     VkResult r = VK_SUCCESS;
     params_size = setup.params_size;
     result_size = setup.result_size;
 
     // Set 0: the uniform parameters at binding 0, the storage result at binding 1.
-    std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
-    bindings[0].binding = 0;
-    bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
-    bindings[0].descriptorCount = 1;
-    bindings[0].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    bindings[1].binding = 1;
-    bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
-    bindings[1].descriptorCount = 1;
-    bindings[1].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
-    VkDescriptorSetLayoutCreateInfo set_info{};
-    set_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
-    set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
-    set_info.pBindings = bindings.data();
-    VkDescriptorSetLayout set_layout_handle = VK_NULL_HANDLE;
-    r = vkCreateDescriptorSetLayout(vk(), &set_info, nullptr, &set_layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorSetLayout", r)};
-    set_layout =
-        DeviceObject<VkDescriptorSetLayout>(vk(), set_layout_handle, vkDestroyDescriptorSetLayout);
-
-    VkPipelineLayoutCreateInfo layout_info{};
-    layout_info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
-    layout_info.setLayoutCount = 1;
-    layout_info.pSetLayouts = &set_layout_handle;
-    VkPipelineLayout pipeline_layout_handle = VK_NULL_HANDLE;
-    r = vkCreatePipelineLayout(vk(), &layout_info, nullptr, &pipeline_layout_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreatePipelineLayout", r)};
-    pipeline_layout =
-        DeviceObject<VkPipelineLayout>(vk(), pipeline_layout_handle, vkDestroyPipelineLayout);
+    auto layouts = create_kernel_layouts(vk());
+    if (!layouts) return layouts.error();
+    set_layout = std::move(layouts.value().set);
+    pipeline_layout = std::move(layouts.value().pipeline);
+    const VkDescriptorSetLayout set_layout_handle = set_layout.get();
+    const VkPipelineLayout pipeline_layout_handle = pipeline_layout.get();
 
     // The module is needed only while the pipelines are built.
     VkShaderModuleCreateInfo module_info{};
     module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-    module_info.codeSize = setup.spirv.size_bytes();
-    module_info.pCode = setup.spirv.data();
+    module_info.codeSize = spirv.size_bytes();
+    module_info.pCode = spirv.data();
     VkShaderModule module_handle = VK_NULL_HANDLE;
     r = vkCreateShaderModule(vk(), &module_info, nullptr, &module_handle);
     if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
@@ -248,25 +229,15 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device,
     const std::string kernel_label(setup.kernel_label);
     name_object(VK_OBJECT_TYPE_SHADER_MODULE, handle_bits(module_handle), kernel_label.c_str());
 
-    for (const bool variant : setup.variants) {
-        const VkBool32 value = variant ? VK_TRUE : VK_FALSE;
-        VkSpecializationMapEntry entry{};
-        entry.constantID = 0;
-        entry.offset = 0;
-        entry.size = sizeof(VkBool32);
-        VkSpecializationInfo specialization{};
-        specialization.mapEntryCount = 1;
-        specialization.pMapEntries = &entry;
-        specialization.dataSize = sizeof(value);
-        specialization.pData = &value;
-
+    for (const SpecializationValues& variant : setup.variants) {
+        const Specialization specialization(variant);
         VkComputePipelineCreateInfo pipeline_info{};
         pipeline_info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
         pipeline_info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
         pipeline_info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
         pipeline_info.stage.module = module_handle;
         pipeline_info.stage.pName = "main";
-        pipeline_info.stage.pSpecializationInfo = &specialization;
+        pipeline_info.stage.pSpecializationInfo = specialization.info();
         pipeline_info.layout = pipeline_layout_handle;
         VkPipeline pipeline = VK_NULL_HANDLE;
         r = vkCreateComputePipelines(vk(), VK_NULL_HANDLE, 1, &pipeline_info, nullptr, &pipeline);
@@ -473,6 +444,10 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     const auto family = compute_queue_family(physical_device);
     if (!family) return Error{"no queue family with compute support"};
 
+    // The module decides the one optional feature a kernel may need.
+    const ChosenModule module = choose_module(physical_device, setup);
+    const VkPhysicalDeviceFeatures features = features_for(module);
+
     const float priority = 1.0f;
     VkDeviceQueueCreateInfo queue_info{};
     queue_info.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
@@ -483,6 +458,7 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     device_info.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
     device_info.queueCreateInfoCount = 1;
     device_info.pQueueCreateInfos = &queue_info;
+    device_info.pEnabledFeatures = &features;
     VkDevice device_handle = nullptr;
     VkResult r = vkCreateDevice(physical_device, &device_info, nullptr, &device_handle);
     if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDevice", r)};
@@ -495,9 +471,12 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     state->name = properties.deviceName;
     state->software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
+    state->int16_module = module.needs_int16;
     state->max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
 
-    if (auto built = state->build(physical_device, setup); !built) return built.error();
+    if (auto built = state->build(physical_device, setup, module.spirv); !built) {
+        return built.error();
+    }
     vkGetDeviceQueue(device_handle, *family, 0, &state->queue);
 
     VkCommandPoolCreateInfo pool_info{};
@@ -563,6 +542,16 @@ std::string_view KernelDevice::device_name() const {
 
 bool KernelDevice::is_software() const {
     return state_ && state_->software;
+}
+
+bool KernelDevice::uses_int16_module() const {
+    return state_ && state_->int16_module;
+}
+
+bool is_software_rasteriser(Adapter& adapter) {
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(adapter.state().physical_device, &properties);
+    return properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
 }
 
 void KernelDevice::simulate_failure(FailurePoint point) {

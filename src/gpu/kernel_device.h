@@ -12,17 +12,27 @@
 
 namespace vl::gpu {
 
+// The values of a kernel's specialization constants 0, 1, ... for one pipeline, 32 bits each
+// (a boolean constant takes 0 or 1).
+using SpecializationValues = std::vector<std::uint32_t>;
+
 // What a compute kernel needs from the device that runs it: one uniform block at binding 0,
 // one storage block at binding 1 of set 0, workgroups along x only.
 struct KernelSetup {
     std::string_view device_label;         // the logical device's debug name
     std::string_view kernel_label;         // the shader module's and the pipelines' debug name
-    std::span<const std::uint32_t> spirv;  // entry point "main"
-    // One pipeline per entry, built with the boolean specialization constant 0 at that value.
-    std::vector<bool> variants;
+    std::span<const std::uint32_t> spirv;  // entry point "main"; needs no optional feature
+    // The same kernel written with 16-bit integer types (SPIR-V capability Int16), or empty. A
+    // device that offers the feature shaderInt16 runs this module, with the feature enabled.
+    std::span<const std::uint32_t> spirv_int16;
+    // One pipeline per entry.
+    std::vector<SpecializationValues> variants;
     std::uint32_t params_size = 0;  // bytes of the uniform block
     std::uint32_t result_size = 0;  // bytes of the storage block, multiple of 4
 };
+
+// Whether the adapter is a software rasteriser running on the CPU (Vulkan device type Cpu).
+bool is_software_rasteriser(Adapter& adapter);
 
 // Where a fault test may make the next run fail as if Vulkan had reported a lost device.
 enum class FailurePoint { none, submit, wait };
@@ -58,6 +68,9 @@ class KernelDevice {
 
     // Whether the device is a software rasteriser running on the CPU (Vulkan device type Cpu).
     bool is_software() const;
+
+    // Whether the pipelines came from the setup's 16-bit-types module.
+    bool uses_int16_module() const;
 
     // Fault tests: the next run fails at `point` as if Vulkan had returned
     // VK_ERROR_DEVICE_LOST there.

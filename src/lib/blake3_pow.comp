@@ -4,7 +4,14 @@
 // hash; the first invocation to find a qualifying nonce records it, the others stop soon after.
 // With zero_bits 0xFFFFFFFF the kernel instead hashes the base nonce once and returns the raw
 // hash, so that the host can compare it with the CPU's BLAKE3.
+//
+// The build compiles it twice: as it stands, and with HALF_WORD_TYPES 1, which rotates by 16
+// bits through 16-bit integer types. That module needs the device feature shaderInt16; the host
+// uses it on devices that offer the feature.
 #extension GL_KHR_memory_scope_semantics : require
+#if HALF_WORD_TYPES
+#extension GL_EXT_shader_explicit_arithmetic_types_int16 : require
+#endif
 
 layout(local_size_x = 256, local_size_y = 1, local_size_z = 1) in;
 
@@ -14,6 +21,14 @@ layout(local_size_x = 256, local_size_y = 1, local_size_z = 1) in;
 // SELF_CHECK_ZERO_BITS to the pipeline built with SELF_CHECK_MODE true.
 layout(constant_id = 0) const bool SELF_CHECK_MODE = false;
 const uint SELF_CHECK_ZERO_BITS = 0xFFFFFFFFu;
+
+// The form of the nonce loop, chosen by the host for the kind of device. A GPU runs a branch
+// only for the waves in which some invocation takes it: its loop tests word 0 of each hash
+// first and finishes the hash and the full count only when the hash may qualify, and it leaves
+// out the work that depends only on the high half of the nonce. A software rasteriser runs
+// every branch of a shader for all invocations, masked: its loop counts the leading zero bits
+// of every hash without branches. Both report the same nonce for every input.
+layout(constant_id = 1) const bool SKIPS_UNTAKEN_BRANCHES = true;
 
 // 128 bytes as the host writes them: header words w0..w23 (w11, w12 and w23 unused), then the
 // base nonce halves and the batch geometry.
@@ -57,10 +72,20 @@ uint rotr(uint x, uint n) {
     return (x >> n) | (x << (32u - n));
 }
 
+// The rotation by 16 bits: a swap of the halves. AMD's compiler makes one instruction of the
+// swap of two 16-bit values and two of the shifts; software rasterisers turn the shifts into
+// one rotate instruction.
+uint rotr16(uint x) {
+#if HALF_WORD_TYPES
+    if (SKIPS_UNTAKEN_BRANCHES) return pack32(unpack16(x).yx);
+#endif
+    return rotr(x, 16u);
+}
+
 // The BLAKE3 quarter-round, by value.
 uvec4 g(uint a, uint b, uint c, uint d, uint mx, uint my) {
     a = a + b + mx;
-    d = rotr(d ^ a, 16u);
+    d = rotr16(d ^ a);
     c = c + d;
     b = rotr(b ^ c, 12u);
     a = a + b + my;
@@ -240,6 +265,16 @@ uint leading_zero_bits(in uint h[8]) {
     return count;
 }
 
+// The bits of hash word 0 that are all zero exactly when the hash has at least
+// min(zero_bits, 32) leading zero bits: its lowest bytes (the first of the hash) whole, then
+// the top bits of the next byte.
+uint word0_zero_mask(uint zero_bits) {
+    if (zero_bits >= 32u) return 0xFFFFFFFFu;
+    uint whole = zero_bits & ~7u;
+    uint top_bits = (0xFF00u >> (zero_bits & 7u)) & 0xFFu;
+    return ((1u << whole) - 1u) | (top_bits << whole);
+}
+
 void main() {
     // Every parameter is read before the first return: software rasterisers load a uniform
     // once for all invocations while none has left, but lane by lane after that.
@@ -254,7 +289,8 @@ void main() {
     uint iters = params.iters;
     uint base_lo = params.nonce_lo;
     uint base_hi = params.nonce_hi;
-    if (t >= params.threads) return;
+    uint threads = params.threads;
+    if (t >= threads) return;
     uint iv[8] = uint[8](IV0, IV1, IV2, IV3, IV4, IV5, IV6, IV7);
 
     // Header words w16..w22 and zero padding; position 7 is 0 whatever w23 holds.
@@ -313,46 +349,132 @@ void main() {
         c8 = s8; c9 = s9; c10 = s10; c11 = s11; c12 = s12; c13 = s13; c14 = s14; c15 = s15;
     }
 
-    // The loop tests its condition at the end: a software rasteriser runs the body once more,
+    // The loops test their condition at the end: a software rasteriser runs the body once more,
     // fully masked, when the test comes first, which doubled the cost of iters = 1.
     if (iters == 0u) return;
     uint thread_base = t * iters;
     bool hit = false;
     uint hit_lo = 0u;
     uint hit_hi = 0u;
-    uint i = 0u;
-    do {
-        if ((i & 63u) == 0u &&
-            atomicLoad(result.found, gl_ScopeDevice, gl_StorageSemanticsNone,
-                       gl_SemanticsRelaxed) != 0u) {
-            return;
-        }
-        uint offset = thread_base + i;
-        uint lo = base_lo + offset;
-        uint hi = base_hi + (lo < base_lo ? 1u : 0u);
 
-        // First compression: finish round 1 with the two quarter-rounds that read the nonce.
-        uint s0 = c0, s1 = c1, s2 = c2, s3 = c3, s4 = c4, s5 = c5, s6 = c6, s7 = c7;
-        uint s8 = c8, s9 = c9, s10 = c10, s11 = c11, s12 = c12, s13 = c13, s14 = c14, s15 = c15;
-        uint m0 = h0.x, m1 = h0.y, m2 = h0.z, m3 = h0.w, m4 = h1.x, m5 = h1.y, m6 = h1.z;
-        uint m7 = h1.w, m8 = h2.x, m9 = h2.y, m10 = h2.z, m11 = lo, m12 = hi, m13 = h3.y;
-        uint m14 = h3.z, m15 = h3.w;
-        DIAGONAL_STEP_NONCE_WORDS
-        ROUNDS_2_TO_7
-        uint cv1[8];
-        OUTPUT_CV(cv1)
+    // The GPU loop takes the high half of the nonce as the same for all nonces of the
+    // workgroup. That holds unless the workgroup's range reaches the point where the low half
+    // wraps to 0, which at most one workgroup of a dispatch does, or the geometry is one the
+    // host never sends (threads * iters above 2^32 - 1, so that offsets wrap); such
+    // workgroups take the other loop, which works out the high half of every nonce.
+    uint group_first = gl_WorkGroupID.x * gl_WorkGroupSize.x;
+    uint first_offset = group_first * iters;
+    uint last_offset = min(group_first + gl_WorkGroupSize.x, threads) * iters - 1u;
+    bool wrapped = base_lo + first_offset < base_lo;
+    bool one_high_half = iters <= 0xFFFFFFFFu / threads &&
+                         (base_lo + last_offset < base_lo) == wrapped;
+    if (SKIPS_UNTAKEN_BRANCHES && one_high_half) {
+        uint zero_mask = word0_zero_mask(zero_bits);
+        uint hi = base_hi + (wrapped ? 1u : 0u);
 
-        uint root[8];
-        compress(cv1, block1, BLOCK1_LEN, CHUNK_END | ROOT, root);
+        // Of the first-round quarter-round that reads the low half of the nonce (message word
+        // 11), only the second half depends on it.
+        uint la = c1 + c6 + h2.z;
+        uint ld = rotr16(c12 ^ la);
+        uint lc = c11 + ld;
+        uint lb = rotr(c6 ^ lc, 12u);
+        la += lb;
 
-        if (leading_zero_bits(root) >= zero_bits) {
-            hit = true;
-            hit_lo = lo;
-            hit_hi = hi;
-            break;
-        }
-        ++i;
-    } while (i < iters);
+        // The first-round quarter-round that reads the high half (message word 12).
+        uvec4 hq = g(c2, c7, c8, c13, hi, h3.y);
+        uint i = 0u;
+        do {
+            if ((i & 63u) == 0u &&
+                atomicLoad(result.found, gl_ScopeDevice, gl_StorageSemanticsNone,
+                           gl_SemanticsRelaxed) != 0u) {
+                return;
+            }
+            uint lo = base_lo + thread_base + i;
+            // First compression: round 1 ends with the rest of the low half's quarter-round.
+            uint s0 = c0, s1 = la + lo, s2 = hq.x, s3 = c3, s4 = c4, s5 = c5, s6 = lb;
+            uint s7 = hq.y, s8 = hq.z, s9 = c9, s10 = c10, s11 = lc, s12 = ld;
+            uint s13 = hq.w, s14 = c14, s15 = c15;
+            s12 = rotr(s12 ^ s1, 8u);
+            s11 = s11 + s12;
+            s6 = rotr(s6 ^ s11, 7u);
+            uint m0 = h0.x, m1 = h0.y, m2 = h0.z, m3 = h0.w, m4 = h1.x, m5 = h1.y;
+            uint m6 = h1.z, m7 = h1.w, m8 = h2.x, m9 = h2.y, m10 = h2.z, m11 = lo;
+            uint m12 = hi, m13 = h3.y, m14 = h3.z, m15 = h3.w;
+            ROUNDS_2_TO_7
+            uint cv1[8];
+            OUTPUT_CV(cv1)
+
+            // Second compression as far as word 0 of the hash needs it: the last round's
+            // diagonal step only for state words 0 and 8.
+            uint word0;
+            {
+                uint s0 = cv1[0], s1 = cv1[1], s2 = cv1[2], s3 = cv1[3];
+                uint s4 = cv1[4], s5 = cv1[5], s6 = cv1[6], s7 = cv1[7];
+                uint s8 = IV0, s9 = IV1, s10 = IV2, s11 = IV3;
+                uint s12 = 0u, s13 = 0u, s14 = BLOCK1_LEN, s15 = CHUNK_END | ROOT;
+                DECLARE_MESSAGE(block1)
+                ROUND
+                PERMUTE ROUND
+                PERMUTE ROUND
+                PERMUTE ROUND
+                PERMUTE ROUND
+                PERMUTE ROUND
+                PERMUTE
+                COLUMN_STEP
+                G(s0, s5, s10, s15, m8, m9)
+                G(s2, s7, s8, s13, m12, m13)
+                word0 = s0 ^ s8;
+            }
+            // Rarely taken: the whole hash and its count. The compiler shares the rounds
+            // already done above.
+            if ((word0 & zero_mask) == 0u) {
+                uint root[8];
+                compress(cv1, block1, BLOCK1_LEN, CHUNK_END | ROOT, root);
+                if (leading_zero_bits(root) >= zero_bits) {
+                    hit = true;
+                    hit_lo = lo;
+                    hit_hi = hi;
+                    break;
+                }
+            }
+            ++i;
+        } while (i < iters);
+    } else {
+        // The software rasteriser's loop, and the GPU's for the workgroups above.
+        uint i = 0u;
+        do {
+            if ((i & 63u) == 0u &&
+                atomicLoad(result.found, gl_ScopeDevice, gl_StorageSemanticsNone,
+                           gl_SemanticsRelaxed) != 0u) {
+                return;
+            }
+            uint offset = thread_base + i;
+            uint lo = base_lo + offset;
+            uint hi = base_hi + (lo < base_lo ? 1u : 0u);
+
+            // First compression: finish round 1 with the two quarter-rounds that read the nonce.
+            uint s0 = c0, s1 = c1, s2 = c2, s3 = c3, s4 = c4, s5 = c5, s6 = c6, s7 = c7;
+            uint s8 = c8, s9 = c9, s10 = c10, s11 = c11, s12 = c12, s13 = c13, s14 = c14, s15 = c15;
+            uint m0 = h0.x, m1 = h0.y, m2 = h0.z, m3 = h0.w, m4 = h1.x, m5 = h1.y, m6 = h1.z;
+            uint m7 = h1.w, m8 = h2.x, m9 = h2.y, m10 = h2.z, m11 = lo, m12 = hi, m13 = h3.y;
+            uint m14 = h3.z, m15 = h3.w;
+            DIAGONAL_STEP_NONCE_WORDS
+            ROUNDS_2_TO_7
+            uint cv1[8];
+            OUTPUT_CV(cv1)
+
+            uint root[8];
+            compress(cv1, block1, BLOCK1_LEN, CHUNK_END | ROOT, root);
+
+            if (leading_zero_bits(root) >= zero_bits) {
+                hit = true;
+                hit_lo = lo;
+                hit_hi = hi;
+                break;
+            }
+            ++i;
+        } while (i < iters);
+    }
 
     // Recording a find leaves the loop first: the atomic and the stores, executed lane by lane
     // and masked on a software rasteriser, then cost once per invocation, not once per nonce.

@@ -16,14 +16,25 @@ constexpr std::size_t SELF_CHECK_PIPELINE = 1;
 
 }  // namespace
 
-Result<GpuMiner> GpuMiner::open(Adapter&& adapter) {
+gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, bool int16_module) {
     gpu::KernelSetup setup;
     setup.device_label = "velmora-gpu-miner";
     setup.kernel_label = "blake3-pow";
     setup.spirv = blake3_pow_spirv();
-    setup.variants = {false, true};  // indexed by MINING_PIPELINE, SELF_CHECK_PIPELINE
+    if (int16_module) setup.spirv_int16 = blake3_pow_int16_spirv();
+    // Constant 0: SELF_CHECK_MODE; constant 1: SKIPS_UNTAKEN_BRANCHES (the GPU form).
+    const std::uint32_t form = gpu_form ? 1 : 0;
+    setup.variants = {{0, form}, {1, form}};  // indexed by MINING_PIPELINE, SELF_CHECK_PIPELINE
     setup.params_size = PARAMS_SIZE;
     setup.result_size = RESULT_SIZE;
+    return setup;
+}
+
+Result<GpuMiner> GpuMiner::open(Adapter&& adapter, KernelChoice choice) {
+    const bool gpu_form = choice.form == KernelChoice::Form::for_device
+                              ? !gpu::is_software_rasteriser(adapter)
+                              : choice.form == KernelChoice::Form::gpu;
+    const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.int16_module);
     auto device = gpu::KernelDevice::open(std::move(adapter), setup);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
     // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.

@@ -11,6 +11,20 @@
 
 namespace vl {
 
+// Which build of the kernel a card runs (see blake3_pow.comp); every choice gives the same
+// results. By default the one that suits the card; tests force the others on the software
+// rasteriser, the only device that runs kernels on a machine without a GPU.
+struct KernelChoice {
+    enum class Form {
+        for_device,  // the GPU form on a GPU, the software form on a software rasteriser
+        gpu,         // the nonce loop for devices that skip branches no invocation takes
+        software,    // the branch-free nonce loop for software rasterisers
+    };
+    Form form = Form::for_device;
+    // The module with 16-bit integer types on devices that offer shaderInt16.
+    bool int16_module = true;
+};
+
 // One opened card, ready to run the proof-of-work kernel. Move-only: owned by start-up while
 // the card is opened and checked, then by the card's mining thread.
 class GpuMiner {
@@ -18,7 +32,11 @@ class GpuMiner {
     // Opens the card (the adapter is consumed either way) and builds the kernel's pipelines.
     // Error: "GPU device init failed: {}" naming the limit that falls short or the Vulkan
     // call that failed.
-    static Result<GpuMiner> open(Adapter&& adapter);
+    static Result<GpuMiner> open(Adapter&& adapter, KernelChoice choice = {});
+
+    // The kernel's modules and pipelines (the mining one first, then the self-check one) in the
+    // GPU form or the software form.
+    static gpu::KernelSetup kernel_setup(bool gpu_form, bool int16_module);
 
     // threads x iters consecutive nonces from base_nonce over the header (its own nonce field
     // is ignored). An Error means the batch produced no outcome at all: the card failed (for
@@ -40,6 +58,9 @@ class GpuMiner {
 
     // Whether the card is a software rasteriser (its batches may be sliced, see run_batch).
     bool is_software() const { return device_.is_software(); }
+
+    // Whether the kernel runs from its 16-bit-types module.
+    bool uses_int16_module() const { return device_.uses_int16_module(); }
 
     // Fault tests: the next batch fails at `point` as if the device had been lost there.
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }

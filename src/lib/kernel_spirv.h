@@ -6,4 +6,6 @@
 namespace vl {
 // The proof-of-work kernel (blake3_pow.comp) as SPIR-V, compiled when the program was built.
 std::span<const std::uint32_t> blake3_pow_spirv();
+// The same kernel with 16-bit integer types (capability Int16): for devices with shaderInt16.
+std::span<const std::uint32_t> blake3_pow_int16_spirv();
 }  // namespace vl

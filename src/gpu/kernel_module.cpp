@@ -1,0 +1,67 @@
+#include "gpu/kernel_module.h"
+
+#include <array>
+
+namespace vl::gpu {
+
+ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup) {
+    if (!setup.spirv_int16.empty()) {
+        VkPhysicalDeviceFeatures offered{};
+        vkGetPhysicalDeviceFeatures(physical_device, &offered);
+        if (offered.shaderInt16 == VK_TRUE) return ChosenModule{setup.spirv_int16, true};
+    }
+    return ChosenModule{setup.spirv, false};
+}
+
+VkPhysicalDeviceFeatures features_for(const ChosenModule& module) {
+    VkPhysicalDeviceFeatures features{};
+    features.shaderInt16 = module.needs_int16 ? VK_TRUE : VK_FALSE;
+    return features;
+}
+
+Result<KernelLayouts> create_kernel_layouts(VkDevice device) {
+    std::array<VkDescriptorSetLayoutBinding, 2> bindings{};
+    bindings[0].binding = 0;
+    bindings[0].descriptorType = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
+    bindings[0].descriptorCount = 1;
+    bindings[0].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
+    bindings[1].binding = 1;
+    bindings[1].descriptorType = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
+    bindings[1].descriptorCount = 1;
+    bindings[1].stageFlags = VK_SHADER_STAGE_COMPUTE_BIT;
+    VkDescriptorSetLayoutCreateInfo set_info{};
+    set_info.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
+    set_info.bindingCount = static_cast<std::uint32_t>(bindings.size());
+    set_info.pBindings = bindings.data();
+    VkDescriptorSetLayout set_handle = VK_NULL_HANDLE;
+    VkResult r = vkCreateDescriptorSetLayout(device, &set_info, nullptr, &set_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorSetLayout", r)};
+    KernelLayouts layouts;
+    layouts.set =
+        DeviceObject<VkDescriptorSetLayout>(device, set_handle, vkDestroyDescriptorSetLayout);
+
+    VkPipelineLayoutCreateInfo layout_info{};
+    layout_info.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
+    layout_info.setLayoutCount = 1;
+    layout_info.pSetLayouts = &set_handle;
+    VkPipelineLayout pipeline_handle = VK_NULL_HANDLE;
+    r = vkCreatePipelineLayout(device, &layout_info, nullptr, &pipeline_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreatePipelineLayout", r)};
+    layouts.pipeline =
+        DeviceObject<VkPipelineLayout>(device, pipeline_handle, vkDestroyPipelineLayout);
+    return layouts;
+}
+
+Specialization::Specialization(const SpecializationValues& values) : entries_(values.size()) {
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        entries_[k].constantID = static_cast<std::uint32_t>(k);
+        entries_[k].offset = static_cast<std::uint32_t>(k * sizeof(std::uint32_t));
+        entries_[k].size = sizeof(std::uint32_t);
+    }
+    info_.mapEntryCount = static_cast<std::uint32_t>(entries_.size());
+    info_.pMapEntries = entries_.data();
+    info_.dataSize = values.size() * sizeof(std::uint32_t);
+    info_.pData = values.data();
+}
+
+}  // namespace vl::gpu

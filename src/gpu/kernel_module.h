@@ -1,0 +1,54 @@
+#pragma once
+
+// How a kernel setup becomes a pipeline on a given device: which of its modules the device runs
+// and the specialization of each variant. Shared by the devices that run kernels and by the
+// inspection of what a driver's compiler makes of them. Included only by src/gpu sources.
+#include <vulkan/vulkan.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gpu/kernel_device.h"
+#include "gpu/vulkan_objects.h"
+#include "model/result.h"
+
+namespace vl::gpu {
+
+struct ChosenModule {
+    std::span<const std::uint32_t> spirv;
+    bool needs_int16 = false;  // the device feature shaderInt16 must be enabled
+};
+
+// The 16-bit-types module when the setup has one and the device offers shaderInt16, else the
+// plain module.
+ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup);
+
+// The device features a module needs, to enable at device creation.
+VkPhysicalDeviceFeatures features_for(const ChosenModule& module);
+
+// The layouts of every kernel of this program: set 0 with a uniform buffer at binding 0 and a
+// storage buffer at binding 1, for the compute stage.
+struct KernelLayouts {
+    DeviceObject<VkDescriptorSetLayout> set;
+    DeviceObject<VkPipelineLayout> pipeline;
+};
+
+Result<KernelLayouts> create_kernel_layouts(VkDevice device);
+
+// VkSpecializationInfo for the values of constants 0, 1, ...; valid while both this object and
+// the values live.
+class Specialization {
+  public:
+    explicit Specialization(const SpecializationValues& values);
+    Specialization(const Specialization&) = delete;
+    Specialization& operator=(const Specialization&) = delete;
+
+    const VkSpecializationInfo* info() const { return &info_; }
+
+  private:
+    std::vector<VkSpecializationMapEntry> entries_;
+    VkSpecializationInfo info_{};
+};
+
+}  // namespace vl::gpu

@@ -1,0 +1,257 @@
+#include "gpu/pipeline_inspection.h"
+
+#include <cstring>
+#include <string>
+
+#include "gpu/kernel_module.h"
+#include "gpu/vulkan_objects.h"
+
+namespace vl::gpu {
+namespace {
+
+bool offers_extension(VkPhysicalDevice physical_device, const char* name) {
+    std::uint32_t count = 0;
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, nullptr) !=
+        VK_SUCCESS) {
+        return false;
+    }
+    std::vector<VkExtensionProperties> extensions(count);
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, extensions.data()) !=
+        VK_SUCCESS) {
+        return false;
+    }
+    for (const auto& extension : extensions) {
+        if (std::strcmp(extension.extensionName, name) == 0) return true;
+    }
+    return false;
+}
+
+double statistic_value(const VkPipelineExecutableStatisticKHR& statistic) {
+    switch (statistic.format) {
+        case VK_PIPELINE_EXECUTABLE_STATISTIC_FORMAT_BOOL32_KHR:
+            return statistic.value.b32 ? 1.0 : 0.0;
+        case VK_PIPELINE_EXECUTABLE_STATISTIC_FORMAT_INT64_KHR:
+            return static_cast<double>(statistic.value.i64);
+        case VK_PIPELINE_EXECUTABLE_STATISTIC_FORMAT_UINT64_KHR:
+            return static_cast<double>(statistic.value.u64);
+        case VK_PIPELINE_EXECUTABLE_STATISTIC_FORMAT_FLOAT64_KHR:
+            return statistic.value.f64;
+        default:
+            return 0.0;
+    }
+}
+
+// The extension's entry points, loaded from the device.
+struct ExecutableCalls {
+    PFN_vkGetPipelineExecutablePropertiesKHR properties = nullptr;
+    PFN_vkGetPipelineExecutableStatisticsKHR statistics = nullptr;
+    PFN_vkGetPipelineExecutableInternalRepresentationsKHR representations = nullptr;
+};
+
+Result<PipelineExecutable> read_executable(VkDevice device, const ExecutableCalls& calls,
+                                           VkPipeline pipeline, std::uint32_t index,
+                                           const VkPipelineExecutablePropertiesKHR& properties) {
+    PipelineExecutable out;
+    out.name = properties.name;
+    out.description = properties.description;
+    VkPipelineExecutableInfoKHR info{};
+    info.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_INFO_KHR;
+    info.pipeline = pipeline;
+    info.executableIndex = index;
+
+    std::uint32_t count = 0;
+    VkResult r = calls.statistics(device, &info, &count, nullptr);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutableStatisticsKHR", r)};
+    std::vector<VkPipelineExecutableStatisticKHR> statistics(count);
+    for (auto& statistic : statistics) {
+        statistic.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_STATISTIC_KHR;
+    }
+    r = calls.statistics(device, &info, &count, statistics.data());
+    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutableStatisticsKHR", r)};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        out.statistics.push_back(ExecutableStatistic{statistics[i].name, statistics[i].description,
+                                                     statistic_value(statistics[i])});
+    }
+
+    // Three calls: how many, how large each is, then the data.
+    count = 0;
+    r = calls.representations(device, &info, &count, nullptr);
+    if (r != VK_SUCCESS) {
+        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
+    }
+    std::vector<VkPipelineExecutableInternalRepresentationKHR> representations(count);
+    for (auto& representation : representations) {
+        representation.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_INTERNAL_REPRESENTATION_KHR;
+    }
+    r = calls.representations(device, &info, &count, representations.data());
+    if (r != VK_SUCCESS) {
+        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
+    }
+    std::vector<std::vector<char>> buffers(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        buffers[i].resize(representations[i].dataSize);
+        representations[i].pData = buffers[i].data();
+    }
+    r = calls.representations(device, &info, &count, representations.data());
+    if (r != VK_SUCCESS) {
+        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ExecutableRepresentation representation;
+        representation.name = representations[i].name;
+        representation.description = representations[i].description;
+        if (representations[i].isText) {
+            // Text comes with its terminating NUL.
+            representation.text.assign(buffers[i].data(),
+                                       strnlen(buffers[i].data(), buffers[i].size()));
+        }
+        out.representations.push_back(std::move(representation));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> PipelineExecutable::statistic(std::string_view statistic_name) const {
+    for (const auto& s : statistics) {
+        if (s.name == statistic_name) return s.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> PipelineExecutable::representation(
+    std::string_view representation_name) const {
+    for (const auto& r : representations) {
+        if (r.name == representation_name) return std::string_view(r.text);
+    }
+    return std::nullopt;
+}
+
+Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant) {
+    if (variant >= setup.variants.size()) return Error{"no pipeline " + std::to_string(variant)};
+    auto created = Instance::create();
+    if (!created) return created.error();
+    const std::shared_ptr<const Instance> instance = std::move(created).value();
+    if (instance->api_version() < VK_API_VERSION_1_1) {
+        return Error{"the Vulkan loader offers only Vulkan 1.0"};
+    }
+
+    std::uint32_t count = 0;
+    VkResult r = vkEnumeratePhysicalDevices(instance->handle(), &count, nullptr);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkEnumeratePhysicalDevices", r)};
+    std::vector<VkPhysicalDevice> devices(count);
+    r = vkEnumeratePhysicalDevices(instance->handle(), &count, devices.data());
+    if (r != VK_SUCCESS && r != VK_INCOMPLETE) {
+        return Error{vk_failure("vkEnumeratePhysicalDevices", r)};
+    }
+    devices.resize(count);
+    VkPhysicalDevice physical_device = nullptr;
+    for (VkPhysicalDevice candidate : devices) {
+        if (offers_extension(candidate, VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME)) {
+            physical_device = candidate;
+            break;
+        }
+    }
+    if (physical_device == nullptr) {
+        return Error{
+            count == 0
+                ? "no Vulkan device"
+                : "no Vulkan device offers " VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME};
+    }
+
+    PipelineInspection inspection;
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    inspection.device_name = properties.deviceName;
+
+    const ChosenModule module = choose_module(physical_device, setup);
+    const VkPhysicalDeviceFeatures features = features_for(module);
+    inspection.int16_module = module.needs_int16;
+
+    // Any queue will do: nothing is ever submitted.
+    const float priority = 1.0f;
+    VkDeviceQueueCreateInfo queue_info{};
+    queue_info.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
+    queue_info.queueFamilyIndex = 0;
+    queue_info.queueCount = 1;
+    queue_info.pQueuePriorities = &priority;
+    VkPhysicalDevicePipelineExecutablePropertiesFeaturesKHR feature{};
+    feature.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PIPELINE_EXECUTABLE_PROPERTIES_FEATURES_KHR;
+    feature.pipelineExecutableInfo = VK_TRUE;
+    const char* extensions[] = {VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME};
+    VkDeviceCreateInfo device_info{};
+    device_info.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
+    device_info.pNext = &feature;
+    device_info.queueCreateInfoCount = 1;
+    device_info.pQueueCreateInfos = &queue_info;
+    device_info.enabledExtensionCount = 1;
+    device_info.ppEnabledExtensionNames = extensions;
+    device_info.pEnabledFeatures = &features;
+    VkDevice device_handle = nullptr;
+    r = vkCreateDevice(physical_device, &device_info, nullptr, &device_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDevice", r)};
+    const Device device(instance, device_handle);
+
+    ExecutableCalls calls;
+    calls.properties = reinterpret_cast<PFN_vkGetPipelineExecutablePropertiesKHR>(
+        vkGetDeviceProcAddr(device_handle, "vkGetPipelineExecutablePropertiesKHR"));
+    calls.statistics = reinterpret_cast<PFN_vkGetPipelineExecutableStatisticsKHR>(
+        vkGetDeviceProcAddr(device_handle, "vkGetPipelineExecutableStatisticsKHR"));
+    calls.representations = reinterpret_cast<PFN_vkGetPipelineExecutableInternalRepresentationsKHR>(
+        vkGetDeviceProcAddr(device_handle, "vkGetPipelineExecutableInternalRepresentationsKHR"));
+    if (calls.properties == nullptr || calls.statistics == nullptr ||
+        calls.representations == nullptr) {
+        return Error{"the device does not export the pipeline executable calls"};
+    }
+
+    auto layouts = create_kernel_layouts(device_handle);
+    if (!layouts) return layouts.error();
+
+    VkShaderModuleCreateInfo module_info{};
+    module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
+    module_info.codeSize = module.spirv.size_bytes();
+    module_info.pCode = module.spirv.data();
+    VkShaderModule module_handle = VK_NULL_HANDLE;
+    r = vkCreateShaderModule(device_handle, &module_info, nullptr, &module_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
+    const DeviceObject<VkShaderModule> shader_module(device_handle, module_handle,
+                                                     vkDestroyShaderModule);
+
+    const Specialization specialization(setup.variants[variant]);
+    VkComputePipelineCreateInfo pipeline_info{};
+    pipeline_info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
+    pipeline_info.flags = VK_PIPELINE_CREATE_CAPTURE_STATISTICS_BIT_KHR |
+                          VK_PIPELINE_CREATE_CAPTURE_INTERNAL_REPRESENTATIONS_BIT_KHR;
+    pipeline_info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    pipeline_info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
+    pipeline_info.stage.module = module_handle;
+    pipeline_info.stage.pName = "main";
+    pipeline_info.stage.pSpecializationInfo = specialization.info();
+    pipeline_info.layout = layouts.value().pipeline.get();
+    VkPipeline pipeline_handle = VK_NULL_HANDLE;
+    r = vkCreateComputePipelines(device_handle, VK_NULL_HANDLE, 1, &pipeline_info, nullptr,
+                                 &pipeline_handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateComputePipelines", r)};
+    const DeviceObject<VkPipeline> pipeline(device_handle, pipeline_handle, vkDestroyPipeline);
+
+    VkPipelineInfoKHR pipeline_query{};
+    pipeline_query.sType = VK_STRUCTURE_TYPE_PIPELINE_INFO_KHR;
+    pipeline_query.pipeline = pipeline_handle;
+    count = 0;
+    r = calls.properties(device_handle, &pipeline_query, &count, nullptr);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutablePropertiesKHR", r)};
+    std::vector<VkPipelineExecutablePropertiesKHR> executables(count);
+    for (auto& executable : executables) {
+        executable.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_PROPERTIES_KHR;
+    }
+    r = calls.properties(device_handle, &pipeline_query, &count, executables.data());
+    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutablePropertiesKHR", r)};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto executable = read_executable(device_handle, calls, pipeline_handle, i, executables[i]);
+        if (!executable) return executable.error();
+        inspection.executables.push_back(std::move(executable).value());
+    }
+    return inspection;
+}
+
+}  // namespace vl::gpu

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gpu/kernel_device.h"
+#include "model/result.h"
+
+// What a driver's shader compiler made of a compute kernel, as the driver reports it through
+// VK_KHR_pipeline_executable_properties: statistics (instructions, registers, spills,
+// occupancy) and internal representations such as the machine code's disassembly. Meant for
+// drivers that offer a device without hardware (Mesa's RADV with RADV_FORCE_FAMILY), on which
+// pipelines can be built but nothing can run: the inspection allocates no device memory.
+namespace vl::gpu {
+
+struct ExecutableStatistic {
+    std::string name;  // as the driver names it, e.g. "VGPRs"
+    std::string description;
+    double value = 0;  // integers, booleans (0 or 1) and floats alike
+};
+
+struct ExecutableRepresentation {
+    std::string name;  // e.g. "Assembly"
+    std::string description;
+    std::string text;
+};
+
+// One executable of the pipeline (a compute pipeline has one: its compute shader).
+struct PipelineExecutable {
+    std::string name;
+    std::string description;
+    std::vector<ExecutableStatistic> statistics;
+    std::vector<ExecutableRepresentation> representations;
+
+    std::optional<double> statistic(std::string_view statistic_name) const;
+    std::optional<std::string_view> representation(std::string_view representation_name) const;
+};
+
+struct PipelineInspection {
+    std::string device_name;    // the physical device the pipeline was built for
+    bool int16_module = false;  // built from the setup's 16-bit-types module
+    std::vector<PipelineExecutable> executables;
+};
+
+// Builds pipeline `variant` of the kernel setup on the first physical device that offers
+// pipeline executable properties, from the module and with the features that a KernelDevice
+// would use there, and returns what the driver reports about it. Errors: no such device, no
+// such variant, or the Vulkan call that failed.
+Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant);
+
+}  // namespace vl::gpu
