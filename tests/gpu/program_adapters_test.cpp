@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,6 +173,32 @@ TEST(MiningStartUp, SoftwareCardIsBroughtUp) {
         EXPECT_EQ(message_of(*ready), "[gpu0" + suffix);
     }
     EXPECT_EQ(miner.error_text().find("FATAL"), std::string::npos) << miner.error_text();
+}
+
+TEST(MiningStartUp, OnlyTheLoopbackBuildTakesATestFault) {
+    const Machine machine = this_machine();
+    if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";
+    // Card 0 loses its device at the self-check, in the build that reads the variable.
+    const std::map<std::string, std::optional<std::string>> env = {
+        {"VL_GPU_ALLOW_CPU", "1"}, {"VL_TEST_FAIL_CARD", "0:0:lost"}};
+    const auto first_card_line = [](const std::string& line) {
+        const std::string message = message_of(line);
+        return message.rfind("[skip] ", 0) == 0 || message.rfind("[gpu0] ", 0) == 0;
+    };
+
+    test::ChildProcess loopback({VL_MINER_LOOPBACK, "--wallet", WALLET}, env);
+    const auto skipped = loopback.wait_for_line(first_card_line, std::chrono::seconds(60));
+    ASSERT_TRUE(skipped.has_value()) << loopback.error_text();
+    EXPECT_NE(skipped->find(" self-check FAILED: vkWaitForFences: VK_ERROR_DEVICE_LOST "
+                            "(continuing without it)"),
+              std::string::npos)
+        << *skipped;
+
+    test::ChildProcess production({VL_MINER_BUILTIN, "--wallet", WALLET}, env);
+    const auto ready = production.wait_for_line(first_card_line, std::chrono::seconds(60));
+    ASSERT_TRUE(ready.has_value()) << production.error_text();
+    EXPECT_NE(ready->find(" ready (BLAKE3 self-check OK)"), std::string::npos) << *ready;
+    EXPECT_EQ(production.error_text().find("VL_TEST_FAIL_CARD"), std::string::npos);
 }
 
 }  // namespace
