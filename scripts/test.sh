@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the miner and runs the whole test suite (CTest), then the tests again under the
+# Builds the miner and runs the whole test suite (CTest), then the tests that touch Vulkan
+# again under the Khronos validation layer (scripts/validation.sh), the tests under the
 # sanitizers (scripts/sanitize.sh: ASan+UBSan over the whole suite, TSan over the threaded
 # tests) and a bounded fuzzing run of every fuzz target (scripts/fuzz.sh, 60 s each).
 #
-# VL_TEST_STAGES picks the stages, in order (default: "release asan tsan fuzz"); for example
-# VL_TEST_STAGES=release runs the release suite alone. Prints the time of every stage.
+# VL_TEST_STAGES picks the stages, in order (default: "release validation asan tsan fuzz");
+# for example VL_TEST_STAGES=release runs the release suite alone. Prints the time of every
+# stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation asan tsan fuzz}"
 
 release() {
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
@@ -22,9 +24,10 @@ for stage in "${stages[@]}"; do
     echo "=== test stage: $stage"
     case "$stage" in
         release) release ;;
+        validation) BUILD_DIR="$BUILD_DIR" scripts/validation.sh ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, validation, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
 done
