@@ -483,12 +483,13 @@ namespace {
 
 // Objects that unfinished work may still use are left behind rather than destroyed under it:
 // the card is dead by then and the process goes on without it. They are kept here, for the
-// rest of the process, rather than dropped, so that they stay reachable (no leak report).
+// rest of the process, rather than dropped, so that they stay reachable.
+std::mutex abandoned_mutex;
+// Guarded by abandoned_mutex; never destroyed, not even at exit.
+auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
+
 void dispose(std::unique_ptr<KernelDevice::State>& state) {
     if (state && state->work_outstanding) {
-        static std::mutex abandoned_mutex;
-        // Guarded by abandoned_mutex; never destroyed, not even at exit.
-        static auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
         const std::lock_guard<std::mutex> lock(abandoned_mutex);
         abandoned->push_back(std::move(state));
     }
@@ -628,6 +629,21 @@ bool KernelDevice::is_software() const {
 
 void KernelDevice::simulate_failure(FailurePoint point) {
     if (state_) state_->simulated_failure = point;
+}
+
+std::size_t KernelDevice::abandoned_count() {
+    const std::lock_guard<std::mutex> lock(abandoned_mutex);
+    return abandoned->size();
+}
+
+void KernelDevice::destroy_abandoned() {
+    std::vector<std::unique_ptr<State>> states;
+    {
+        const std::lock_guard<std::mutex> lock(abandoned_mutex);
+        states.swap(*abandoned);
+    }
+    // Each device is waited for before its objects go (see ~State).
+    for (auto& state : states) state->work_outstanding = false;
 }
 
 }  // namespace vl::gpu

@@ -73,6 +73,13 @@ class KernelDevice {
     // Fault tests: the next run fails at `point` (see FailurePoint).
     void simulate_failure(FailurePoint point);
 
+    // Devices whose work never completed are kept, never destroyed, for the rest of the
+    // process. Tests: how many there are, and destroying them once the work they hold is known
+    // to have finished (as with the hang fault hook, whose real work does finish), so that
+    // the leak checker sees a clean exit.
+    static std::size_t abandoned_count();
+    static void destroy_abandoned();
+
     struct State;
 
   private:

@@ -349,7 +349,16 @@ class GpuMinerHang : public ::testing::Test {
         EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
     }
 
-    std::optional<GpuMiner> card_;  // released with its work outstanding: nothing destroyed
+    // Releasing a hung card leaves its device behind, not destroyed under the work it was
+    // given. The hook's real work has finished, so the test may destroy it then.
+    void release_hung_card() {
+        const std::size_t before = gpu::KernelDevice::abandoned_count();
+        card_.reset();
+        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+        gpu::KernelDevice::destroy_abandoned();
+    }
+
+    std::optional<GpuMiner> card_;
 };
 
 TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
@@ -362,6 +371,7 @@ TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
     EXPECT_GE(took, BOUNDS.self_check);
     EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
     expect_unusable("did not complete its work within 0.4 s");
+    release_hung_card();
 }
 
 TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
@@ -382,6 +392,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");
+    release_hung_card();
 }
 
 TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "mining/mining_thread.h"
@@ -64,7 +65,7 @@ TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
     miner.set_deadlines({std::chrono::seconds(10), std::chrono::milliseconds(300),
                          std::chrono::nanoseconds(500), 20});
     miner.simulate_failure(gpu::FailurePoint::hang);  // the first batch never completes
-    GpuBatchDevice card(std::move(miner));
+    std::optional<GpuBatchDevice> card(std::move(miner));
 
     MinerShared shared("w.r", "d.devfee", {"card0 (Vulkan)"});
     PoolJob job;
@@ -74,10 +75,17 @@ TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
 
     // Without a stop request the loop ends only when the card is given up.
     const auto started = std::chrono::steady_clock::now();
-    run_mining_loop(card, shared, {0, 4096, 4},
+    run_mining_loop(*card, shared, {0, 4096, 4},
                     [](std::uint64_t, std::uint64_t, const std::string&) { FAIL(); });
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
     EXPECT_EQ(shared.hash_counts[0].load(), 0u);  // the hung batch is not counted
+
+    // The card's device is left behind, not destroyed under its work; the hook's real work
+    // has finished, so the test may destroy it now.
+    const std::size_t before = gpu::KernelDevice::abandoned_count();
+    card.reset();
+    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+    gpu::KernelDevice::destroy_abandoned();
 }
 
 }  // namespace
