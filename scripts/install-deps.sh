@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing, packaging and running the miner need
 # (clang-14, its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz
-# targets; dpkg-dev, lintian, devscripts' hardening-check, man-db, groff and systemd's
-# systemd-analyze serve the Debian package and its checks). Does nothing when every one of
-# them is installed already.
+# targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
+# devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
+# package and its checks). Does nothing when every one of them is installed already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     librust-blake3-dev b3sum
-    libvulkan-dev mesa-vulkan-drivers glslang-tools
+    libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
 )

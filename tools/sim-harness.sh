@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2154,SC2034  # sim is set, and sim_status read, by the sourcing script
 # Shell functions shared by the scripts that run the loopback miner against the pool
-# simulator (tools/demo-run.sh, bench/effective-rate.sh, bench/memory.sh). Sourced, not run.
+# simulator (tools/demo-run.sh, bench/effective-rate.sh, bench/memory.sh, bench/cards.sh,
+# scripts/validation.sh). Sourced, not run.
 #
 # The sourcing script sets "sim" (the simulator program), or calls programs_in_build, then
 # calls harness_begin, which makes the work folder "$work" and the traps that stop both
@@ -60,6 +61,24 @@ start_simulator() {  # name, simulator options...
         fi
         sleep 0.1
     done
+}
+
+# Gives the Vulkan loader lavapipe's driver manifest the given number of times (copies in
+# $work, listed in VK_ICD_FILENAMES and VK_DRIVER_FILES, both exported), so that a miner started
+# afterwards sees that many software cards. Ends the script with status 1 under the name given
+# when lavapipe is not installed.
+software_cards() {  # name, count
+    local manifest="" list="" i candidate
+    for candidate in /usr/share/vulkan/icd.d/lvp_icd*.json /etc/vulkan/icd.d/lvp_icd*.json; do
+        [[ -f "$candidate" ]] && { manifest="$candidate"; break; }
+    done
+    [[ -n "$manifest" ]] || { echo "$1: no lavapipe driver manifest (install mesa-vulkan-drivers)" >&2; exit 1; }
+    mkdir -p "$work/icd"
+    for ((i = 0; i < $2; i++)); do
+        cp "$manifest" "$work/icd/card$i.json"
+        list+="${list:+:}$work/icd/card$i.json"
+    done
+    export VK_ICD_FILENAMES="$list" VK_DRIVER_FILES="$list"
 }
 
 # Runs the given command in the background on any Vulkan adapter, software ones included.

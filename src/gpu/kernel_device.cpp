@@ -1,8 +1,11 @@
 #include "gpu/kernel_device.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,17 +18,20 @@ namespace vl::gpu {
 namespace {
 
 // A fence is waited for in slices, so that a device that reports its loss only to a later
-// call is noticed, and the wait ends after BATCH_DEADLINE even if the device never answers.
-// The longest dispatch the miner asks for (under 2^32 nonces) takes about four minutes on a
-// software rasteriser at 20 MH/s.
-constexpr std::uint64_t WAIT_SLICE_NS = 1'000'000'000;
-constexpr auto BATCH_DEADLINE = std::chrono::minutes(10);
+// call is noticed; the wait ends at the run's deadline even if the device never answers.
+constexpr auto WAIT_SLICE = std::chrono::seconds(1);
 
-struct MappedBuffer {
+// One of the buffers placed in the device's one memory allocation.
+struct PlacedBuffer {
     DeviceObject<VkBuffer> buffer;
-    DeviceObject<VkDeviceMemory> memory;
-    void* mapping = nullptr;  // persistent; unmapped when the memory is freed
+    std::uint8_t* mapping = nullptr;  // into the allocation's persistent mapping
 };
+
+std::string seconds_text(std::chrono::nanoseconds duration) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", std::chrono::duration<double>(duration).count());
+    return text;
+}
 
 DeviceLimits limits_of(const Instance& instance, VkPhysicalDevice physical_device) {
     VkPhysicalDeviceProperties properties{};
@@ -121,15 +127,22 @@ struct KernelDevice::State {
     DeviceObject<VkDescriptorSetLayout> set_layout;
     DeviceObject<VkPipelineLayout> pipeline_layout;
     std::vector<DeviceObject<VkPipeline>> pipelines;
-    MappedBuffer params;    // host-visible and coherent: written before each submission
-    MappedBuffer result;    // cleared on the device at the start of each run
-    MappedBuffer readback;  // host-visible and coherent: read after the fence
+    // The three buffers share one host-visible, coherent allocation (freed after them).
+    DeviceObject<VkDeviceMemory> memory;
+    PlacedBuffer params;    // written by the host before each submission
+    PlacedBuffer result;    // cleared on the device at the start of each run
+    PlacedBuffer readback;  // read by the host after the fence
     DeviceObject<VkDescriptorPool> descriptor_pool;
     VkDescriptorSet descriptor_set = VK_NULL_HANDLE;  // freed with its pool
+    // run_commands is re-recorded after a reset of its whole pool; empty_commands, recorded
+    // once, lives in a pool of its own so that the reset leaves it alone.
     DeviceObject<VkCommandPool> command_pool;
-    VkCommandBuffer run_commands = nullptr;    // freed with its pool
+    VkCommandBuffer run_commands = nullptr;  // freed with its pool
+    DeviceObject<VkCommandPool> empty_pool;
     VkCommandBuffer empty_commands = nullptr;  // freed with its pool
     DeviceObject<VkFence> fence;
+    // Never submitted, so it never signals: the fault hook of a card that hangs waits on it.
+    DeviceObject<VkFence> silent_fence;
 
     // (pipeline, workgroups) that run_commands holds; re-recorded only when they change.
     std::optional<std::pair<std::size_t, std::uint32_t>> recorded;
@@ -153,48 +166,40 @@ struct KernelDevice::State {
         device.instance().set_object_name(vk(), type, handle, label);
     }
 
-    Result<MappedBuffer> create_buffer(const VkPhysicalDeviceMemoryProperties& memory,
-                                       const char* label, std::uint32_t size,
-                                       VkBufferUsageFlags usage, VkMemoryPropertyFlags required,
-                                       VkMemoryPropertyFlags preferred) {
-        MappedBuffer out;
+    Result<PlacedBuffer> create_buffer(const char* label, std::uint32_t size,
+                                       VkBufferUsageFlags usage) {
         VkBufferCreateInfo info{};
         info.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
         info.size = size;
         info.usage = usage;
         info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
         VkBuffer buffer = VK_NULL_HANDLE;
-        VkResult r = vkCreateBuffer(vk(), &info, nullptr, &buffer);
+        const VkResult r = vkCreateBuffer(vk(), &info, nullptr, &buffer);
         if (r != VK_SUCCESS) return Error{vk_failure("vkCreateBuffer", r)};
-        out.buffer = DeviceObject<VkBuffer>(vk(), buffer, vkDestroyBuffer);
         name_object(VK_OBJECT_TYPE_BUFFER, handle_bits(buffer), label);
+        return PlacedBuffer{DeviceObject<VkBuffer>(vk(), buffer, vkDestroyBuffer), nullptr};
+    }
 
-        VkMemoryRequirements needs{};
-        vkGetBufferMemoryRequirements(vk(), buffer, &needs);
-        const auto type = memory_type(memory, needs.memoryTypeBits, required, preferred);
-        if (!type)
-            return Error{std::string("no suitable memory type for the ") + label + " buffer"};
-        VkMemoryAllocateInfo allocate{};
-        allocate.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-        allocate.allocationSize = needs.size;
-        allocate.memoryTypeIndex = *type;
-        VkDeviceMemory allocation = VK_NULL_HANDLE;
-        r = vkAllocateMemory(vk(), &allocate, nullptr, &allocation);
-        if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateMemory", r)};
-        out.memory = DeviceObject<VkDeviceMemory>(vk(), allocation, vkFreeMemory);
-        r = vkBindBufferMemory(vk(), buffer, allocation, 0);
-        if (r != VK_SUCCESS) return Error{vk_failure("vkBindBufferMemory", r)};
-        if ((required & VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT) != 0) {
-            r = vkMapMemory(vk(), allocation, 0, VK_WHOLE_SIZE, 0, &out.mapping);
-            if (r != VK_SUCCESS) return Error{vk_failure("vkMapMemory", r)};
-        }
-        return out;
+    // One allocation for the three small buffers, host-visible and coherent (the host writes
+    // the parameters and reads the result copy), device-local where the card has such memory.
+    Result<void> place_buffers(const VkPhysicalDeviceMemoryProperties& properties);
+
+    Result<void> create_fence(DeviceObject<VkFence>& out) {
+        VkFenceCreateInfo info{};
+        info.sType = VK_STRUCTURE_TYPE_FENCE_CREATE_INFO;
+        VkFence handle = VK_NULL_HANDLE;
+        const VkResult r = vkCreateFence(vk(), &info, nullptr, &handle);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkCreateFence", r)};
+        out = DeviceObject<VkFence>(vk(), handle, vkDestroyFence);
+        return {};
     }
 
     Result<void> build(VkPhysicalDevice physical_device, const KernelSetup& setup,
                        std::span<const std::uint32_t> spirv);
     Result<void> record(std::size_t variant, std::uint32_t workgroups);
-    Result<void> submit_and_wait(VkCommandBuffer commands);
+    // Gives up, and leaves the work outstanding, when the fence has not signalled `deadline`
+    // after the submission.
+    Result<void> submit_and_wait(VkCommandBuffer commands, std::chrono::nanoseconds deadline);
 
     Error fail(std::string message) {
         failure = message;
@@ -246,25 +251,22 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
         name_object(VK_OBJECT_TYPE_PIPELINE, handle_bits(pipeline), kernel_label.c_str());
     }
 
-    VkPhysicalDeviceMemoryProperties memory{};
-    vkGetPhysicalDeviceMemoryProperties(physical_device, &memory);
-    constexpr VkMemoryPropertyFlags HOST =
-        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
-    auto made = create_buffer(memory, "params", setup.params_size,
-                              VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT,
-                              HOST, 0);
+    VkPhysicalDeviceMemoryProperties memory_properties{};
+    vkGetPhysicalDeviceMemoryProperties(physical_device, &memory_properties);
+    auto made =
+        create_buffer("params", setup.params_size,
+                      VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     params = std::move(made).value();
-    made = create_buffer(memory, "result", setup.result_size,
+    made = create_buffer("result", setup.result_size,
                          VK_BUFFER_USAGE_STORAGE_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_SRC_BIT |
-                             VK_BUFFER_USAGE_TRANSFER_DST_BIT,
-                         0, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+                             VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     result = std::move(made).value();
-    made = create_buffer(memory, "readback", setup.result_size, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
-                         HOST, VK_MEMORY_PROPERTY_HOST_CACHED_BIT);
+    made = create_buffer("readback", setup.result_size, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     readback = std::move(made).value();
+    if (auto placed = place_buffers(memory_properties); !placed) return placed;
     std::memset(params.mapping, 0, setup.params_size);
 
     // One descriptor set for the life of the device: the buffers never change.
@@ -305,19 +307,55 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     vkUpdateDescriptorSets(vk(), static_cast<std::uint32_t>(writes.size()), writes.data(), 0,
                            nullptr);
 
-    VkFenceCreateInfo fence_info{};
-    fence_info.sType = VK_STRUCTURE_TYPE_FENCE_CREATE_INFO;
-    VkFence fence_handle = VK_NULL_HANDLE;
-    r = vkCreateFence(vk(), &fence_info, nullptr, &fence_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateFence", r)};
-    fence = DeviceObject<VkFence>(vk(), fence_handle, vkDestroyFence);
+    if (auto made_fence = create_fence(fence); !made_fence) return made_fence;
+    return create_fence(silent_fence);
+}
+
+Result<void> KernelDevice::State::place_buffers(
+    const VkPhysicalDeviceMemoryProperties& properties) {
+    PlacedBuffer* const buffers[] = {&params, &result, &readback};
+    std::array<VkDeviceSize, 3> offsets{};
+    VkDeviceSize size = 0;
+    std::uint32_t allowed_types = ~0u;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        VkMemoryRequirements needs{};
+        vkGetBufferMemoryRequirements(vk(), buffers[i]->buffer.get(), &needs);
+        const VkDeviceSize alignment = needs.alignment == 0 ? 1 : needs.alignment;
+        offsets[i] = (size + alignment - 1) / alignment * alignment;
+        size = offsets[i] + needs.size;
+        allowed_types &= needs.memoryTypeBits;
+    }
+    constexpr VkMemoryPropertyFlags HOST =
+        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
+    const auto type =
+        memory_type(properties, allowed_types, HOST, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (!type) return Error{"no host-visible coherent memory type for the kernel's buffers"};
+
+    VkMemoryAllocateInfo allocate{};
+    allocate.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
+    allocate.allocationSize = size;
+    allocate.memoryTypeIndex = *type;
+    VkDeviceMemory allocation = VK_NULL_HANDLE;
+    VkResult r = vkAllocateMemory(vk(), &allocate, nullptr, &allocation);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateMemory", r)};
+    memory = DeviceObject<VkDeviceMemory>(vk(), allocation, vkFreeMemory);
+    void* mapping = nullptr;
+    // Mapped for the device's life; unmapped when the memory is freed.
+    r = vkMapMemory(vk(), allocation, 0, VK_WHOLE_SIZE, 0, &mapping);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkMapMemory", r)};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        r = vkBindBufferMemory(vk(), buffers[i]->buffer.get(), allocation, offsets[i]);
+        if (r != VK_SUCCESS) return Error{vk_failure("vkBindBufferMemory", r)};
+        buffers[i]->mapping = static_cast<std::uint8_t*>(mapping) + offsets[i];
+    }
     return {};
 }
 
 Result<void> KernelDevice::State::record(std::size_t variant, std::uint32_t workgroups) {
     recorded.reset();
-    VkResult r = vkResetCommandBuffer(run_commands, 0);
-    if (r != VK_SUCCESS) return fail(vk_failure("vkResetCommandBuffer", r));
+    // The pool holds run_commands alone, which is not pending: the last run was waited for.
+    VkResult r = vkResetCommandPool(vk(), command_pool.get(), 0);
+    if (r != VK_SUCCESS) return fail(vk_failure("vkResetCommandPool", r));
     VkCommandBufferBeginInfo begin{};
     begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
     r = vkBeginCommandBuffer(run_commands, &begin);
@@ -363,7 +401,8 @@ Result<void> KernelDevice::State::record(std::size_t variant, std::uint32_t work
     return {};
 }
 
-Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands) {
+Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands,
+                                                  std::chrono::nanoseconds deadline) {
     VkFence fence_handle = fence.get();
     VkResult r = vkResetFences(vk(), 1, &fence_handle);
     if (r != VK_SUCCESS) return fail(vk_failure("vkResetFences", r));
@@ -372,45 +411,59 @@ Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands) {
     submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
     submit.commandBufferCount = 1;
     submit.pCommandBuffers = &commands;
-    const bool simulate_lost_submit = simulated_failure == FailurePoint::submit;
-    if (simulate_lost_submit) simulated_failure = FailurePoint::none;
-    r = simulate_lost_submit ? VK_ERROR_DEVICE_LOST
-                             : vkQueueSubmit(queue, 1, &submit, fence_handle);
+    const FailurePoint simulated = std::exchange(simulated_failure, FailurePoint::none);
+    const auto started = std::chrono::steady_clock::now();
+    r = simulated == FailurePoint::submit ? VK_ERROR_DEVICE_LOST
+                                          : vkQueueSubmit(queue, 1, &submit, fence_handle);
     // A failed submission leaves the resources as they were, or the device is lost: either
     // way nothing of it runs on.
     if (r != VK_SUCCESS) return fail(vk_failure("vkQueueSubmit", r));
 
-    const auto deadline = std::chrono::steady_clock::now() + BATCH_DEADLINE;
+    if (simulated == FailurePoint::wait) {
+        // The real work was submitted: let it finish, then report the loss.
+        const auto ns = static_cast<std::uint64_t>(deadline.count());
+        work_outstanding = vkWaitForFences(vk(), 1, &fence_handle, VK_TRUE, ns) != VK_SUCCESS;
+        return fail(vk_failure("vkWaitForFences", VK_ERROR_DEVICE_LOST));
+    }
+    // A card that hangs: the work was submitted, but the wait is for a fence that no
+    // submission will ever signal, exactly as if the work never finished.
+    VkFence awaited = simulated == FailurePoint::hang ? silent_fence.get() : fence_handle;
+
+    const auto give_up_at = started + deadline;
     for (;;) {
-        if (simulated_failure == FailurePoint::wait) {
-            // The real work was submitted: let it finish, then report the loss.
-            simulated_failure = FailurePoint::none;
-            const auto ns = std::chrono::nanoseconds(BATCH_DEADLINE).count();
-            work_outstanding = vkWaitForFences(vk(), 1, &fence_handle, VK_TRUE,
-                                               static_cast<std::uint64_t>(ns)) != VK_SUCCESS;
-            return fail(vk_failure("vkWaitForFences", VK_ERROR_DEVICE_LOST));
-        }
-        r = vkWaitForFences(vk(), 1, &fence_handle, VK_TRUE, WAIT_SLICE_NS);
+        const auto left = give_up_at - std::chrono::steady_clock::now();
+        const auto slice =
+            std::clamp<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(0), WAIT_SLICE);
+        r = vkWaitForFences(vk(), 1, &awaited, VK_TRUE, static_cast<std::uint64_t>(slice.count()));
         if (r == VK_SUCCESS) return {};
         if (r != VK_TIMEOUT) {
             // A lost device completes nothing more; other failures leave the state unknown.
             work_outstanding = r != VK_ERROR_DEVICE_LOST;
             return fail(vk_failure("vkWaitForFences", r));
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (left <= std::chrono::nanoseconds(0)) {
+            // The last wait had no time left, so the work was not done at the deadline even
+            // if this thread was held up after an earlier slice.
             work_outstanding = true;
-            return fail("vkWaitForFences: no completion after " +
-                        std::to_string(std::chrono::seconds(BATCH_DEADLINE).count()) + " s");
+            return fail("the card did not complete its work within " + seconds_text(deadline));
         }
     }
 }
 
 namespace {
 
-// Objects that unfinished work may still use are left behind rather than destroyed under it;
-// the card is dead by then and the process goes on without it.
+// Objects that unfinished work may still use are left behind rather than destroyed under it:
+// the card is dead by then and the process goes on without it. They are kept here, for the
+// rest of the process, rather than dropped, so that they stay reachable.
+std::mutex abandoned_mutex;
+// Guarded by abandoned_mutex; never destroyed, not even at exit.
+auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
+
 void dispose(std::unique_ptr<KernelDevice::State>& state) {
-    if (state && state->work_outstanding) static_cast<void>(state.release());
+    if (state && state->work_outstanding) {
+        const std::lock_guard<std::mutex> lock(abandoned_mutex);
+        abandoned->push_back(std::move(state));
+    }
     state.reset();
 }
 
@@ -479,24 +532,32 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     }
     vkGetDeviceQueue(device_handle, *family, 0, &state->queue);
 
-    VkCommandPoolCreateInfo pool_info{};
-    pool_info.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
-    pool_info.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
-    pool_info.queueFamilyIndex = *family;
-    VkCommandPool pool = VK_NULL_HANDLE;
-    r = vkCreateCommandPool(device_handle, &pool_info, nullptr, &pool);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateCommandPool", r)};
-    state->command_pool = DeviceObject<VkCommandPool>(device_handle, pool, vkDestroyCommandPool);
-    VkCommandBufferAllocateInfo allocate{};
-    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    allocate.commandPool = pool;
-    allocate.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-    allocate.commandBufferCount = 2;
-    std::array<VkCommandBuffer, 2> buffers{};
-    r = vkAllocateCommandBuffers(device_handle, &allocate, buffers.data());
-    if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateCommandBuffers", r)};
-    state->run_commands = buffers[0];
-    state->empty_commands = buffers[1];
+    // Two pools without the per-buffer reset flag: one buffer each, reset with its pool.
+    const auto command_buffer_in_new_pool =
+        [&](DeviceObject<VkCommandPool>& pool_out) -> Result<VkCommandBuffer> {
+        VkCommandPoolCreateInfo pool_info{};
+        pool_info.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
+        pool_info.queueFamilyIndex = *family;
+        VkCommandPool pool = VK_NULL_HANDLE;
+        VkResult made = vkCreateCommandPool(device_handle, &pool_info, nullptr, &pool);
+        if (made != VK_SUCCESS) return Error{vk_failure("vkCreateCommandPool", made)};
+        pool_out = DeviceObject<VkCommandPool>(device_handle, pool, vkDestroyCommandPool);
+        VkCommandBufferAllocateInfo allocate{};
+        allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+        allocate.commandPool = pool;
+        allocate.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+        allocate.commandBufferCount = 1;
+        VkCommandBuffer buffer = nullptr;
+        made = vkAllocateCommandBuffers(device_handle, &allocate, &buffer);
+        if (made != VK_SUCCESS) return Error{vk_failure("vkAllocateCommandBuffers", made)};
+        return buffer;
+    };
+    auto commands = command_buffer_in_new_pool(state->command_pool);
+    if (!commands) return commands.error();
+    state->run_commands = commands.value();
+    commands = command_buffer_in_new_pool(state->empty_pool);
+    if (!commands) return commands.error();
+    state->empty_commands = commands.value();
 
     VkCommandBufferBeginInfo begin{};
     begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
@@ -507,7 +568,8 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
 }
 
 Result<void> KernelDevice::run(std::size_t variant, std::span<const std::uint8_t> params,
-                               std::uint32_t workgroups, std::span<std::uint8_t> result_out) {
+                               std::uint32_t workgroups, std::span<std::uint8_t> result_out,
+                               std::chrono::nanoseconds deadline) {
     if (!state_) return Error{"device not open"};
     State& s = *state_;
     if (s.failure) return Error{"device unusable after " + *s.failure};
@@ -525,15 +587,15 @@ Result<void> KernelDevice::run(std::size_t variant, std::span<const std::uint8_t
     if (s.recorded != std::make_pair(variant, workgroups)) {
         if (auto recorded = s.record(variant, workgroups); !recorded) return recorded;
     }
-    if (auto done = s.submit_and_wait(s.run_commands); !done) return done;
+    if (auto done = s.submit_and_wait(s.run_commands, deadline); !done) return done;
     std::memcpy(result_out.data(), s.readback.mapping, result_out.size());
     return {};
 }
 
-Result<void> KernelDevice::run_empty() {
+Result<void> KernelDevice::run_empty(std::chrono::nanoseconds deadline) {
     if (!state_) return Error{"device not open"};
     if (state_->failure) return Error{"device unusable after " + *state_->failure};
-    return state_->submit_and_wait(state_->empty_commands);
+    return state_->submit_and_wait(state_->empty_commands, deadline);
 }
 
 std::string_view KernelDevice::device_name() const {
@@ -556,6 +618,21 @@ bool is_software_rasteriser(Adapter& adapter) {
 
 void KernelDevice::simulate_failure(FailurePoint point) {
     if (state_) state_->simulated_failure = point;
+}
+
+std::size_t KernelDevice::abandoned_count() {
+    const std::lock_guard<std::mutex> lock(abandoned_mutex);
+    return abandoned->size();
+}
+
+void KernelDevice::destroy_abandoned() {
+    std::vector<std::unique_ptr<State>> states;
+    {
+        const std::lock_guard<std::mutex> lock(abandoned_mutex);
+        states.swap(*abandoned);
+    }
+    // Each device is waited for before its objects go (see ~State).
+    for (auto& state : states) state->work_outstanding = false;
 }
 
 }  // namespace vl::gpu

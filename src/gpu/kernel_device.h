@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,11 +35,18 @@ struct KernelSetup {
 // Whether the adapter is a software rasteriser running on the CPU (Vulkan device type Cpu).
 bool is_software_rasteriser(Adapter& adapter);
 
-// Where a fault test may make the next run fail as if Vulkan had reported a lost device.
-enum class FailurePoint { none, submit, wait };
+// Where a fault test may make the next run fail: at the submission or at the wait as if Vulkan
+// had reported a lost device, or by hanging: the work is submitted but the wait is for a fence
+// that never signals, so the run ends at its deadline as if the card never finished.
+enum class FailurePoint { none, submit, wait, hang };
+
+// The wait of a run that its caller does not bound more tightly (tools and benchmarks; the
+// miner gives every run its own deadline).
+inline constexpr std::chrono::nanoseconds DEFAULT_RUN_DEADLINE = std::chrono::minutes(10);
 
 // One card running one kernel: the device and its compute queue, the pipelines, the "params",
-// "result" and "readback" buffers, and the command buffer and fence that one run reuses.
+// "result" and "readback" buffers (one memory allocation), and the command buffer and fence
+// that one run reuses.
 // Move-only. After any failed Vulkan call the device is unusable and every later run fails.
 class KernelDevice {
   public:
@@ -56,12 +64,15 @@ class KernelDevice {
     // One dispatch, in this order: the parameters written and the result zeroed, the dispatch
     // of (workgroups, 1, 1) on pipeline `variant` (none when workgroups is 0), the copy of the
     // result into the readback buffer, submission, the wait, the read into result_out. On an
-    // error nothing is written to result_out.
+    // error nothing is written to result_out. Work not complete `deadline` after its
+    // submission fails the run, and the device with it ("... did not complete its work
+    // within ..."); the objects it may still use are then never destroyed.
     Result<void> run(std::size_t variant, std::span<const std::uint8_t> params,
-                     std::uint32_t workgroups, std::span<std::uint8_t> result_out);
+                     std::uint32_t workgroups, std::span<std::uint8_t> result_out,
+                     std::chrono::nanoseconds deadline = DEFAULT_RUN_DEADLINE);
 
     // An empty command buffer submitted and waited for: the least one run can cost.
-    Result<void> run_empty();
+    Result<void> run_empty(std::chrono::nanoseconds deadline = DEFAULT_RUN_DEADLINE);
 
     // The device's name as its driver reports it.
     std::string_view device_name() const;
@@ -72,9 +83,15 @@ class KernelDevice {
     // Whether the pipelines came from the setup's 16-bit-types module.
     bool uses_int16_module() const;
 
-    // Fault tests: the next run fails at `point` as if Vulkan had returned
-    // VK_ERROR_DEVICE_LOST there.
+    // Fault tests: the next run fails at `point` (see FailurePoint).
     void simulate_failure(FailurePoint point);
+
+    // Devices whose work never completed are kept, never destroyed, for the rest of the
+    // process. Tests: how many there are, and destroying them once the work they hold is known
+    // to have finished (as with the hang fault hook, whose real work does finish), so that
+    // the leak checker sees a clean exit.
+    static std::size_t abandoned_count();
+    static void destroy_abandoned();
 
     struct State;
 

@@ -1,6 +1,7 @@
 #include "lib/gpu_miner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "lib/batch_slices.h"
@@ -63,10 +64,19 @@ Result<BatchOutcome> GpuMiner::run_batch(const MiningHeader& header, std::uint32
 }
 
 Result<ResultBlock> GpuMiner::run_kernel(const ParamsBlock& params, std::uint32_t workgroups) {
-    const std::size_t pipeline =
-        params_zero_bits(params) == SELF_CHECK_ZERO_BITS ? SELF_CHECK_PIPELINE : MINING_PIPELINE;
+    const bool checking = params_zero_bits(params) == SELF_CHECK_ZERO_BITS;
+    const std::size_t pipeline = checking ? SELF_CHECK_PIPELINE : MINING_PIPELINE;
+    const std::uint64_t nonces = params_nonces(params);
+    const auto deadline = checking ? deadline_.self_check() : deadline_.for_dispatch(nonces);
+    const auto started = std::chrono::steady_clock::now();
     ResultBlock result{};
-    if (auto ran = device_.run(pipeline, params, workgroups, result); !ran) return ran.error();
+    if (auto ran = device_.run(pipeline, params, workgroups, result, deadline); !ran) {
+        return ran.error();
+    }
+    // The self-check's one nonce is all fixed cost; it says nothing about a batch's length.
+    if (!checking && !read_outcome(result).found) {
+        deadline_.record(nonces, std::chrono::steady_clock::now() - started);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include "gpu/adapters.h"
 #include "gpu/kernel_device.h"
+#include "lib/batch_deadline.h"
 #include "lib/kernel_params.h"
 #include "model/mining_header.h"
 #include "model/result.h"
@@ -40,7 +41,8 @@ class GpuMiner {
 
     // threads x iters consecutive nonces from base_nonce over the header (its own nonce field
     // is ignored). An Error means the batch produced no outcome at all: the card failed (for
-    // example "vkQueueSubmit: VK_ERROR_DEVICE_LOST") and every later batch fails as well.
+    // example "vkQueueSubmit: VK_ERROR_DEVICE_LOST", or a dispatch that did not complete by
+    // its deadline, see batch_deadline.h) and every later batch fails as well.
     // One dispatch, except on a software rasteriser with an easy target: there the batch runs
     // as consecutive dispatches (see batch_slices.h) up to the first that finds a nonce.
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
@@ -48,7 +50,8 @@ class GpuMiner {
                                    std::uint32_t iters);
 
     // One dispatch of `workgroups` x 256 invocations over a filled parameter block; gives the
-    // result block. A block whose zero_bits is SELF_CHECK_ZERO_BITS runs the self-check mode.
+    // result block. A block whose zero_bits is SELF_CHECK_ZERO_BITS runs the self-check mode,
+    // bounded by the self-check deadline; any other by the deadline of its nonces.
     Result<ResultBlock> run_kernel(const ParamsBlock& params, std::uint32_t workgroups);
 
     // An empty submission waited for: the floor under the cost of one batch (benchmarks).
@@ -62,8 +65,11 @@ class GpuMiner {
     // Whether the kernel runs from its 16-bit-types module.
     bool uses_int16_module() const { return device_.uses_int16_module(); }
 
-    // Fault tests: the next batch fails at `point` as if the device had been lost there.
+    // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
+
+    // Tests: other bounds than the default ones (forgets the record of past dispatches).
+    void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
 
   private:
     GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice)
@@ -73,6 +79,7 @@ class GpuMiner {
     // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are
     // never sliced.
     std::uint32_t minimum_slice_ = 0;
+    BatchDeadline deadline_;
 };
 
 }  // namespace vl

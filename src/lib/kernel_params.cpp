@@ -38,6 +38,10 @@ std::uint32_t params_zero_bits(const ParamsBlock& params) {
     return static_cast<std::uint32_t>(get_le(params.data() + PARAMS_ZERO_BITS_OFFSET, 4));
 }
 
+std::uint64_t params_nonces(const ParamsBlock& params) {
+    return get_le(params.data() + 108, 4) * get_le(params.data() + 112, 4);
+}
+
 BatchOutcome read_outcome(const ResultBlock& result) {
     BatchOutcome outcome;
     outcome.found = get_le(result.data(), 4) != 0;

@@ -39,6 +39,9 @@ std::uint32_t workgroup_count(std::uint32_t threads);
 
 std::uint32_t params_zero_bits(const ParamsBlock& params);
 
+// threads x iters of the block: the nonces a dispatch of it tests (at most, with an early exit).
+std::uint64_t params_nonces(const ParamsBlock& params);
+
 // found = bytes 0..3 not zero; nonce = bytes 4..11.
 BatchOutcome read_outcome(const ResultBlock& result);
 

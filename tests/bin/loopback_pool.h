@@ -31,12 +31,15 @@ inline std::unique_ptr<ChildProcess> start_pool_simulator(const std::string& wor
     return sim;
 }
 
-// The loopback miner with the given arguments, on any Vulkan adapter, software ones included.
-inline std::unique_ptr<ChildProcess> start_loopback_miner(const std::vector<std::string>& args) {
+// The loopback miner with the given arguments, on any Vulkan adapter, software ones included,
+// with the given variables on top of the test's environment.
+inline std::unique_ptr<ChildProcess> start_loopback_miner(
+    const std::vector<std::string>& args,
+    std::map<std::string, std::optional<std::string>> env = {}) {
     std::vector<std::string> command = {VL_MINER_LOOPBACK};
     command.insert(command.end(), args.begin(), args.end());
-    return std::make_unique<ChildProcess>(
-        command, std::map<std::string, std::optional<std::string>>{{"VL_GPU_ALLOW_CPU", "1"}});
+    env["VL_GPU_ALLOW_CPU"] = "1";
+    return std::make_unique<ChildProcess>(command, env);
 }
 
 // The value of "name=value" in the simulator's summary; "" when it has none.

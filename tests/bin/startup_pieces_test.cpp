@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
+#include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/supervision.h"
 
 namespace vl {
@@ -61,6 +62,44 @@ TEST(ConnectionLoop, DelayTable) {
     const std::pair<std::uint64_t, std::uint64_t> cases[] = {
         {2, 4}, {4, 8}, {8, 16}, {16, 30}, {30, 30}, {15, 30}, {14, 28}, {~std::uint64_t{0}, 30}};
     for (const auto& [from, to] : cases) EXPECT_EQ(next_reconnect_delay(from), to) << from;
+}
+
+TEST(CardFault, ReadsCardBatchesAndKind) {
+    struct Case {
+        const char* text;
+        bool valid;
+        std::size_t card;
+        std::uint64_t after_batches;
+        gpu::FailurePoint point;
+    };
+    const Case cases[] = {
+        {"1:20", true, 1, 20, gpu::FailurePoint::wait},
+        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait},
+        {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang},
+        {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang},
+        {"", false, 0, 0, {}},
+        {"1", false, 0, 0, {}},
+        {"1:", false, 0, 0, {}},
+        {":3", false, 0, 0, {}},
+        {"1:3:", false, 0, 0, {}},
+        {"1:3:slow", false, 0, 0, {}},
+        {"-1:3", false, 0, 0, {}},
+        {"1:+3", false, 0, 0, {}},
+        {"1:3:hang:4", false, 0, 0, {}},
+        {"1:18446744073709551616", false, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto fault = parse_card_fault(c.text);
+        ASSERT_EQ(fault.ok(), c.valid);
+        if (!c.valid) {
+            EXPECT_NE(fault.error().message.find("expected K:N"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(fault.value().card, c.card);
+        EXPECT_EQ(fault.value().after_batches, c.after_batches);
+        EXPECT_EQ(fault.value().point, c.point);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gpu/adapters.h"
 #include "support/child_process.h"
 #include "support/run_process.h"
+#include "support/software_cards.h"
 
 namespace vl {
 namespace {
@@ -172,6 +174,55 @@ TEST(MiningStartUp, SoftwareCardIsBroughtUp) {
         EXPECT_EQ(message_of(*ready), "[gpu0" + suffix);
     }
     EXPECT_EQ(miner.error_text().find("FATAL"), std::string::npos) << miner.error_text();
+}
+
+TEST(MiningStartUp, OnlyTheLoopbackBuildTakesATestFault) {
+    const Machine machine = this_machine();
+    if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";
+    // Card 0 loses its device at the self-check, in the build that reads the variable.
+    const std::map<std::string, std::optional<std::string>> env = {
+        {"VL_GPU_ALLOW_CPU", "1"}, {"VL_TEST_FAIL_CARD", "0:0:lost"}};
+    const auto first_card_line = [](const std::string& line) {
+        const std::string message = message_of(line);
+        return message.rfind("[skip] ", 0) == 0 || message.rfind("[gpu0] ", 0) == 0;
+    };
+
+    test::ChildProcess loopback({VL_MINER_LOOPBACK, "--wallet", WALLET}, env);
+    const auto skipped = loopback.wait_for_line(first_card_line, std::chrono::seconds(60));
+    ASSERT_TRUE(skipped.has_value()) << loopback.error_text();
+    EXPECT_NE(skipped->find(" self-check FAILED: vkWaitForFences: VK_ERROR_DEVICE_LOST "
+                            "(continuing without it)"),
+              std::string::npos)
+        << *skipped;
+
+    test::ChildProcess production({VL_MINER_BUILTIN, "--wallet", WALLET}, env);
+    const auto ready = production.wait_for_line(first_card_line, std::chrono::seconds(60));
+    ASSERT_TRUE(ready.has_value()) << production.error_text();
+    EXPECT_NE(ready->find(" ready (BLAKE3 self-check OK)"), std::string::npos) << *ready;
+    EXPECT_EQ(production.error_text().find("VL_TEST_FAIL_CARD"), std::string::npos);
+}
+
+TEST(MiningStartUp, TheOnlyCardHangingAtItsSelfCheckIsFatalAfterItsDeadline) {
+    test::SoftwareCards card(1);
+    ASSERT_EQ(card.error(), "");
+    test::ProcessOptions options;
+    options.env = card.environment();
+    options.env["VL_GPU_ALLOW_CPU"] = "1";
+    options.env["VL_TEST_FAIL_CARD"] = "0:0:hang";
+    options.timeout = std::chrono::seconds(90);
+    const auto result = test::run_process({VL_MINER_LOOPBACK, "--wallet", WALLET}, options);
+    // The card is given up after the self-check's deadline and the process ends normally, its
+    // device left in place.
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.err, "FATAL: every selected GPU failed to initialize\n");
+    const std::vector<std::string> seen = messages(result.out);
+    ASSERT_EQ(seen.size(), 3u) << result.out;
+    EXPECT_EQ(seen[2].rfind("[skip] ", 0), 0u) << seen[2];
+    EXPECT_NE(seen[2].find(" self-check FAILED: the card did not complete its work within 10.0 s "
+                           "(continuing without it)"),
+              std::string::npos)
+        << seen[2];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -320,6 +321,95 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         ASSERT_FALSE(checked.ok());
         EXPECT_NE(checked.error().message.find(c.message), std::string::npos);
     }
+}
+
+// A card that never finishes its work: the fault hook makes the wait for a fence that no
+// submission signals, on the real device.
+class GpuMinerHang : public ::testing::Test {
+  protected:
+    using Clock = std::chrono::steady_clock;
+
+    void SetUp() override {
+        auto opened = open_test_card();
+        ASSERT_TRUE(opened.ok()) << opened.error().message;
+        card_.emplace(std::move(opened).value());
+        card_->set_deadlines(BOUNDS);
+    }
+
+    // Short bounds, for the test's sake; a working dispatch of the sizes used here ends
+    // long before them.
+    static constexpr DeadlineSettings BOUNDS{std::chrono::milliseconds(400),
+                                             std::chrono::milliseconds(400),
+                                             std::chrono::nanoseconds(500), 20};
+
+    // The card is unusable for good, and says why.
+    void expect_unusable(const std::string& why) {
+        const auto later = card_->run_batch(seeded_header(90), 0, 1, 256, 1);
+        ASSERT_FALSE(later.ok());
+        EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
+    }
+
+    // Releasing a hung card leaves its device behind, not destroyed under the work it was
+    // given. The hook's real work has finished, so the test may destroy it then.
+    void release_hung_card() {
+        const std::size_t before = gpu::KernelDevice::abandoned_count();
+        card_.reset();
+        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+        gpu::KernelDevice::destroy_abandoned();
+    }
+
+    std::optional<GpuMiner> card_;
+};
+
+TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
+    card_->simulate_failure(gpu::FailurePoint::hang);
+    const auto started = Clock::now();
+    const auto checked = self_check(*card_);
+    const auto took = Clock::now() - started;
+    ASSERT_FALSE(checked.ok());
+    EXPECT_EQ(checked.error().message, "the card did not complete its work within 0.4 s");
+    EXPECT_GE(took, BOUNDS.self_check);
+    EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
+    expect_unusable("did not complete its work within 0.4 s");
+    release_hung_card();
+}
+
+TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
+    const MiningHeader header = seeded_header(91);
+    // Batches that find nothing give the card its record.
+    for (int i = 0; i < 3; ++i) {
+        const auto ran = card_->run_batch(header, 256, 0, 65536, 4);
+        ASSERT_TRUE(ran.ok()) << ran.error().message;
+    }
+    card_->simulate_failure(gpu::FailurePoint::hang);
+    const auto started = Clock::now();
+    const auto hung = card_->run_batch(header, 256, 0, 65536, 4);
+    const auto took = Clock::now() - started;
+    ASSERT_FALSE(hung.ok());
+    EXPECT_NE(hung.error().message.find("the card did not complete its work within "),
+              std::string::npos)
+        << hung.error().message;
+    EXPECT_GE(took, BOUNDS.minimum);
+    EXPECT_LT(took, std::chrono::seconds(60));
+    expect_unusable("did not complete its work within");
+    release_hung_card();
+}
+
+TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
+    // The bound follows the work: after small dispatches, one that tests 256 times as many
+    // nonces, and takes far longer than the minimum, still completes.
+    constexpr auto MINIMUM = std::chrono::milliseconds(20);
+    card_->set_deadlines({BOUNDS.self_check, MINIMUM, BOUNDS.first_per_nonce, BOUNDS.multiple});
+    const MiningHeader header = seeded_header(92);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(card_->run_batch(header, 256, 0, 16384, 1).ok());
+    }
+    const auto started = Clock::now();
+    const auto long_one = card_->run_batch(header, 256, 0, 65536, 64);
+    const auto took = Clock::now() - started;
+    ASSERT_TRUE(long_one.ok()) << long_one.error().message;
+    EXPECT_FALSE(long_one.value().found);
+    EXPECT_GT(took, MINIMUM);  // else the minimum alone would have let it through
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The mining loop on a real card: every nonce it hands to submission meets the job's target.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "mining/mining_thread.h"
@@ -54,6 +56,36 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
         }
     }
     EXPECT_GT(shared.hash_counts[1].load(), 0u);
+}
+
+TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
+    auto opened = test::open_test_card();
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    GpuMiner miner = std::move(opened).value();
+    miner.set_deadlines({std::chrono::seconds(10), std::chrono::milliseconds(300),
+                         std::chrono::nanoseconds(500), 20});
+    miner.simulate_failure(gpu::FailurePoint::hang);  // the first batch never completes
+    std::optional<GpuBatchDevice> card(std::move(miner));
+
+    MinerShared shared("w.r", "d.devfee", {"card0 (Vulkan)"});
+    PoolJob job;
+    job.job_id = "hung-job";
+    job.zero_bits = 256;
+    shared.replace_job(job);
+
+    // Without a stop request the loop ends only when the card is given up.
+    const auto started = std::chrono::steady_clock::now();
+    run_mining_loop(*card, shared, {0, 4096, 4},
+                    [](std::uint64_t, std::uint64_t, const std::string&) { FAIL(); });
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_EQ(shared.hash_counts[0].load(), 0u);  // the hung batch is not counted
+
+    // The card's device is left behind, not destroyed under its work; the hook's real work
+    // has finished, so the test may destroy it now.
+    const std::size_t before = gpu::KernelDevice::abandoned_count();
+    card.reset();
+    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+    gpu::KernelDevice::destroy_abandoned();
 }
 
 }  // namespace

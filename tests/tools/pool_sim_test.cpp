@@ -162,6 +162,50 @@ TEST(PoolSim, JudgesEverySubmitAndCountsItInTheSummary) {
     EXPECT_EQ(sim.figure("worker_accepted[" + DEVFEE + "]"), 1);
 }
 
+TEST(PoolSim, CountsAcceptedSharesByTheirCardsNonceWindow) {
+    // Card k of a miner searches 2^40 nonces from base + k * 2^40.
+    constexpr std::uint64_t BASE = 0x10000;
+    constexpr std::uint64_t WINDOW = std::uint64_t{1} << 40;
+    Simulator sim({"--zero-bits", "6", "--worker", USER, "--job-interval", "1000",
+                   "--extranonce-hint", "0x010000"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    const auto meets = [&](const Hash& h) { return hash_meets(h, job->target); };
+
+    const std::uint64_t first = search_nonce(*job, meets, BASE);
+    const std::uint64_t below_base = search_nonce(*job, meets, 0);
+    ASSERT_LT(below_base, BASE);  // one in 64 nonces qualifies
+    const std::uint64_t accepted[] = {
+        first,
+        search_nonce(*job, meets, first + 1),
+        search_nonce(*job, meets, BASE + WINDOW),
+        search_nonce(*job, meets, BASE + 3 * WINDOW),
+        below_base,
+    };
+    int id = 10;
+    for (const std::uint64_t nonce : accepted) {
+        ASSERT_TRUE(client.send_line(submit_line(id, USER, job->id, nonce_text(nonce))));
+        EXPECT_EQ(client.read_line(),
+                  R"({"id":)" + std::to_string(id) + R"(,"result":true,"error":null})");
+        ++id;
+    }
+    // A rejected share counts in no window.
+    const std::uint64_t low = search_nonce(
+        *job, [&](const Hash& h) { return !meets(h); }, BASE + 2 * WINDOW);
+    ASSERT_TRUE(client.send_line(submit_line(id, USER, job->id, nonce_text(low))));
+    ASSERT_TRUE(client.read_line().has_value());
+
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted_window[0]"), 2);
+    EXPECT_EQ(sim.figure("accepted_window[1]"), 1);
+    EXPECT_EQ(sim.figure("accepted_window[2]"), -1);
+    EXPECT_EQ(sim.figure("accepted_window[3]"), 1);
+    EXPECT_EQ(sim.figure("accepted_window[16777215]"), 1);  // below the base: wraps
+    EXPECT_EQ(sim.figure("accepted_other_windows"), 0);
+}
+
 // A share found for a job that has since been replaced: still good within the grace period,
 // "job not found" once the job is dropped; stale either way, never invalid.
 struct StaleCase {

@@ -115,5 +115,38 @@ TEST(PoolSimTargets, NonceIsExactlySixteenHexDigits) {
     }
 }
 
+TEST(PoolSimWindows, HintGivesTheBaseAsTheMinerReadsIt) {
+    const struct {
+        const char* hint;
+        std::uint64_t base;
+    } cases[] = {
+        {"0x0100", 0x100},
+        {"00ff", 0xFF},
+        {"0x0x10", 0x10},
+        {"+0x1", 0},  // the sign comes after the prefix
+        {"0x+1A", 0x1A},
+        {"ffffffffffffffff", 0xFFFF'FFFF'FFFF'FFFFull},
+        {"10000000000000000", 0},  // beyond 64 bits
+        {"0xfg", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(base_nonce_of_hint(c.hint), c.base) << c.hint;
+}
+
+TEST(PoolSimWindows, EachCardOwnsTwoToTheFortyNoncesAboveTheBase) {
+    constexpr std::uint64_t WINDOW = std::uint64_t{1} << 40;
+    const std::uint64_t base = 0x100;
+    EXPECT_EQ(nonce_window(base, base), 0u);
+    EXPECT_EQ(nonce_window(base + WINDOW - 1, base), 0u);
+    EXPECT_EQ(nonce_window(base + WINDOW, base), 1u);
+    EXPECT_EQ(nonce_window(base + 5 * WINDOW + 77, base), 5u);
+    // Below the base the distance wraps: the last window of the 64-bit space.
+    EXPECT_EQ(nonce_window(base - 1, base), (std::uint64_t{1} << 24) - 1);
+    // A base near the top wraps into window 0 and 1 as the cards go past 2^64.
+    const std::uint64_t high = 0xFFFF'FFFF'FFFF'FF00ull;
+    EXPECT_EQ(nonce_window(high + 0x200, high), 0u);
+    EXPECT_EQ(nonce_window(high + WINDOW, high), 1u);
+}
+
 }  // namespace
 }  // namespace vl::sim

@@ -106,6 +106,7 @@ ShareCheck JobBook::check(std::string_view job_id, std::string_view nonce_text, 
         result.invalid = true;
         return result;
     }
+    result.nonce = nonce_key(*nonce);
     const Hash hash = hash_header(assemble_header(job.prefix, *nonce));
     const Target* judged_by = nullptr;
     if (meets_target(hash, job.target)) {

@@ -48,9 +48,10 @@ std::string_view verdict_error(ShareVerdict verdict);
 
 struct ShareCheck {
     ShareVerdict verdict = ShareVerdict::job_not_found;
-    bool stale = false;    // for a job already replaced (or expired) when the share came
-    bool invalid = false;  // no race explains it: the miner sent something wrong
-    double work = 0;       // mean hashes this accepted share stands for
+    bool stale = false;       // for a job already replaced (or expired) when the share came
+    bool invalid = false;     // no race explains it: the miner sent something wrong
+    double work = 0;          // mean hashes this accepted share stands for
+    std::uint64_t nonce = 0;  // the share's nonce, once it could be read
 };
 
 // The jobs one connection may still submit against. The newest job is current; a replaced

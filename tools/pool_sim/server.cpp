@@ -426,6 +426,8 @@ void Server::handle_submit(Connection& c, const std::string& id, const JsonValue
         ++(kind == WorkerKind::devfee ? stats_.accepted_devfee : stats_.accepted);
         ++counts.accepted;
         stats_.accepted_work += check.work;
+        stats_.count_accepted_window(
+            nonce_window(check.nonce, base_nonce_of_hint(options_.extranonce_hint)));
         outcome = "accepted";
         queue_line(c, R"({"id":)" + id + R"(,"result":true,"error":null})");
     } else {

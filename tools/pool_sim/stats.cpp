@@ -42,6 +42,14 @@ void Stats::count_verdict(ShareVerdict verdict) {
     }
 }
 
+void Stats::count_accepted_window(std::uint64_t window) {
+    if (accepted_windows.size() < MAX_WINDOWS || accepted_windows.count(window) != 0) {
+        ++accepted_windows[window];
+    } else {
+        ++accepted_other_windows;
+    }
+}
+
 WorkerCounts& Stats::worker(const std::string& name) {
     const std::string key = workers.size() < MAX_WORKERS || workers.count(printable(name)) != 0
                                 ? printable(name)
@@ -85,6 +93,11 @@ void print_summary(const Stats& s, std::FILE* out) {
     figure(out, "stale", s.stale);
     figure(out, "invalid", s.invalid);
     std::fprintf(out, "inferred_mhs=%.6f\n", s.inferred_mhs());
+    for (const auto& [window, count] : s.accepted_windows) {
+        std::fprintf(out, "accepted_window[%llu]=%llu\n", static_cast<unsigned long long>(window),
+                     static_cast<unsigned long long>(count));
+    }
+    figure(out, "accepted_other_windows", s.accepted_other_windows);
     for (const auto& [name, counts] : s.workers) {
         std::fprintf(out, "worker_accepted[%s]=%llu\n", name.c_str(),
                      static_cast<unsigned long long>(counts.accepted));

@@ -46,9 +46,16 @@ struct Stats {
 
     std::map<std::string, WorkerCounts> workers;  // by name, at most MAX_WORKERS names
 
+    // Accepted shares by the nonce window they lie in (nonce_window), at most MAX_WINDOWS
+    // windows; shares of further windows are counted in accepted_other_windows.
+    std::map<std::uint64_t, std::uint64_t> accepted_windows;
+    std::uint64_t accepted_other_windows = 0;
+
     static constexpr std::size_t MAX_WORKERS = 32;
+    static constexpr std::size_t MAX_WINDOWS = 64;
 
     void count_verdict(ShareVerdict verdict);
+    void count_accepted_window(std::uint64_t window);
     WorkerCounts& worker(const std::string& name);
     std::uint64_t rejected() const;
     double inferred_mhs() const;

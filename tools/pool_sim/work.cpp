@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vl::sim {
 namespace {
@@ -99,6 +100,22 @@ Hash hash_header(const Header& header) {
 bool meets_target(const Hash& hash, const Target& target) {
     return std::lexicographical_compare_three_way(hash.begin(), hash.end(), target.begin(),
                                                   target.end()) <= 0;
+}
+
+std::uint64_t base_nonce_of_hint(std::string_view hint) {
+    while (hint.starts_with("0x")) hint.remove_prefix(2);
+    if (!hint.empty() && hint.front() == '+') hint.remove_prefix(1);
+    std::uint64_t value = 0;
+    for (const char c : hint) {
+        const int digit = hex_value(c);
+        if (digit < 0 || value > (std::numeric_limits<std::uint64_t>::max() >> 4)) return 0;
+        value = (value << 4) | static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+std::uint64_t nonce_window(std::uint64_t nonce, std::uint64_t base_nonce) {
+    return (nonce - base_nonce) >> NONCE_WINDOW_BITS;
 }
 
 double expected_hashes(const Target& target) {

@@ -40,4 +40,14 @@ bool meets_target(const Hash& hash, const Target& target);  // hash <= target, b
 // The mean number of hashes tried per share at this target: 2^256 / (target + 1).
 double expected_hashes(const Target& target);
 
+// The base nonce a miner derives from the extranonce hint sent at subscribe: the hint read as
+// hexadecimal after any "0x" prefixes and one "+"; 0 when it is no such number or does not
+// fit 64 bits.
+std::uint64_t base_nonce_of_hint(std::string_view hint);
+
+// Each card of a miner searches its own window of 2^40 nonces above the base nonce: the
+// window a nonce lies in, counted from the base (modulo 2^64).
+inline constexpr unsigned NONCE_WINDOW_BITS = 40;
+std::uint64_t nonce_window(std::uint64_t nonce, std::uint64_t base_nonce);
+
 }  // namespace vl::sim

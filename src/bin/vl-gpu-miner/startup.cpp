@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
+#include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/command_line.h"
 #include "bin/vl-gpu-miner/console.h"
 #include "bin/vl-gpu-miner/supervision.h"
@@ -61,13 +62,20 @@ int fail_to_spawn(const Error& error) {
 struct ReadyCard {
     GpuMiner miner;
     std::string label;
+    std::size_t position = 0;  // among the candidates brought up
 };
+
+bool fault_hits(const std::optional<CardFault>& fault, std::size_t position, bool at_self_check) {
+    return fault && fault->card == position && (fault->after_batches == 0) == at_self_check;
+}
 
 // Opens and checks every candidate in order, leaving out those that fail.
 std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
-                                      const std::vector<std::size_t>& candidates) {
+                                      const std::vector<std::size_t>& candidates,
+                                      const std::optional<CardFault>& fault) {
     std::vector<ReadyCard> ready;
-    for (const std::size_t index : candidates) {
+    for (std::size_t position = 0; position < candidates.size(); ++position) {
+        const std::size_t index = candidates[position];
         std::string label = card_label(inventory.descriptions[index]);
         std::optional<Adapter> adapter = inventory.take(index);
         if (!adapter) continue;  // each adapter is opened at most once
@@ -77,6 +85,9 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                      " (continuing without it)");
             continue;
         }
+        if (fault_hits(fault, position, true)) miner.value().simulate_failure(fault->point);
+        // Bounded by the self-check deadline: a card that hangs here holds the others up for
+        // seconds only.
         if (auto checked = self_check(miner.value()); !checked) {
             log_line("[skip] " + label + " self-check FAILED: " + checked.error().message +
                      " (continuing without it)");
@@ -84,7 +95,7 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         }
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
                  " ready (BLAKE3 self-check OK)");
-        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label)});
+        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label), position});
     }
     return ready;
 }
@@ -122,7 +133,8 @@ int run_program(std::span<const std::string_view> args) {
         write_stderr(candidates.error().message + "\n");
         return EXIT_FATAL;
     }
-    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value());
+    const std::optional<CardFault> fault = requested_card_fault();
+    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), fault);
     if (cards.empty()) {
         write_stderr("FATAL: every selected GPU failed to initialize\n");
         return EXIT_FATAL;
@@ -137,7 +149,12 @@ int run_program(std::span<const std::string_view> args) {
     auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
                                                 std::move(labels));
     for (std::size_t k = 0; k < cards.size(); ++k) {
-        auto device = std::make_shared<GpuBatchDevice>(std::move(cards[k].miner));
+        std::shared_ptr<BatchDevice> device;
+        if (fault_hits(fault, cards[k].position, false)) {
+            device = std::make_shared<FaultyCard>(std::move(cards[k].miner), *fault);
+        } else {
+            device = std::make_shared<GpuBatchDevice>(std::move(cards[k].miner));
+        }
         const MiningThreadArgs thread_args{k, config.threads, config.iters};
         auto started = spawn_detached([device, shared, thread_args] {
             run_mining_loop(*device, *shared, thread_args,
