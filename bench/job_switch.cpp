@@ -148,7 +148,7 @@ Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, std::uint32_t thre
     std::thread miner([&] {
         run_mining_loop(
             timed, shared, {0, threads, iters},
-            [](std::uint64_t, std::uint64_t, const std::string&) {}, &keep_running);
+            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
     });
 
     JobSwitchLatency out;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "bin/vl-gpu-miner/console.h"
@@ -17,18 +18,22 @@ std::string start_line(const MinerShared& shared, const MiningThreadArgs& args,
     const std::string gpu = "[gpu" + std::to_string(args.card_index) + "] ";
     return gpu + "mining thread up (" + shared.card_labels.at(args.card_index) +
            "): " + std::to_string(args.threads) + " threads x " + std::to_string(args.iters) +
-           " iters = " + std::to_string(nonces_per_dispatch) +
-           " nonces/dispatch, nonce_offset=+" + offset;
+           " iters = " + std::to_string(nonces_per_dispatch) + " nonces/dispatch, nonce_offset=+" +
+           offset;
 }
 
 // The reported nonce is checked against the job that is current now, not the one the batch
-// ran on: a job that changed or vanished meanwhile makes the nonce worthless.
-bool passes_recheck(const MinerShared& shared, const std::string& mined_job_id,
-                    std::uint64_t nonce) {
+// ran on: a job that changed or vanished meanwhile makes the nonce worthless. Gives the
+// connection of the job it passed against.
+std::optional<std::uint64_t> passes_recheck(const MinerShared& shared,
+                                            const std::string& mined_job_id, std::uint64_t nonce) {
     const std::optional<PoolJob> current = shared.copy_job();
-    if (!current || current->job_id != mined_job_id) return false;
-    return meets_share_target(pow_hash(assemble_header(current->header_prefix, nonce)),
-                              current->share_target);
+    if (!current || current->job_id != mined_job_id) return std::nullopt;
+    if (!meets_share_target(pow_hash(assemble_header(current->header_prefix, nonce)),
+                            current->share_target)) {
+        return std::nullopt;
+    }
+    return current->connection;
 }
 
 }  // namespace
@@ -75,8 +80,8 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
             next_nonce = start + nonces_per_dispatch;
             continue;
         }
-        if (passes_recheck(shared, mined_job_id, outcome.nonce)) {
-            submit(args.card_index, outcome.nonce, mined_job_id);
+        if (const auto connection = passes_recheck(shared, mined_job_id, outcome.nonce)) {
+            submit(args.card_index, outcome.nonce, mined_job_id, *connection);
         } else {
             shared.cpu_filtered.fetch_add(1);
         }

@@ -10,9 +10,10 @@
 
 namespace vl {
 
-// Hands a verified nonce to share submission: card index, nonce, id of the job it belongs to.
-using SubmitShare =
-    std::function<void(std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id)>;
+// Hands a verified nonce to share submission: card index, nonce, id of the job it belongs to
+// and the pool connection that job came on (PoolJob::connection).
+using SubmitShare = std::function<void(std::uint64_t card_index, std::uint64_t nonce,
+                                       const std::string& job_id, std::uint64_t connection)>;
 
 struct MiningThreadArgs {
     std::uint64_t card_index = 0;
@@ -24,7 +25,9 @@ struct MiningThreadArgs {
 inline constexpr int JOB_POLL_MILLISECONDS = 50;
 
 // Each card owns a window of 2^40 nonces above the pool's base nonce.
-constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) { return card_index << 40; }
+constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) {
+    return card_index << 40;
+}
 
 // How far a batch from `start` moved the card through its window: the whole batch, or, when it
 // found a nonce, up to and including that nonce, since the next batch starts right after it and

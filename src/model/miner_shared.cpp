@@ -15,6 +15,7 @@ std::optional<PoolJob> MinerShared::copy_job() const {
 }
 
 void MinerShared::replace_job(PoolJob job) {
+    job.connection = newest_connection.load();
     std::lock_guard lock(job_mutex_);
     job_ = std::move(job);
 }
@@ -32,9 +33,12 @@ void MinerShared::clear_job() {
     job_.reset();
 }
 
-void MinerShared::store_writer(FileDescriptor connection) {
+std::uint64_t MinerShared::store_writer(FileDescriptor connection) {
     std::lock_guard lock(writer_mutex);
     writer = std::move(connection);  // the old descriptor, if any, closes here
+    writer_connection = newest_connection.load() + 1;
+    newest_connection.store(writer_connection);
+    return writer_connection;
 }
 
 void MinerShared::clear_writer() {

@@ -19,12 +19,16 @@ struct PoolJob {
     Hash256 share_target{};
     HeaderPrefix header_prefix{};
     std::uint32_t zero_bits = 0;  // leading_zero_bits(share_target)
+    // The pool connection the job came on (numbered by MinerShared::store_writer). Its shares
+    // go out on that connection only: the next pool never issued the job, and a share sent
+    // there before its subscribe would be a protocol error.
+    std::uint64_t connection = 0;
 };
 
 // The record every thread meets in: the pool session fills it, the mining threads take work
 // from it and count into it, the reporter reads it. Created once, shared for the whole run.
 class MinerShared {
-public:
+  public:
     MinerShared(std::string worker_name, std::string devfee_worker_name,
                 std::vector<std::string> labels);
     MinerShared(const MinerShared&) = delete;
@@ -40,6 +44,7 @@ public:
 
     // --- job slot (guarded by job_mutex_) ---
     std::optional<PoolJob> copy_job() const;
+    // Stores the job as the newest connection's.
     void replace_job(PoolJob job);
     // Replaces target and zero_bits of the present job; false (and nothing changes) without one.
     bool retarget_job(const Hash256& share_target, std::uint32_t zero_bits);
@@ -59,13 +64,19 @@ public:
     // writer_mutex for the whole of one line.
     std::mutex writer_mutex;
     std::optional<FileDescriptor> writer;  // guarded by writer_mutex
+    std::uint64_t writer_connection = 0;   // the number of the connection in writer; writer_mutex
 
-    // Stores a new connection, closing the one still present.
-    void store_writer(FileDescriptor connection);
+    // The number of the newest connection stored, read without the writer mutex (a send to a
+    // pool that stopped reading may hold it for long).
+    std::atomic<std::uint64_t> newest_connection{0};
+
+    // Stores a new connection, closing the one still present, and gives it the next number
+    // (1, 2, ...).
+    std::uint64_t store_writer(FileDescriptor connection);
     // Closes the present connection and makes the slot absent.
     void clear_writer();
 
-private:
+  private:
     mutable std::mutex job_mutex_;
     std::optional<PoolJob> job_;  // guarded by job_mutex_
 };

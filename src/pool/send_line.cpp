@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <optional>
 
 namespace vl {
 namespace {
@@ -22,13 +23,25 @@ bool send_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// Under the writer mutex: the line on the present connection, when it is `connection` (or any).
+bool send_locked(MinerShared& shared, std::optional<std::uint64_t> connection,
+                 std::string_view text) {
+    if (!shared.writer || !shared.writer->valid()) return false;
+    if (connection && *connection != shared.writer_connection) return false;
+    const int fd = shared.writer->get();
+    return send_all(fd, text) && send_all(fd, "\n");
+}
+
 }  // namespace
 
 bool send_line(MinerShared& shared, std::string_view text) {
     std::lock_guard lock(shared.writer_mutex);
-    if (!shared.writer || !shared.writer->valid()) return false;
-    const int fd = shared.writer->get();
-    return send_all(fd, text) && send_all(fd, "\n");
+    return send_locked(shared, std::nullopt, text);
+}
+
+bool send_line_on(MinerShared& shared, std::uint64_t connection, std::string_view text) {
+    std::lock_guard lock(shared.writer_mutex);
+    return send_locked(shared, connection, text);
 }
 
 }  // namespace vl

@@ -24,14 +24,15 @@ std::string submit_request(std::uint64_t id, std::string_view worker, std::strin
 }
 
 void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t nonce,
-                  std::string_view job_id) {
+                  std::string_view job_id, std::optional<std::uint64_t> connection) {
     const std::uint64_t position = shared.verified_shares.fetch_add(1) + 1;
     const bool devfee = position % DEVFEE_INTERVAL == 0;
     const std::uint64_t id = shared.next_submit_id.fetch_add(1);
     const std::string& worker = devfee ? shared.devfee_worker : shared.worker;
     const std::string card = "[gpu" + std::to_string(card_index) + "] ";
 
-    if (send_line(shared, submit_request(id, worker, job_id, nonce))) {
+    const std::string line = submit_request(id, worker, job_id, nonce);
+    if (connection ? send_line_on(shared, *connection, line) : send_line(shared, line)) {
         shared.submitted.fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
                  " nonce=" + nonce_hex(nonce) + " job=" + std::string(job_id));

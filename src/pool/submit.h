@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,9 @@ std::string submit_request(std::uint64_t id, std::string_view worker, std::strin
 
 // Submits one verified nonce on the calling (mining) thread: takes its place in the dev-fee
 // rotation and its request id before sending, then logs the submission or the drop. A dropped
-// share keeps its id and its rotation slot; nothing is retried.
+// share keeps its id and its rotation slot; nothing is retried. With `connection` (the job's,
+// see PoolJob) the share goes out on that connection only and is dropped once it has gone.
 void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t nonce,
-                  std::string_view job_id);
+                  std::string_view job_id, std::optional<std::uint64_t> connection = std::nullopt);
 
 }  // namespace vl

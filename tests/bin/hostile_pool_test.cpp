@@ -204,12 +204,16 @@ void expect_recovery(ChildProcess& miner) {
     EXPECT_TRUE(process_alive(miner.pid()));
 }
 
-// Stops both; the pool saw no invalid share and accepted at least one.
+// Stops both; the pool saw no invalid share and accepted at least one. The miner is stopped
+// right after its first verdict, so that share may be the 1-in-100 dev-fee one.
 void finish(ChildProcess& miner, ChildProcess& sim) {
     miner.stop(SIGKILL);
     EXPECT_EQ(sim.stop(SIGTERM), 0);
-    EXPECT_EQ(summary_value(sim, "invalid"), "0");
-    EXPECT_GE(summary_number(sim, "accepted"), 1);
+    std::string simulator_output;
+    for (const std::string& line : sim.lines()) simulator_output += line + "\n";
+    EXPECT_EQ(summary_value(sim, "invalid"), "0") << simulator_output;
+    EXPECT_GE(summary_number(sim, "accepted") + summary_number(sim, "accepted_devfee"), 1)
+        << simulator_output;
 }
 
 std::size_t count_lines(const ChildProcess& process, const std::string& text) {

@@ -34,7 +34,8 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     std::thread miner([&] {
         run_mining_loop(
             card, shared, {1, 4096, 4},
-            [&](std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id) {
+            [&](std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id,
+                std::uint64_t) {
                 EXPECT_EQ(card_index, 1u);
                 EXPECT_EQ(job_id, "gpu-job");
                 nonces.push_back(nonce);
@@ -76,7 +77,7 @@ TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
     // Without a stop request the loop ends only when the card is given up.
     const auto started = std::chrono::steady_clock::now();
     run_mining_loop(*card, shared, {0, 4096, 4},
-                    [](std::uint64_t, std::uint64_t, const std::string&) { FAIL(); });
+                    [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) { FAIL(); });
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
     EXPECT_EQ(shared.hash_counts[0].load(), 0u);  // the hung batch is not counted
 

@@ -15,6 +15,7 @@ struct Submitted {
     std::uint64_t card;
     std::uint64_t nonce;
     std::string job_id;
+    std::uint64_t connection;
 };
 
 PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 0) {
@@ -29,7 +30,7 @@ PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 
 }
 
 class MiningLoop : public ::testing::Test {
-protected:
+  protected:
     MiningLoop() : shared("w.r", "d.devfee", {"card0 (Vulkan)", "card1 (Vulkan)"}) {}
 
     // Runs the loop until its card is lost (the script ran out) or, once the job slot is
@@ -41,8 +42,9 @@ protected:
         std::thread loop([&] {
             run_mining_loop(
                 card, shared, {card_index, threads, iters},
-                [this](std::uint64_t c, std::uint64_t n, const std::string& id) {
-                    submitted.push_back({c, n, id});
+                [this](std::uint64_t c, std::uint64_t n, const std::string& id,
+                       std::uint64_t connection) {
+                    submitted.push_back({c, n, id, connection});
                 },
                 &keep_running);
             returned = true;
@@ -98,11 +100,16 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
     };
     const Case cases[] = {
         {"job unchanged, hash meets the target", [] {}, true},
-        {"target tightened during the batch", [&] { shared.retarget_job(Hash256{}, 256); },
-         false},
+        {"target tightened during the batch", [&] { shared.retarget_job(Hash256{}, 256); }, false},
         {"new job id during the batch", [&] { shared.replace_job(job("other", 0xFF)); }, false},
         {"slot emptied during the batch", [&] { shared.clear_job(); }, false},
         {"same id replaced during the batch", [&] { shared.replace_job(job("a", 0xFF)); }, true},
+        {"same id from a new connection during the batch",
+         [&] {
+             ++shared.newest_connection;
+             shared.replace_job(job("a", 0xFF));
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +127,8 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
             EXPECT_EQ(submitted[0].card, 0u);
             EXPECT_EQ(submitted[0].nonce, 2500u);
             EXPECT_EQ(submitted[0].job_id, "a");
+            // The share goes out on the connection of the job it was checked against.
+            EXPECT_EQ(submitted[0].connection, shared.newest_connection.load());
             EXPECT_EQ(shared.cpu_filtered.load(), filtered_before);
         } else {
             EXPECT_TRUE(submitted.empty());
@@ -153,7 +162,7 @@ TEST(NoncesCovered, CountsUpToTheFindWithinTheBatch) {
         {{true, 4999}, 1000, 4000, 4000},
         {{true, 5000}, 1000, 4000, 4000},  // outside the batch: never more than the batch
         {{true, 999}, 1000, 4000, 4000},
-        {{true, 1}, top - 1, 10, 4},       // the batch wrapped past 2^64
+        {{true, 1}, top - 1, 10, 4},  // the batch wrapped past 2^64
         {{false, 0}, 5, 0, 0},
     };
     for (const auto& c : cases) {
@@ -206,8 +215,8 @@ TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     FakeCard card;
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
-        run_mining_loop(card, shared, {0, 1000, 1}, [](auto, auto, const auto&) {},
-                        &keep_running);
+        run_mining_loop(
+            card, shared, {0, 1000, 1}, [](auto, auto, const auto&, auto) {}, &keep_running);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
     keep_running = false;

@@ -52,6 +52,28 @@ TEST(SendLine, WritesTheTextAndOneLineFeed) {
     EXPECT_EQ(drain.finish(), "one\n\n" + std::string(300'000, 'x') + "\n");
 }
 
+// A share belongs to the connection its job came on: once the next connection is stored (before
+// its subscribe, and before the session empties the job slot), the share is dropped instead of
+// reaching a pool that never issued the job.
+TEST(SendLine, OnOneConnectionOnly) {
+    MinerShared shared("w", "d", {"c"});
+    test::SocketPair first = test::make_socket_pair();
+    const std::uint64_t first_number = shared.store_writer(std::move(first.miner));
+    test::Drain first_pool(std::move(first.pool));
+    EXPECT_TRUE(send_line_on(shared, first_number, "old"));
+    test::SocketPair second = test::make_socket_pair();
+    const std::uint64_t second_number = shared.store_writer(std::move(second.miner));
+    EXPECT_EQ(second_number, first_number + 1);
+    test::Drain second_pool(std::move(second.pool));
+    EXPECT_FALSE(send_line_on(shared, first_number, "stale"));
+    EXPECT_TRUE(send_line_on(shared, second_number, "new"));
+    EXPECT_TRUE(send_line(shared, "any"));
+    shared.clear_writer();
+    EXPECT_FALSE(send_line_on(shared, second_number, "gone"));
+    EXPECT_EQ(first_pool.finish(), "old\n");
+    EXPECT_EQ(second_pool.finish(), "new\nany\n");
+}
+
 TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
     MinerShared shared("w", "d", {"c"});
     EXPECT_FALSE(send_line(shared, "x"));
@@ -197,9 +219,11 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
                                     "\n");
         pool.send(R"({"id":1,"result":{"extranonce_hint":"0"}})"
                   "\n");
-        EXPECT_EQ(pool.read_line(),
-                  R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":")" VL_POOL_PASSWORD R"("}})"
-                  "\n");
+        EXPECT_EQ(
+            pool.read_line(),
+            R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":")" VL_POOL_PASSWORD
+            R"("}})"
+            "\n");
         pool.send(R"({"id":2,"result":true})"
                   "\n");
     };
@@ -208,6 +232,7 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     auto first = std::async(std::launch::async,
                             [&] { return run_session(shared, "127.0.0.1", pool.port(), "a"); });
     handshake();
+    const std::uint64_t first_connection = shared.newest_connection.load();
     submit_share(shared, 0, 1, "j1");
     submit_share(shared, 0, 2, "j1");
     EXPECT_EQ(pool.read_line(), expected_line(10, "w.rig", "j1", 1));
@@ -222,6 +247,10 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     handshake();
     submit_share(shared, 0, 4, "j2");
     EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
+    // A share of the first connection's job never reaches the second pool.
+    submit_share(shared, 0, 5, "j1", first_connection);                 // id 14, dropped
+    submit_share(shared, 0, 6, "j2", shared.newest_connection.load());  // id 15
+    EXPECT_EQ(pool.read_line(), expected_line(15, "w.rig", "j2", 6));
     pool.close_connection();
     EXPECT_EQ(second.get(), "connection closed / read error");
 
@@ -232,7 +261,10 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "[gpu0] SUBMIT id=13  nonce=0400000000000000 job=j2"),
               messages.end());
-    EXPECT_EQ(shared.submitted.load(), 3u);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "[gpu0] submit dropped (disconnected) nonce=0500000000000000"),
+              messages.end());
+    EXPECT_EQ(shared.submitted.load(), 4u);
 }
 
 }  // namespace

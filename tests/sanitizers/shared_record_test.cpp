@@ -76,8 +76,9 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
         threads.emplace_back([&, k] {
             run_mining_loop(
                 cards[k], shared, {k, 16, 1},
-                [&shared](std::uint64_t card, std::uint64_t nonce, const std::string& job_id) {
-                    submit_share(shared, card, nonce, job_id);
+                [&shared](std::uint64_t card, std::uint64_t nonce, const std::string& job_id,
+                          std::uint64_t connection) {
+                    submit_share(shared, card, nonce, job_id, connection);
                 },
                 &keep_running);
         });

@@ -159,8 +159,9 @@ int run_program(std::span<const std::string_view> args) {
         auto started = spawn_detached([device, shared, thread_args] {
             run_mining_loop(*device, *shared, thread_args,
                             [&shared = *shared](std::uint64_t card, std::uint64_t nonce,
-                                                const std::string& job_id) {
-                                submit_share(shared, card, nonce, job_id);
+                                                const std::string& job_id,
+                                                std::uint64_t connection) {
+                                submit_share(shared, card, nonce, job_id, connection);
                             });
         });
         if (!started) return fail_to_spawn(started.error());
