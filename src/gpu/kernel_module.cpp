@@ -5,10 +5,12 @@
 namespace vl::gpu {
 
 ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup) {
-    if (!setup.spirv_int16.empty()) {
-        VkPhysicalDeviceFeatures offered{};
-        vkGetPhysicalDeviceFeatures(physical_device, &offered);
-        if (offered.shaderInt16 == VK_TRUE) return ChosenModule{setup.spirv_int16, true};
+    // Read even when there is no choice to make: a device is created only with features the
+    // driver was asked about.
+    VkPhysicalDeviceFeatures offered{};
+    vkGetPhysicalDeviceFeatures(physical_device, &offered);
+    if (!setup.spirv_int16.empty() && offered.shaderInt16 == VK_TRUE) {
+        return ChosenModule{setup.spirv_int16, true};
     }
     return ChosenModule{setup.spirv, false};
 }

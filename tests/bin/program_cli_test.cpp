@@ -121,15 +121,19 @@ std::string file_bytes(const char* path) {
 }
 
 // A plain copy of a value: the text itself, not as part of a longer run of digits (machine
-// code may hold immediates such as 0x3333333333333333 that contain any short digit string).
+// code may hold immediates such as 0x3333333333333333 that contain any short digit string) or
+// the tail of a symbol name (the sanitizer builds number their labels: ".Lubsan_data3939").
 bool holds_plain(const std::string& binary, const std::string& value) {
     const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto in_name = [&](char c) {
+        return is_digit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
     for (std::size_t at = binary.find(value); at != std::string::npos;
          at = binary.find(value, at + 1)) {
-        const bool digit_before = at > 0 && is_digit(binary[at - 1]);
+        const bool name_before = at > 0 && in_name(binary[at - 1]);
         const bool digit_after =
             at + value.size() < binary.size() && is_digit(binary[at + value.size()]);
-        if (!digit_before && !digit_after) return true;
+        if (!name_before && !digit_after) return true;
     }
     return false;
 }
