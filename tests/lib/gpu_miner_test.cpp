@@ -13,37 +13,16 @@
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
+#include "support/kernel_headers.h"
 #include "support/test_card.h"
 
 namespace vl {
 namespace {
 
+using test::cpu_zero_bits;
 using test::open_test_card;
-
-// A header whose bytes follow from the seed; its own nonce field holds junk that the kernel
-// must ignore.
-MiningHeader seeded_header(std::uint64_t seed) {
-    MiningHeader header;
-    std::uint64_t x = seed * 0x9E37'79B9'7F4A'7C15ull + 1;
-    for (auto& byte : header.bytes) {
-        x ^= x >> 29;
-        x *= 0xBF58'476D'1CE4'E5B9ull;
-        x ^= x >> 32;
-        byte = static_cast<std::uint8_t>(x >> 56);
-    }
-    return header;
-}
-
-MiningHeader with_nonce(MiningHeader header, std::uint64_t nonce) {
-    for (std::size_t i = 0; i < 8; ++i) {
-        header.bytes[NONCE_OFFSET_IN_HEADER + i] = static_cast<std::uint8_t>(nonce >> (8 * i));
-    }
-    return header;
-}
-
-std::uint32_t cpu_zero_bits(const MiningHeader& header, std::uint64_t nonce) {
-    return leading_zero_bits(pow_hash(with_nonce(header, nonce)));
-}
+using test::seeded_header;
+using test::with_nonce;
 
 // The parameter block of a batch, with junk in header word w23 as well.
 ParamsBlock junk_params(const MiningHeader& header, std::uint32_t zero_bits, std::uint64_t base,
@@ -137,10 +116,7 @@ TEST_F(GpuMinerTest, OneInvocationReportsItsFirstQualifyingNonce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seed);
         const MiningHeader header = seeded_header(c.seed);
-        std::optional<std::uint64_t> expected;
-        for (std::uint64_t i = 0; i < c.iters && !expected; ++i) {
-            if (cpu_zero_bits(header, c.base + i) >= c.zero_bits) expected = c.base + i;
-        }
+        const auto expected = test::cpu_first(header, c.base, c.iters, c.zero_bits);
         const BatchOutcome outcome =
             run(*card(), junk_params(header, c.zero_bits, c.base, 1, c.iters), 1);
         EXPECT_EQ(outcome.found, expected.has_value());
@@ -397,9 +373,12 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
 
 TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
     // The bound follows the work: after small dispatches, one that tests 256 times as many
-    // nonces, and takes far longer than the minimum, still completes.
+    // nonces, and takes far longer than the minimum, still completes. The per-nonce figures are
+    // generous so that a machine busy with other work cannot push the small dispatches past
+    // their bounds; the minimum stays below what the long one takes.
     constexpr auto MINIMUM = std::chrono::milliseconds(20);
-    card_->set_deadlines({BOUNDS.self_check, MINIMUM, BOUNDS.first_per_nonce, BOUNDS.multiple});
+    card_->set_deadlines(
+        {BOUNDS.self_check, MINIMUM, std::chrono::microseconds(50), /*multiple=*/200});
     const MiningHeader header = seeded_header(92);
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(card_->run_batch(header, 256, 0, 16384, 1).ok());

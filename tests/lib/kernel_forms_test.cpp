@@ -11,10 +11,16 @@
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
+#include "support/kernel_headers.h"
 #include "support/test_card.h"
 
 namespace vl {
 namespace {
+
+using test::cpu_first;
+using test::cpu_zero_bits;
+using test::seeded_header;
+using test::with_nonce;
 
 struct Build {
     const char* name;
@@ -29,48 +35,11 @@ const std::array<Build, 3> BUILDS = {{
     {"software form, plain module", {KernelChoice::Form::software, false}, false},
 }};
 
-MiningHeader seeded_header(std::uint64_t seed) {
-    MiningHeader header;
-    std::uint64_t x = seed * 0xD6E8'FEB8'6659'FD93ull + 7;
-    for (auto& byte : header.bytes) {
-        x ^= x >> 31;
-        x *= 0x94D0'49BB'1331'11EBull;
-        byte = static_cast<std::uint8_t>(x >> 56);
-    }
-    return header;
-}
-
-MiningHeader with_nonce(MiningHeader header, std::uint64_t nonce) {
-    for (std::size_t i = 0; i < 8; ++i) {
-        header.bytes[NONCE_OFFSET_IN_HEADER + i] = static_cast<std::uint8_t>(nonce >> (8 * i));
-    }
-    return header;
-}
-
-std::uint32_t cpu_zero_bits(const MiningHeader& header, std::uint64_t nonce) {
-    return leading_zero_bits(pow_hash(with_nonce(header, nonce)));
-}
-
-// The first nonce of [base, base + count) (modulo 2^64) with at least zero_bits leading zero
-// bits, on the CPU.
-std::optional<std::uint64_t> cpu_first(const MiningHeader& header, std::uint64_t base,
-                                       std::uint64_t count, std::uint32_t zero_bits) {
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (cpu_zero_bits(header, base + i) >= zero_bits) return base + i;
-    }
-    return std::nullopt;
-}
-
 class KernelFormsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         for (std::size_t b = 0; b < BUILDS.size(); ++b) {
-            std::optional<Adapter> adapter = test::test_adapter();
-            if (!adapter) {
-                open_error_ = "no Vulkan adapter on this machine";
-                return;
-            }
-            auto opened = GpuMiner::open(std::move(*adapter), BUILDS[b].choice);
+            auto opened = test::open_test_card(BUILDS[b].choice);
             if (!opened) {
                 open_error_ = opened.error().message;
                 return;

@@ -19,11 +19,12 @@ inline std::optional<Adapter> test_adapter() {
     return inventory.take(0);
 }
 
-// A real card for the tests that run batches (lavapipe on machines without a GPU).
-inline Result<GpuMiner> open_test_card() {
+// A real card for the tests that run batches (lavapipe on machines without a GPU), with the
+// kernel the choice names (by default the one its device type gets).
+inline Result<GpuMiner> open_test_card(KernelChoice choice = {}) {
     std::optional<Adapter> adapter = test_adapter();
     if (!adapter) return Error{"no Vulkan adapter on this machine"};
-    return GpuMiner::open(std::move(*adapter));
+    return GpuMiner::open(std::move(*adapter), choice);
 }
 
 }  // namespace vl::test
