@@ -36,9 +36,9 @@ void MinerShared::clear_job() {
 std::uint64_t MinerShared::store_writer(FileDescriptor connection) {
     std::lock_guard lock(writer_mutex);
     writer = std::move(connection);  // the old descriptor, if any, closes here
-    writer_connection = newest_connection.load() + 1;
-    newest_connection.store(writer_connection);
-    return writer_connection;
+    const std::uint64_t number = newest_connection.load() + 1;
+    newest_connection.store(number);
+    return number;
 }
 
 void MinerShared::clear_writer() {

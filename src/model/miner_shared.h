@@ -64,10 +64,10 @@ class MinerShared {
     // writer_mutex for the whole of one line.
     std::mutex writer_mutex;
     std::optional<FileDescriptor> writer;  // guarded by writer_mutex
-    std::uint64_t writer_connection = 0;   // the number of the connection in writer; writer_mutex
 
-    // The number of the newest connection stored, read without the writer mutex (a send to a
-    // pool that stopped reading may hold it for long).
+    // The number of the newest connection stored: the one in writer while it is present.
+    // Written under writer_mutex; atomic so that it can be read without it (a send to a pool
+    // that stopped reading may hold the mutex for long).
     std::atomic<std::uint64_t> newest_connection{0};
 
     // Stores a new connection, closing the one still present, and gives it the next number

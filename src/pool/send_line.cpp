@@ -27,7 +27,7 @@ bool send_all(int fd, std::string_view bytes) {
 bool send_locked(MinerShared& shared, std::optional<std::uint64_t> connection,
                  std::string_view text) {
     if (!shared.writer || !shared.writer->valid()) return false;
-    if (connection && *connection != shared.writer_connection) return false;
+    if (connection && *connection != shared.newest_connection.load()) return false;
     const int fd = shared.writer->get();
     return send_all(fd, text) && send_all(fd, "\n");
 }
