@@ -222,33 +222,18 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     const VkDescriptorSetLayout set_layout_handle = set_layout.get();
     const VkPipelineLayout pipeline_layout_handle = pipeline_layout.get();
 
-    // The module is needed only while the pipelines are built.
-    VkShaderModuleCreateInfo module_info{};
-    module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-    module_info.codeSize = spirv.size_bytes();
-    module_info.pCode = spirv.data();
-    VkShaderModule module_handle = VK_NULL_HANDLE;
-    r = vkCreateShaderModule(vk(), &module_info, nullptr, &module_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
-    const DeviceObject<VkShaderModule> module(vk(), module_handle, vkDestroyShaderModule);
+    auto module = create_shader_module(vk(), spirv);
+    if (!module) return module.error();
     const std::string kernel_label(setup.kernel_label);
-    name_object(VK_OBJECT_TYPE_SHADER_MODULE, handle_bits(module_handle), kernel_label.c_str());
-
+    name_object(VK_OBJECT_TYPE_SHADER_MODULE, handle_bits(module.value().get()),
+                kernel_label.c_str());
     for (const SpecializationValues& variant : setup.variants) {
-        const Specialization specialization(variant);
-        VkComputePipelineCreateInfo pipeline_info{};
-        pipeline_info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
-        pipeline_info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
-        pipeline_info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
-        pipeline_info.stage.module = module_handle;
-        pipeline_info.stage.pName = "main";
-        pipeline_info.stage.pSpecializationInfo = specialization.info();
-        pipeline_info.layout = pipeline_layout_handle;
-        VkPipeline pipeline = VK_NULL_HANDLE;
-        r = vkCreateComputePipelines(vk(), VK_NULL_HANDLE, 1, &pipeline_info, nullptr, &pipeline);
-        if (r != VK_SUCCESS) return Error{vk_failure("vkCreateComputePipelines", r)};
-        pipelines.emplace_back(vk(), pipeline, vkDestroyPipeline);
-        name_object(VK_OBJECT_TYPE_PIPELINE, handle_bits(pipeline), kernel_label.c_str());
+        auto pipeline =
+            create_kernel_pipeline(vk(), module.value().get(), pipeline_layout_handle, variant);
+        if (!pipeline) return pipeline.error();
+        name_object(VK_OBJECT_TYPE_PIPELINE, handle_bits(pipeline.value().get()),
+                    kernel_label.c_str());
+        pipelines.push_back(std::move(pipeline).value());
     }
 
     VkPhysicalDeviceMemoryProperties memory_properties{};

@@ -54,6 +54,38 @@ Result<KernelLayouts> create_kernel_layouts(VkDevice device) {
     return layouts;
 }
 
+Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
+                                                          std::span<const std::uint32_t> spirv) {
+    VkShaderModuleCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
+    info.codeSize = spirv.size_bytes();
+    info.pCode = spirv.data();
+    VkShaderModule handle = VK_NULL_HANDLE;
+    const VkResult r = vkCreateShaderModule(device, &info, nullptr, &handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
+    return DeviceObject<VkShaderModule>(device, handle, vkDestroyShaderModule);
+}
+
+Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
+                                                        VkPipelineLayout layout,
+                                                        const SpecializationValues& values,
+                                                        VkPipelineCreateFlags flags) {
+    const Specialization specialization(values);
+    VkComputePipelineCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
+    info.flags = flags;
+    info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
+    info.stage.module = module;
+    info.stage.pName = "main";
+    info.stage.pSpecializationInfo = specialization.info();
+    info.layout = layout;
+    VkPipeline handle = VK_NULL_HANDLE;
+    const VkResult r = vkCreateComputePipelines(device, VK_NULL_HANDLE, 1, &info, nullptr, &handle);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateComputePipelines", r)};
+    return DeviceObject<VkPipeline>(device, handle, vkDestroyPipeline);
+}
+
 Specialization::Specialization(const SpecializationValues& values) : entries_(values.size()) {
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         entries_[k].constantID = static_cast<std::uint32_t>(k);

@@ -36,6 +36,16 @@ struct KernelLayouts {
 
 Result<KernelLayouts> create_kernel_layouts(VkDevice device);
 
+// A shader module of the SPIR-V; it is needed only while pipelines are built from it.
+Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
+                                                          std::span<const std::uint32_t> spirv);
+
+// The compute pipeline of the module's "main" for one variant's specialization values.
+Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
+                                                        VkPipelineLayout layout,
+                                                        const SpecializationValues& values,
+                                                        VkPipelineCreateFlags flags = 0);
+
 // VkSpecializationInfo for the values of constants 0, 1, ...; valid while both this object and
 // the values live.
 class Specialization {

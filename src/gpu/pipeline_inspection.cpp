@@ -41,6 +41,21 @@ double statistic_value(const VkPipelineExecutableStatisticKHR& statistic) {
     }
 }
 
+// The Vulkan two-call query: how many items, then the items, each given its structure type
+// first. `call(count, items)` makes one call.
+template <class Item, class Call>
+Result<std::vector<Item>> query_items(const char* call_name, VkStructureType type, Call call) {
+    std::uint32_t count = 0;
+    VkResult r = call(&count, nullptr);
+    if (r != VK_SUCCESS) return Error{vk_failure(call_name, r)};
+    std::vector<Item> items(count);
+    for (auto& item : items) item.sType = type;
+    r = call(&count, items.data());
+    if (r != VK_SUCCESS) return Error{vk_failure(call_name, r)};
+    items.resize(count);
+    return items;
+}
+
 // The extension's entry points, loaded from the device.
 struct ExecutableCalls {
     PFN_vkGetPipelineExecutablePropertiesKHR properties = nullptr;
@@ -59,42 +74,38 @@ Result<PipelineExecutable> read_executable(VkDevice device, const ExecutableCall
     info.pipeline = pipeline;
     info.executableIndex = index;
 
-    std::uint32_t count = 0;
-    VkResult r = calls.statistics(device, &info, &count, nullptr);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutableStatisticsKHR", r)};
-    std::vector<VkPipelineExecutableStatisticKHR> statistics(count);
-    for (auto& statistic : statistics) {
-        statistic.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_STATISTIC_KHR;
-    }
-    r = calls.statistics(device, &info, &count, statistics.data());
-    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutableStatisticsKHR", r)};
-    for (std::uint32_t i = 0; i < count; ++i) {
-        out.statistics.push_back(ExecutableStatistic{statistics[i].name, statistics[i].description,
-                                                     statistic_value(statistics[i])});
+    auto statistics = query_items<VkPipelineExecutableStatisticKHR>(
+        "vkGetPipelineExecutableStatisticsKHR", VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_STATISTIC_KHR,
+        [&](std::uint32_t* n, VkPipelineExecutableStatisticKHR* items) {
+            return calls.statistics(device, &info, n, items);
+        });
+    if (!statistics) return statistics.error();
+    for (const auto& statistic : statistics.value()) {
+        out.statistics.push_back(
+            ExecutableStatistic{statistic.name, statistic.description, statistic_value(statistic)});
     }
 
-    // Three calls: how many, how large each is, then the data.
-    count = 0;
-    r = calls.representations(device, &info, &count, nullptr);
-    if (r != VK_SUCCESS) {
-        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
-    }
-    std::vector<VkPipelineExecutableInternalRepresentationKHR> representations(count);
-    for (auto& representation : representations) {
-        representation.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_INTERNAL_REPRESENTATION_KHR;
-    }
-    r = calls.representations(device, &info, &count, representations.data());
-    if (r != VK_SUCCESS) {
-        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
-    }
+    // The representations take a third call: the first two give how many and how large each
+    // is, the third the data.
+    constexpr const char* REPRESENTATIONS_CALL =
+        "vkGetPipelineExecutableInternalRepresentationsKHR";
+    const auto call_representations = [&](std::uint32_t* n,
+                                          VkPipelineExecutableInternalRepresentationKHR* items) {
+        return calls.representations(device, &info, n, items);
+    };
+    auto sized = query_items<VkPipelineExecutableInternalRepresentationKHR>(
+        REPRESENTATIONS_CALL, VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_INTERNAL_REPRESENTATION_KHR,
+        call_representations);
+    if (!sized) return sized.error();
+    auto& representations = sized.value();
+    std::uint32_t count = static_cast<std::uint32_t>(representations.size());
     std::vector<std::vector<char>> buffers(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         buffers[i].resize(representations[i].dataSize);
         representations[i].pData = buffers[i].data();
     }
-    r = calls.representations(device, &info, &count, representations.data());
-    if (r != VK_SUCCESS) {
-        return Error{vk_failure("vkGetPipelineExecutableInternalRepresentationsKHR", r)};
+    if (const VkResult r = call_representations(&count, representations.data()); r != VK_SUCCESS) {
+        return Error{vk_failure(REPRESENTATIONS_CALL, r)};
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         ExecutableRepresentation representation;
@@ -207,47 +218,28 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     auto layouts = create_kernel_layouts(device_handle);
     if (!layouts) return layouts.error();
 
-    VkShaderModuleCreateInfo module_info{};
-    module_info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-    module_info.codeSize = module.spirv.size_bytes();
-    module_info.pCode = module.spirv.data();
-    VkShaderModule module_handle = VK_NULL_HANDLE;
-    r = vkCreateShaderModule(device_handle, &module_info, nullptr, &module_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateShaderModule", r)};
-    const DeviceObject<VkShaderModule> shader_module(device_handle, module_handle,
-                                                     vkDestroyShaderModule);
-
-    const Specialization specialization(setup.variants[variant]);
-    VkComputePipelineCreateInfo pipeline_info{};
-    pipeline_info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
-    pipeline_info.flags = VK_PIPELINE_CREATE_CAPTURE_STATISTICS_BIT_KHR |
-                          VK_PIPELINE_CREATE_CAPTURE_INTERNAL_REPRESENTATIONS_BIT_KHR;
-    pipeline_info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
-    pipeline_info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
-    pipeline_info.stage.module = module_handle;
-    pipeline_info.stage.pName = "main";
-    pipeline_info.stage.pSpecializationInfo = specialization.info();
-    pipeline_info.layout = layouts.value().pipeline.get();
-    VkPipeline pipeline_handle = VK_NULL_HANDLE;
-    r = vkCreateComputePipelines(device_handle, VK_NULL_HANDLE, 1, &pipeline_info, nullptr,
-                                 &pipeline_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateComputePipelines", r)};
-    const DeviceObject<VkPipeline> pipeline(device_handle, pipeline_handle, vkDestroyPipeline);
+    auto shader_module = create_shader_module(device_handle, module.spirv);
+    if (!shader_module) return shader_module.error();
+    auto pipeline =
+        create_kernel_pipeline(device_handle, shader_module.value().get(),
+                               layouts.value().pipeline.get(), setup.variants[variant],
+                               VK_PIPELINE_CREATE_CAPTURE_STATISTICS_BIT_KHR |
+                                   VK_PIPELINE_CREATE_CAPTURE_INTERNAL_REPRESENTATIONS_BIT_KHR);
+    if (!pipeline) return pipeline.error();
 
     VkPipelineInfoKHR pipeline_query{};
     pipeline_query.sType = VK_STRUCTURE_TYPE_PIPELINE_INFO_KHR;
-    pipeline_query.pipeline = pipeline_handle;
-    count = 0;
-    r = calls.properties(device_handle, &pipeline_query, &count, nullptr);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutablePropertiesKHR", r)};
-    std::vector<VkPipelineExecutablePropertiesKHR> executables(count);
-    for (auto& executable : executables) {
-        executable.sType = VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_PROPERTIES_KHR;
-    }
-    r = calls.properties(device_handle, &pipeline_query, &count, executables.data());
-    if (r != VK_SUCCESS) return Error{vk_failure("vkGetPipelineExecutablePropertiesKHR", r)};
-    for (std::uint32_t i = 0; i < count; ++i) {
-        auto executable = read_executable(device_handle, calls, pipeline_handle, i, executables[i]);
+    pipeline_query.pipeline = pipeline.value().get();
+    auto executables = query_items<VkPipelineExecutablePropertiesKHR>(
+        "vkGetPipelineExecutablePropertiesKHR",
+        VK_STRUCTURE_TYPE_PIPELINE_EXECUTABLE_PROPERTIES_KHR,
+        [&](std::uint32_t* n, VkPipelineExecutablePropertiesKHR* items) {
+            return calls.properties(device_handle, &pipeline_query, n, items);
+        });
+    if (!executables) return executables.error();
+    for (std::uint32_t i = 0; i < executables.value().size(); ++i) {
+        auto executable = read_executable(device_handle, calls, pipeline.value().get(), i,
+                                          executables.value()[i]);
         if (!executable) return executable.error();
         inspection.executables.push_back(std::move(executable).value());
     }
