@@ -35,6 +35,7 @@
 #include "gpu/isa_listing.h"
 #include "gpu/pipeline_inspection.h"
 #include "lib/gpu_miner.h"
+#include "spirv_file.h"
 #include "text_format.h"
 
 namespace {
@@ -69,16 +70,6 @@ int usage() {
     return 2;
 }
 
-std::optional<std::vector<std::uint32_t>> read_spirv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty() || bytes.size() % 4 != 0) return std::nullopt;
-    std::vector<std::uint32_t> words(bytes.size() / 4);
-    std::memcpy(words.data(), bytes.data(), bytes.size());
-    return words;
-}
-
 // ---- child: one family ----
 
 int inspect_family(const Options& options) {
@@ -86,7 +77,7 @@ int inspect_family(const Options& options) {
     vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(/*gpu_form=*/true,
                                                             /*int16_module=*/true);
     if (!options.spirv_file.empty()) {
-        auto read = read_spirv(options.spirv_file);
+        auto read = vl::bench::read_spirv(options.spirv_file);
         if (!read) {
             std::printf("%s\terror=cannot read %s\n", ROW_MARK, options.spirv_file.c_str());
             return 1;

@@ -29,7 +29,9 @@
 
 #include "gpu/adapters.h"
 #include "gpu/kernel_device.h"
+#include "lib/gpu_miner.h"
 #include "lib/kernel_params.h"
+#include "spirv_file.h"
 
 namespace {
 
@@ -46,34 +48,15 @@ struct Variant {
     double seconds = 0;
 };
 
-std::optional<std::vector<std::uint32_t>> read_spirv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty() || bytes.size() % 4 != 0) return std::nullopt;
-    std::vector<std::uint32_t> words(bytes.size() / 4);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::uint32_t w = 0;
-        for (std::size_t b = 0; b < 4; ++b)
-            w |= std::uint32_t{static_cast<unsigned char>(bytes[4 * i + b])} << (8 * b);
-        words[i] = w;
-    }
-    return words;
-}
-
 std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::uint32_t> spirv,
                                                           bool gpu_form) {
     vl::AdapterInventory inventory = vl::enumerate_adapters();
     if (inventory.cpu_software.empty()) return std::nullopt;
-    vl::gpu::KernelSetup setup;
+    // The miner's own pipelines and buffers, with the kernel under test in both modules.
+    vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(gpu_form, /*int16_module=*/true);
     setup.device_label = "kernel-ab";
-    setup.kernel_label = "blake3-pow";
     setup.spirv = spirv;
     setup.spirv_int16 = spirv;
-    const std::uint32_t form = gpu_form ? 1 : 0;
-    setup.variants = {{0, form}, {1, form}};
-    setup.params_size = vl::PARAMS_SIZE;
-    setup.result_size = vl::RESULT_SIZE;
     auto device =
         vl::gpu::KernelDevice::open(std::move(*inventory.take(inventory.cpu_software[0])), setup);
     if (!device) {
@@ -165,7 +148,7 @@ int main(int argc, char** argv) {
     if (variants.empty() || rounds < 1) return 2;
 
     for (Variant& v : variants) {
-        auto words = read_spirv(v.path);
+        auto words = vl::bench::read_spirv(v.path);
         if (!words) {
             std::fprintf(stderr, "vl-kernel-ab: cannot read %s\n", v.path.c_str());
             return 1;
