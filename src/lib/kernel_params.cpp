@@ -22,11 +22,11 @@ ParamsBlock make_params(const MiningHeader& header, std::uint32_t zero_bits,
                         std::uint64_t base_nonce, std::uint32_t threads, std::uint32_t iters) {
     ParamsBlock block{};
     std::copy(header.bytes.begin(), header.bytes.end(), block.begin());
-    put_u32(block, 96, static_cast<std::uint32_t>(base_nonce));
-    put_u32(block, 100, static_cast<std::uint32_t>(base_nonce >> 32));
+    put_u32(block, PARAMS_NONCE_LO_OFFSET, static_cast<std::uint32_t>(base_nonce));
+    put_u32(block, PARAMS_NONCE_HI_OFFSET, static_cast<std::uint32_t>(base_nonce >> 32));
     put_u32(block, PARAMS_ZERO_BITS_OFFSET, zero_bits);
-    put_u32(block, 108, threads);
-    put_u32(block, 112, iters);
+    put_u32(block, PARAMS_THREADS_OFFSET, threads);
+    put_u32(block, PARAMS_ITERS_OFFSET, iters);
     return block;
 }
 
@@ -39,7 +39,8 @@ std::uint32_t params_zero_bits(const ParamsBlock& params) {
 }
 
 std::uint64_t params_nonces(const ParamsBlock& params) {
-    return get_le(params.data() + 108, 4) * get_le(params.data() + 112, 4);
+    return get_le(params.data() + PARAMS_THREADS_OFFSET, 4) *
+           get_le(params.data() + PARAMS_ITERS_OFFSET, 4);
 }
 
 BatchOutcome read_outcome(const ResultBlock& result) {

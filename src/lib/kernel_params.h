@@ -22,7 +22,11 @@ using ParamsBlock = std::array<std::uint8_t, PARAMS_SIZE>;
 // Bytes 0..3 found, 4..11 the recorded nonce, 12..15 unused, 16..47 the hash (self-check).
 using ResultBlock = std::array<std::uint8_t, RESULT_SIZE>;
 
+inline constexpr std::size_t PARAMS_NONCE_LO_OFFSET = 96;
+inline constexpr std::size_t PARAMS_NONCE_HI_OFFSET = 100;
 inline constexpr std::size_t PARAMS_ZERO_BITS_OFFSET = 104;
+inline constexpr std::size_t PARAMS_THREADS_OFFSET = 108;
+inline constexpr std::size_t PARAMS_ITERS_OFFSET = 112;
 inline constexpr std::size_t RESULT_HASH_OFFSET = 16;
 
 // What one batch found.

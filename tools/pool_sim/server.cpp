@@ -100,7 +100,9 @@ struct Connection {
 };
 
 Server::Server(const SimOptions& options)
-    : options_(options), random_(options.seed ? *options.seed : std::random_device{}()) {}
+    : options_(options),
+      base_nonce_(base_nonce_of_hint(options.extranonce_hint)),
+      random_(options.seed ? *options.seed : std::random_device{}()) {}
 
 Server::~Server() = default;
 
@@ -426,8 +428,7 @@ void Server::handle_submit(Connection& c, const std::string& id, const JsonValue
         ++(kind == WorkerKind::devfee ? stats_.accepted_devfee : stats_.accepted);
         ++counts.accepted;
         stats_.accepted_work += check.work;
-        stats_.count_accepted_window(
-            nonce_window(check.nonce, base_nonce_of_hint(options_.extranonce_hint)));
+        stats_.count_accepted_window(nonce_window(check.nonce, base_nonce_));
         outcome = "accepted";
         queue_line(c, R"({"id":)" + id + R"(,"result":true,"error":null})");
     } else {

@@ -56,6 +56,7 @@ class Server {
     bool is_faulty(const Connection& c) const;
 
     SimOptions options_;
+    std::uint64_t base_nonce_;  // what the miners make of options_.extranonce_hint
     Stats stats_;
     Socket listener_;
     bool listening_ = false;
