@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gpu/adapters.h"
+#include "gpu/shader_cores.h"
 #include "model/result.h"
 
 namespace vl::gpu {
@@ -79,6 +80,9 @@ class KernelDevice {
 
     // Whether the device is a software rasteriser running on the CPU (Vulkan device type Cpu).
     bool is_software() const;
+
+    // The driver's figures for the card's shader cores, zeros where it gives none.
+    ShaderCores shader_cores() const;
 
     // Whether the pipelines came from the setup's 16-bit-types module.
     bool uses_int16_module() const;

@@ -14,8 +14,12 @@ std::string format_banner(const MinerConfig& config, const std::vector<std::stri
     text += "  wallet  : " + config.wallet.value_or("") + "\n";
     text += "  worker  : " + config.worker + "\n";
     text += "  dev-fee : 1% (global across all GPUs) -> " + config.devfee_worker + "\n";
-    text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
-            std::to_string(config.iters) + " iters per GPU\n";
+    if (config.geometry_given) {
+        text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
+                std::to_string(config.iters) + " iters per GPU\n";
+    } else {
+        text += "  dispatch: automatic, threads x iters measured per GPU\n";
+    }
     text += separator + "\n";
     return text;
 }
