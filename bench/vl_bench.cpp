@@ -64,7 +64,7 @@ constexpr Geometry GEOMETRIES[] = {{4'194'304, 1}, {524'288, 8}, {65'536, 64}, {
 // then the best of the lavapipe sweep), rounds interleaved.
 constexpr Geometry LOOP_FIXED[] = {{4'194'304, 1}, {65'536, 64}, {16'384, 256}, {65'536, 256}};
 constexpr double LOOP_WARM_UP_SECONDS = 1.0;
-constexpr double LOOP_SECONDS = 3.0;
+constexpr double LOOP_SECONDS = 2.5;
 constexpr double LOOP_GOAL = 0.95;
 
 // The grid of the --csv sweep.
@@ -164,62 +164,75 @@ bool job_switch_rows(vl::GpuMiner& card, int switches) {
     return true;
 }
 
-// Row 8: the mining loop with the automatic geometry against each fixed one, in rounds that run
-// every configuration once so that all see the same machine; the per-round ratios' median.
+// Row 8: the mining loop with the automatic geometry against each fixed one. The machine's load
+// moves from second to second, so every fixed geometry is paired with automatic runs in the
+// order automatic, fixed, fixed, automatic (a steady drift cancels), and each round gives one
+// ratio per fixed geometry; the row gives the median of the rounds' ratios.
 bool loop_rows(vl::GpuMiner& card, int rounds) {
     constexpr std::size_t FIXED = std::size(LOOP_FIXED);
     std::vector<std::vector<double>> fixed_rates(FIXED);
+    std::vector<std::vector<double>> ratios(FIXED);
     std::vector<double> automatic_rates;
-    std::vector<double> to_best;
-    std::vector<double> to_default;
     vl::bench::LoopRate last_automatic;
+    const auto run = [&](const vl::MiningThreadArgs& args) -> std::optional<vl::bench::LoopRate> {
+        auto rate = vl::bench::loop_rate(card, args, LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
+        if (!rate) std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
+        return rate;
+    };
     for (int round = 1; round <= rounds; ++round) {
         std::fprintf(stderr, "vl-bench: mining loop round %d of %d\n", round, rounds);
-        const auto automatic =
-            vl::bench::loop_rate(card, automatic_args(card), LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
-        if (!automatic) {
-            std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
-            return false;
-        }
-        last_automatic = *automatic;
-        automatic_rates.push_back(automatic->rate);
-        double best = 0;
         for (std::size_t g = 0; g < FIXED; ++g) {
-            const auto rate = vl::bench::loop_rate(card, fixed_args(LOOP_FIXED[g]),
-                                                   LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
-            if (!rate) {
-                std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
-                return false;
+            double automatic = 0;
+            double fixed_total = 0;
+            for (const bool is_automatic : {true, false, false, true}) {
+                const auto rate =
+                    run(is_automatic ? automatic_args(card) : fixed_args(LOOP_FIXED[g]));
+                if (!rate) return false;
+                if (is_automatic) {
+                    automatic += rate->rate;
+                    automatic_rates.push_back(rate->rate);
+                    last_automatic = *rate;
+                } else {
+                    fixed_total += rate->rate;
+                    fixed_rates[g].push_back(rate->rate);
+                }
             }
-            fixed_rates[g].push_back(rate->rate);
-            if (g > 0) best = std::max(best, rate->rate);
+            ratios[g].push_back(automatic / fixed_total);
         }
-        to_best.push_back(automatic->rate / best);
-        to_default.push_back(automatic->rate / fixed_rates[0].back());
     }
     const auto rates_text = [](const std::vector<double>& rates) {
         return fixed(median(rates) / 1e6, 1) + " / " +
                fixed(*std::max_element(rates.begin(), rates.end()) / 1e6, 1) + " MH/s";
     };
+    const auto ratio_text = [](const std::vector<double>& r) {
+        return fixed(median(r), 2) + " (" + fixed(*std::min_element(r.begin(), r.end()), 2) +
+               " .. " + fixed(*std::max_element(r.begin(), r.end()), 2) + ")";
+    };
     row("8",
         "mining loop, automatic geometry (last settled on " +
             geometry_text(last_automatic.threads, last_automatic.iters) + ", median batch " +
             fixed(last_automatic.batch_seconds * 1e3, 1) + " ms), median / best of " +
-            std::to_string(rounds) + " rounds",
+            std::to_string(automatic_rates.size()) + " runs",
         rates_text(automatic_rates));
-    for (std::size_t g = 0; g < FIXED; ++g) {
-        row("8",
-            "mining loop, fixed " + geometry_text(LOOP_FIXED[g].threads, LOOP_FIXED[g].iters) +
-                (g == 0 ? " (the old default)" : ""),
-            rates_text(fixed_rates[g]));
+    // The best fixed geometry: the one with the highest median rate.
+    std::size_t best = 1;
+    for (std::size_t g = 1; g < FIXED; ++g) {
+        if (median(fixed_rates[g]) > median(fixed_rates[best])) best = g;
     }
-    const double ratio = median(to_best);
-    row("8", "automatic / best fixed of the round, median of the rounds' ratios (min .. max)",
-        fixed(ratio, 2) + " (" + fixed(*std::min_element(to_best.begin(), to_best.end()), 2) +
-            " .. " + fixed(*std::max_element(to_best.begin(), to_best.end()), 2) + ")",
-        ">= " + fixed(LOOP_GOAL, 2), met(ratio >= LOOP_GOAL));
-    row("8", "automatic / the old default 4,194,304 x 1, median of the rounds' ratios",
-        fixed(median(to_default), 2));
+    for (std::size_t g = 0; g < FIXED; ++g) {
+        const std::string name = geometry_text(LOOP_FIXED[g].threads, LOOP_FIXED[g].iters);
+        row("8",
+            "mining loop, fixed " + name + (g == 0 ? " (the old default)" : "") +
+                ", median / best of " + std::to_string(fixed_rates[g].size()) + " runs",
+            rates_text(fixed_rates[g]));
+        const bool goal = g == best;
+        row("8",
+            "automatic / fixed " + name + (goal ? " (the best fixed)" : "") +
+                ", paired runs, median of " + std::to_string(ratios[g].size()) +
+                " rounds (min .. max)",
+            ratio_text(ratios[g]), goal ? ">= " + fixed(LOOP_GOAL, 2) : "",
+            goal ? met(median(ratios[g]) >= LOOP_GOAL) : "");
+    }
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "lib/kernel_params.h"
 
 namespace vl {
 namespace {
@@ -34,7 +33,7 @@ DeviceShape device_shape(std::uint32_t compute_units, std::uint32_t invocations_
     const std::uint64_t resident = std::uint64_t{compute_units} * invocations_per_unit;
     if (resident != 0) {
         shape.fill_threads = static_cast<std::uint32_t>(
-            std::min<std::uint64_t>(round_up_to_workgroups(resident), MAX_DISPATCH_THREADS));
+            std::min<std::uint64_t>(round_up_to_workgroups(resident), MAX_THREADS));
     } else if (slice_minimum != 0) {
         shape.fill_threads = slice_minimum;  // one workgroup for every CPU thread
     } else {
@@ -50,7 +49,7 @@ Geometry geometry_for(std::uint64_t nonces, std::uint32_t zero_bits, const Devic
     std::uint64_t threads = (nonces + per_thread - 1) / per_thread;
     // Never fewer threads than fill the card, unless the batch has fewer nonces than that.
     threads = std::max(threads, std::min<std::uint64_t>(shape.fill_threads, nonces));
-    threads = std::min<std::uint64_t>(round_up_to_workgroups(threads), MAX_DISPATCH_THREADS);
+    threads = std::min<std::uint64_t>(round_up_to_workgroups(threads), MAX_THREADS);
     // To the nearest: the threads were rounded up to whole workgroups.
     std::uint64_t iters = std::max<std::uint64_t>(1, (nonces + threads / 2) / threads);
     iters = std::min({iters, iters_cap, MAX_BATCH_NONCES / threads});

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/dispatch_limits.h"
+
 // How a card chooses its own dispatch geometry when the user gives none.
 //
 // A batch costs a fixed amount on top of its nonces (submission, the fence wait and wake-up,
@@ -41,8 +43,6 @@ struct DeviceShape {
     std::uint32_t slice_minimum = 0;
 };
 
-// The largest thread count of one dispatch: 65,535 workgroups of 256 invocations.
-inline constexpr std::uint32_t MAX_DISPATCH_THREADS = 65'535u * 256u;
 // Nonces per invocation the tuner prefers: from 64 up the per-invocation set-up is a small
 // share of the work (lavapipe's rate climbs with iters up to there, then stays flat), and
 // with many short invocations the last wave of a dispatch leaves the card idle only briefly.
@@ -57,7 +57,7 @@ DeviceShape device_shape(std::uint32_t compute_units, std::uint32_t invocations_
 // The geometry that tests about `nonces` nonces per batch on the card with jobs of `zero_bits`:
 // whole workgroups, at least the card's fill when the batch is that large, PREFERRED_ITERS per
 // thread where the threads allow it, never more iters than the card's slices allow on a
-// software rasteriser, at most MAX_DISPATCH_THREADS threads and a product below 2^32.
+// software rasteriser, at most MAX_THREADS threads and a product below 2^32.
 Geometry geometry_for(std::uint64_t nonces, std::uint32_t zero_bits, const DeviceShape& shape);
 
 struct TunerSettings {

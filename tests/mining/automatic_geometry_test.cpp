@@ -128,7 +128,7 @@ TEST(AutomaticGeometry, EveryRateSettlesInTheBandAndFollowsAHalvingAndADoubling)
             for (const PacedCard::Batch& b : outcome.batches) {
                 ASSERT_GE(b.geometry.iters, 1u);
                 ASSERT_EQ(b.geometry.threads % 256, 0u);
-                ASSERT_LE(b.geometry.threads, MAX_DISPATCH_THREADS);
+                ASSERT_LE(b.geometry.threads, MAX_THREADS);
                 ASSERT_LE(b.geometry.nonces(), 0xFFFF'FFFFu);
             }
             // Once settled at the start, once after each change of rate.

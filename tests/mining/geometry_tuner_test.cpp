@@ -24,7 +24,7 @@ TEST(DeviceShape, FillsFromTheDriversFiguresOrAGuess) {
     EXPECT_EQ(GPU_WITHOUT_FIGURES.fill_threads, DEFAULT_FILL_THREADS);
     EXPECT_EQ(SOFTWARE.fill_threads, 512u);
     EXPECT_EQ(SOFTWARE.slice_minimum, 512u);
-    EXPECT_EQ(device_shape(0xFFFF'FFFF, 0xFFFF'FFFF, 0).fill_threads, MAX_DISPATCH_THREADS);
+    EXPECT_EQ(device_shape(0xFFFF'FFFF, 0xFFFF'FFFF, 0).fill_threads, MAX_THREADS);
 }
 
 TEST(GeometryFor, SplitsABatchIntoThreadsAndIters) {
@@ -46,9 +46,9 @@ TEST(GeometryFor, SplitsABatchIntoThreadsAndIters) {
         {"a slow card: no more threads than nonces", 100'000, NO_TARGET, GPU_WITHOUT_FIGURES,
          {100'096, 1}},
         {"the smallest batch: one workgroup", 0, NO_TARGET, GPU_WITHOUT_FIGURES, {256, 1}},
-        {"the largest batch", 0xFFFF'FFFF, NO_TARGET, RX_6800_XT, {MAX_DISPATCH_THREADS, 256}},
+        {"the largest batch", 0xFFFF'FFFF, NO_TARGET, RX_6800_XT, {MAX_THREADS, 256}},
         {"beyond 32 bits: the largest", std::uint64_t{1} << 40, 16, SOFTWARE,
-         {MAX_DISPATCH_THREADS, 32}},
+         {MAX_THREADS, 32}},
         {"no slices on hardware", 4'194'304, 16, GPU_WITHOUT_FIGURES, {131'072, 32}},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,7 @@ TEST(GeometryFor, NeverBreaksALimit) {
                              " zero bits, slice minimum " + std::to_string(shape.slice_minimum));
                 ASSERT_GE(g.threads, 256u);
                 ASSERT_EQ(g.threads % 256, 0u);
-                ASSERT_LE(g.threads, MAX_DISPATCH_THREADS);
+                ASSERT_LE(g.threads, MAX_THREADS);
                 ASSERT_GE(g.iters, 1u);
                 ASSERT_LE(g.nonces(), 0xFFFF'FFFFu);
                 // Within a factor of two of the size asked for, where the limits allow it:
@@ -78,7 +78,7 @@ TEST(GeometryFor, NeverBreaksALimit) {
                 const std::uint64_t largest =
                     shape.slice_minimum == 0 || zero_bits > 34
                         ? 0x7FFF'FFFFu
-                        : std::uint64_t{MAX_DISPATCH_THREADS} *
+                        : std::uint64_t{MAX_THREADS} *
                               std::max<std::uint64_t>(
                                   1, (zero_bits < 2 ? 1 : std::uint64_t{1} << (zero_bits - 2)) /
                                          shape.slice_minimum);
@@ -174,7 +174,7 @@ TEST(GeometryTuner, SettlesAtALimitItCannotPass) {
     fast.run(2e11, 10);
     EXPECT_TRUE(fast.tuner.settled());
     EXPECT_EQ(fast.settled_lines, 1);
-    EXPECT_EQ(fast.tuner.next(NO_TARGET).nonces(), std::uint64_t{MAX_DISPATCH_THREADS} * 256);
+    EXPECT_EQ(fast.tuner.next(NO_TARGET).nonces(), std::uint64_t{MAX_THREADS} * 256);
     // 1,000 nonces a second: even one workgroup's batch is far beyond the band.
     PacedRun slow(GPU_WITHOUT_FIGURES);
     slow.run(1e3, 5);
