@@ -11,7 +11,7 @@
 # DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
 # (default: build). --port must be the loopback pool port compiled into that build (default
 # 3939). Defaults: 120 s per run, 2 rounds (each one run with one card, then one with two), a
-# share target of 16 zero bits, a new job every 5 s, the miner's default geometry. Each
+# share target of 16 zero bits, a new job every 5 s, the miner's automatic geometry. Each
 # lavapipe device runs as many threads as the machine has CPUs, so two cards run twice as many
 # threads as one and, on a machine that other work keeps busy, take a larger share of it;
 # --split-cpus gives each card CPUs / cards threads (LP_NUM_THREADS) instead, so that both

@@ -31,8 +31,9 @@ constexpr int MODEL_BATCHES = 20;
 const std::map<std::string, double> REPORTED_VALU = {
     {"polaris10", 1976}, {"vega10", 1535}, {"navi10", 1530}, {"navi21", 1530}, {"gfx1100", 1530}};
 
-// Invocations one compute unit holds, as VK_AMD_shader_core_properties describes the family:
-// SIMDs per CU x wave slots per SIMD x wave width.
+// Invocations one compute unit holds (SIMDs per CU x wave slots per SIMD x wave width), the
+// figure VK_AMD_shader_core_properties gives with the compute units. It only sets the fewest
+// threads of a batch, and these cards' batches have far more (64 nonces a thread).
 std::uint32_t invocations_per_unit(const std::string& architecture) {
     if (architecture.rfind("GCN", 0) == 0) return 4 * 10 * 64;
     if (architecture == "RDNA3") return 2 * 16 * 32;

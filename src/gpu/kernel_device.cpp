@@ -608,6 +608,10 @@ bool is_software_rasteriser(Adapter& adapter) {
     return properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
 }
 
+ShaderCores shader_cores_of(Adapter& adapter) {
+    return query_shader_cores(*adapter.state().instance, adapter.state().physical_device);
+}
+
 void KernelDevice::simulate_failure(FailurePoint point) {
     if (state_) state_->simulated_failure = point;
 }

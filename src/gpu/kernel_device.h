@@ -36,6 +36,9 @@ struct KernelSetup {
 // Whether the adapter is a software rasteriser running on the CPU (Vulkan device type Cpu).
 bool is_software_rasteriser(Adapter& adapter);
 
+// What the adapter's driver says about its shader cores (zeros where it says nothing).
+ShaderCores shader_cores_of(Adapter& adapter);
+
 // Where a fault test may make the next run fail: at the submission or at the wait as if Vulkan
 // had reported a lost device, or by hanging: the work is submitted but the wait is for a fence
 // that never signals, so the run ends at its deadline as if the card never finished.
