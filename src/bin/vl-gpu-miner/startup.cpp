@@ -45,6 +45,9 @@ int finish_early(const CommandLineExit& exit) {
         case CommandLineExit::Kind::unknown_arg:
             write_stderr("unknown arg: " + exit.argument + "\n" + std::string(USAGE_TEXT));
             return EXIT_ARGUMENT_ERROR;
+        case CommandLineExit::Kind::bad_value:
+            write_stderr("error: " + exit.argument + "\n" + std::string(USAGE_TEXT));
+            return EXIT_ARGUMENT_ERROR;
         case CommandLineExit::Kind::invalid_utf8:
             write_stderr("FATAL: command-line argument " + exit.argument + " is not valid UTF-8\n");
             return EXIT_FATAL;
