@@ -150,8 +150,8 @@ CardReadings read_hwmon(const HwmonFiles& files) {
         readings.fan_rpm = static_cast<std::uint32_t>(*rpm);
     }
     if (const auto pwm = read_integer(files.pwm); pwm && *pwm >= 0) {
-        const std::optional<std::int64_t> max = files.pwm_max ? read_integer(files.pwm_max)
-                                                              : std::optional<std::int64_t>(255);
+        const std::optional<std::int64_t> max =
+            files.pwm_max ? read_integer(files.pwm_max) : std::optional<std::int64_t>(255);
         if (max && *max > 0 && *pwm <= *max) {
             readings.fan_percent = static_cast<double>(*pwm) * 100.0 / static_cast<double>(*max);
         }

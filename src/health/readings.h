@@ -17,10 +17,6 @@ struct CardReadings {
     bool any() const noexcept {
         return edge_celsius || junction_celsius || power_watts || fan_percent || fan_rpm;
     }
-    // The temperature the limit watches: the main one, else the junction.
-    std::optional<double> limit_celsius() const noexcept {
-        return edge_celsius ? edge_celsius : junction_celsius;
-    }
 };
 
 }  // namespace vl::health

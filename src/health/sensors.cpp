@@ -32,6 +32,14 @@ bool CardSensors::any_sensors() const noexcept {
     return std::ranges::any_of(sources_, [](const Source& s) { return s.kind != Kind::none; });
 }
 
+std::optional<double> CardSensors::limit_celsius(std::size_t card,
+                                                 const CardReadings& readings) const {
+    const Source& source = sources_.at(card);
+    const bool has_edge =
+        source.kind == Kind::nvml || (source.kind == Kind::hwmon && source.hwmon.edge);
+    return has_edge ? readings.edge_celsius : readings.junction_celsius;
+}
+
 std::vector<CardReadings> CardSensors::read() const {
     std::vector<CardReadings> readings(sources_.size());
     for (std::size_t k = 0; k < sources_.size(); ++k) {

@@ -33,6 +33,11 @@ class CardSensors {
     bool has_sensors(std::size_t card) const { return sources_.at(card).kind != Kind::none; }
     bool any_sensors() const noexcept;
 
+    // The temperature the limit watches, from a look at that card: the main sensor where the
+    // card has one, else the junction. Always the same sensor, so that a paused card whose main
+    // reading fails does not resume on another.
+    std::optional<double> limit_celsius(std::size_t card, const CardReadings& readings) const;
+
     // One look at every card; empty readings for a card without sensors. Slow on a sleeping
     // card (milliseconds per file): never call it on a mining thread.
     std::vector<CardReadings> read() const;

@@ -22,7 +22,6 @@ struct TempLimitStep {
 // One look at a card's temperature (whole degrees as shown, ties to even) against the limit:
 // pause at or above it, resume at limit - 5 or below. A paused card whose reading is gone
 // stays paused (it may be hotter than ever) and says so once.
-TempLimitStep apply_temp_limit(TempLimitState state, std::optional<double> celsius,
-                               unsigned limit);
+TempLimitStep apply_temp_limit(TempLimitState state, std::optional<double> celsius, unsigned limit);
 
 }  // namespace vl::health

@@ -13,15 +13,21 @@ TEST(HealthLine, ShowsTheFiguresTheCardOffers) {
         const char* line;
     };
     const Case cases[] = {
-        {"everything", {64.0, 78.0, 182.0, 55.0, 1850}, 6.8068e9,
+        {"everything",
+         {64.0, 78.0, 182.0, 55.0, 1850},
+         6.8068e9,
          "[gpu0] 64 C (hotspot 78 C), 182 W, fan 55% (1,850 RPM), 37.4 MH/J"},
-        {"no junction", {64.0, {}, 182.0, 55.0, 1850}, 6.8068e9,
+        {"no junction",
+         {64.0, {}, 182.0, 55.0, 1850},
+         6.8068e9,
          "[gpu0] 64 C, 182 W, fan 55% (1,850 RPM), 37.4 MH/J"},
         {"junction only", {{}, 90.4, {}, {}, {}}, 1e6, "[gpu0] hotspot 90 C"},
         {"no fan", {45.0, {}, 30.0, {}, {}}, 600e6, "[gpu0] 45 C, 30 W, 20.0 MH/J"},
         {"duty only", {71.0, {}, 215.25, 62.0, {}}, 0.0, "[gpu0] 71 C, 215 W, fan 62%, 0.0 MH/J"},
         {"speed only", {71.0, {}, {}, {}, 12345}, 1e9, "[gpu0] 71 C, fan 12,345 RPM"},
-        {"no power: no efficiency", {63.5, 64.5, {}, 54.9, 999}, 1e9,
+        {"no power: no efficiency",
+         {63.5, 64.5, {}, 54.9, 999},
+         1e9,
          "[gpu0] 64 C (hotspot 64 C), fan 55% (999 RPM)"},
         {"zero power: no efficiency", {50.0, {}, 0.0, {}, {}}, 1e9, "[gpu0] 50 C, 0 W"},
     };

@@ -126,7 +126,7 @@ TEST(Hwmon, AFileThatGoesAwayLaterLeavesItsFigureOut) {
 TEST(Hwmon, NoSensorsMeansNoFiles) {
     test::SysfsFixture sysfs;
     EXPECT_FALSE(find_hwmon_files(sysfs.root(), CARD));  // no such device
-    sysfs.write(CARD, "name", "nvme");                      // a hwmon device with nothing we read
+    sysfs.write(CARD, "name", "nvme");                   // a hwmon device with nothing we read
     EXPECT_FALSE(find_hwmon_files(sysfs.root(), CARD));
 }
 

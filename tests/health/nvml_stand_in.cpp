@@ -1,8 +1,8 @@
 // A stand-in for libnvidia-ml.so.1 that exports the calls the miner makes and answers with the
 // values a test sets.
-#include <cstring>
-
 #include "health/nvml_stand_in.h"
+
+#include <cstring>
 
 namespace {
 NvmlStandIn state;

@@ -3,10 +3,10 @@
 // The state of the stand-in management library that the NVML tests load in place of NVIDIA's:
 // the values it answers with, set by the test, and how often it was called.
 struct NvmlStandIn {
-    int init_result = 0;             // nvmlInit_v2's return; 0 is NVML_SUCCESS
+    int init_result = 0;               // nvmlInit_v2's return; 0 is NVML_SUCCESS
     char bus_id[32] = "0000:01:00.0";  // the one device it knows
     int temperature_result = 0;
-    unsigned temperature = 0;        // degrees Celsius
+    unsigned temperature = 0;  // degrees Celsius
     int power_result = 0;
     unsigned power_milliwatts = 0;
     int fan_result = 0;

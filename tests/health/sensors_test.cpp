@@ -53,6 +53,19 @@ TEST(CardSensors, EachCardGetsTheSourceItHasAndCardsWithoutAreNeverLookedAtAgain
     ::dlclose(handle);
 }
 
+TEST(CardSensors, TheLimitWatchesTheMainSensorOrElseTheJunction) {
+    test::SysfsFixture sysfs;
+    sysfs.amdgpu("0000:03:00.0");
+    sysfs.write("0000:04:00.0", "temp2_input", "81000");
+    sysfs.write("0000:04:00.0", "temp2_label", "junction");
+    const CardSensors sensors({"0000:03:00.0", "0000:04:00.0"}, {sysfs.root(), "/none"});
+    const CardReadings both{64.0, 78.0, {}, {}, {}};
+    const CardReadings junction_only{{}, 78.0, {}, {}, {}};
+    EXPECT_EQ(sensors.limit_celsius(0, both), 64.0);
+    EXPECT_EQ(sensors.limit_celsius(0, junction_only), std::nullopt);  // main reading failed
+    EXPECT_EQ(sensors.limit_celsius(1, junction_only), 78.0);
+}
+
 TEST(CardSensors, NoAddressesOpenNothing) {
     const CardSensors sensors({std::nullopt, std::nullopt}, {"/nonexistent", "/nonexistent.so"});
     EXPECT_FALSE(sensors.any_sensors());

@@ -40,10 +40,9 @@ TEST(TempLimit, ComparesTheTemperatureAsShown) {
 TEST(TempLimit, AReadingLostWhilePausedKeepsTheCardPausedAndIsSaidOnce) {
     TempLimitState state;
     EXPECT_EQ(run({91.0, std::nullopt, std::nullopt, 89.0, std::nullopt, 84.0}, &state),
-              (std::vector<std::string>{"paused: 91 C >= limit 90 C",
-                                        "temperature reading lost, staying paused", "", "",
-                                        "temperature reading lost, staying paused",
-                                        "resumed: 84 C"}));
+              (std::vector<std::string>{
+                  "paused: 91 C >= limit 90 C", "temperature reading lost, staying paused", "", "",
+                  "temperature reading lost, staying paused", "resumed: 84 C"}));
     EXPECT_FALSE(state.paused);
 }
 
