@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "health/readings.h"
+#include "model/card_readings.h"
 
 namespace vl::health {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "health/readings.h"
+#include "model/card_readings.h"
 
 // The kernel's hwmon files of a PCI card (amdgpu, i915/xe, nouveau):
 // <root>/sys/bus/pci/devices/<address>/hwmon/hwmon*/. Which files exist is found once; later

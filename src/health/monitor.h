@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "health/pause_gate.h"
-#include "health/readings.h"
+#include "model/card_readings.h"
 #include "health/sensors.h"
 #include "health/temp_limit.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "health/readings.h"
+#include "model/card_readings.h"
 
 // NVIDIA's management library, opened at run time: the miner neither links against it nor needs
 // it. Without the library, or when it does not start, there are no NVIDIA readings.

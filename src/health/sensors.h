@@ -8,7 +8,7 @@
 
 #include "health/hwmon.h"
 #include "health/nvml.h"
-#include "health/readings.h"
+#include "model/card_readings.h"
 
 namespace vl::health {
 

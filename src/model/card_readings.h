@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace vl::health {
+namespace vl {
 
 // What a card's sensors said at one look. Every figure is optional: cards and drivers offer
 // different sets, and a file or call that fails leaves its figure out.
@@ -19,4 +19,4 @@ struct CardReadings {
     }
 };
 
-}  // namespace vl::health
+}  // namespace vl
