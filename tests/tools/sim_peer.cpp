@@ -43,12 +43,49 @@ int Simulator::wait_for_exit(std::chrono::milliseconds timeout) {
     return child_.stop(0, timeout);
 }
 
-long long Simulator::figure(const std::string& name) const {
+namespace {
+
+std::optional<std::string> figure_in(const std::vector<std::string>& lines,
+                                     std::vector<std::string>::const_iterator from,
+                                     const std::string& name) {
     const std::string start = name + "=";
-    for (const std::string& line : child_.lines()) {
-        if (line.rfind(start, 0) == 0) return std::stoll(line.substr(start.size()));
+    for (auto line = from; line != lines.end(); ++line) {
+        if (line->rfind(start, 0) == 0) return line->substr(start.size());
     }
-    return -1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+long long Simulator::figure(const std::string& name) const {
+    const auto& lines = child_.lines();
+    const auto summary = std::find(lines.begin(), lines.end(), "pool-sim summary");
+    const auto text = figure_in(lines, summary, name);
+    return text ? std::stoll(*text) : -1;
+}
+
+bool Simulator::request_summary(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    ::kill(child_.pid(), SIGUSR1);
+    if (!child_.wait_for_line(
+            [](const std::string& line) { return line == "pool-sim summary so far"; },
+            left_until(deadline))) {
+        return false;
+    }
+    if (!child_.wait_for_line_containing("unix_time=", left_until(deadline))) return false;
+    // The lines from the last header to the first unix_time line after it: more may have
+    // been read already.
+    const auto& lines = child_.lines();
+    const auto header = std::find(lines.rbegin(), lines.rend(), "pool-sim summary so far").base();
+    const auto end = std::find_if(header, lines.end(), [](const std::string& line) {
+        return line.rfind("unix_time=", 0) == 0;
+    });
+    summary_.assign(header, end == lines.end() ? end : end + 1);
+    return true;
+}
+
+std::optional<std::string> Simulator::summary_figure(const std::string& name) const {
+    return figure_in(summary_, summary_.begin(), name);
 }
 
 RawClient::RawClient(std::uint16_t port) {

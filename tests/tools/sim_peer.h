@@ -30,13 +30,18 @@ class Simulator {
     // the summary.
     int stop();
     int wait_for_exit(std::chrono::milliseconds timeout = 20s);
-    // A figure of the summary ("accepted" etc.); -1 when it is missing.
+    // A figure of the summary printed at exit ("accepted" etc.); -1 when it is missing.
     long long figure(const std::string& name) const;
+    // Asks for the summary so far (SIGUSR1) and waits for all of it; false at time-out.
+    bool request_summary(std::chrono::milliseconds timeout = 10s);
+    // A figure of the last summary so far, as its text; nullopt when it is missing.
+    std::optional<std::string> summary_figure(const std::string& name) const;
     const std::vector<std::string>& output() const { return child_.lines(); }
 
   private:
     ChildProcess child_;
     std::uint16_t port_ = 0;
+    std::vector<std::string> summary_;  // the lines of the last summary so far
 };
 
 // One TCP connection to the simulator.
