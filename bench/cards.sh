@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
 # Several cards against one: total rates of the loopback miner with one software card and with
 # two against the pool simulator (bench/cards.sh --help for the options).
 set -euo pipefail

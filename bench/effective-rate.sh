@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
 # Effective against reported hash rate of the loopback miner against the pool simulator
 # (bench/effective-rate.sh --help for the options).
 set -euo pipefail

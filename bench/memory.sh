@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
 # Memory of the running loopback miner against the pool simulator (bench/memory.sh --help for
 # the options).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
 # A soak run of the loopback miner against the pool simulator, outside CI (scripts/soak.sh
 # --help for the options; the checks are in the usage text).
 set -euo pipefail

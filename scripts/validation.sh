@@ -20,7 +20,6 @@ set -euo pipefail
 source "$(dirname "$0")/../tools/sim-harness.sh"
 private_loopback "$@"
 cd "$(dirname "$0")/.."
-ROOT=$(pwd)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 E2E_SECONDS=${E2E_SECONDS:-30}
