@@ -63,4 +63,14 @@ std::optional<std::string> format_health_line(std::uint64_t card_index,
     return "[gpu" + std::to_string(card_index) + "] " + join(parts);
 }
 
+std::vector<std::string> format_health_lines(const std::vector<CardReadings>& readings,
+                                             const std::vector<double>& rates) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < readings.size(); ++k) {
+        const double rate = k < rates.size() ? rates[k] : 0.0;
+        if (auto line = format_health_line(k, readings[k], rate)) lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
 }  // namespace vl::health

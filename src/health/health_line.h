@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/card_readings.h"
 
@@ -15,6 +16,11 @@ namespace vl::health {
 std::optional<std::string> format_health_line(std::uint64_t card_index,
                                               const CardReadings& readings,
                                               double hashes_per_second);
+
+// The health lines of a report: one per card with readings, in card order. rates: each card's
+// hashes per second over the report's interval.
+std::vector<std::string> format_health_lines(const std::vector<CardReadings>& readings,
+                                             const std::vector<double>& rates);
 
 // A whole number with thousands separators: 1850 -> "1,850".
 std::string grouped(std::uint64_t value);

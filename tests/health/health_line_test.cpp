@@ -41,6 +41,15 @@ TEST(HealthLine, NothingForACardWithoutReadings) {
     EXPECT_EQ(format_health_line(3, CardReadings{{}, {}, {}, {}, 0}, 1e9), "[gpu3] fan 0 RPM");
 }
 
+TEST(HealthLine, OneLinePerCardWithReadingsInCardOrder) {
+    const std::vector<CardReadings> readings = {
+        {70.0, {}, 100.0, {}, {}}, {}, {{}, {}, 200.0, {}, {}}};
+    EXPECT_EQ(
+        format_health_lines(readings, {5e9, 7e9, 3e9}),
+        (std::vector<std::string>{"[gpu0] 70 C, 100 W, 50.0 MH/J", "[gpu2] 200 W, 15.0 MH/J"}));
+    EXPECT_EQ(format_health_lines({{}, {}}, {1e9, 1e9}), std::vector<std::string>{});
+}
+
 TEST(HealthLine, ThousandsSeparators) {
     EXPECT_EQ(grouped(0), "0");
     EXPECT_EQ(grouped(999), "999");
