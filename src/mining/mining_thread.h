@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "health/pause_gate.h"
 #include "mining/batch_device.h"
 #include "mining/geometry_tuner.h"
 #include "model/miner_shared.h"
@@ -25,6 +26,8 @@ struct MiningThreadArgs {
     std::uint64_t card_index = 0;
     std::uint32_t threads = 0;  // GPU threads per batch, normalised
     std::uint32_t iters = 1;    // nonces per GPU thread per batch, normalised
+    // Closed while the card is too hot; the loop then waits between batches. None: never.
+    health::PauseGate* pause = nullptr;
     // When set, the user gave no geometry: the card chooses its own (geometry_tuner.h) and
     // threads and iters are not used.
     std::optional<DeviceShape> automatic = std::nullopt;
