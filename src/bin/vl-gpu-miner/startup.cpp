@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "base/console.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/command_line.h"
-#include "bin/vl-gpu-miner/console.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "gpu/adapters.h"
 #include "lib/gpu_miner.h"
@@ -62,6 +62,7 @@ int fail_to_spawn(const Error& error) {
 struct ReadyCard {
     GpuMiner miner;
     std::string label;
+    std::string pci_address;   // "" where the driver does not say
     std::size_t position = 0;  // among the candidates brought up
 };
 
@@ -95,7 +96,8 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         }
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
                  " ready (BLAKE3 self-check OK)");
-        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label), position});
+        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label),
+                                  inventory.descriptions[index].pci_address, position});
     }
     return ready;
 }
@@ -142,12 +144,17 @@ int run_program(std::span<const std::string_view> args) {
 
     form_worker_names(config);
     std::vector<std::string> labels;
-    for (const ReadyCard& card : cards) labels.push_back(card.label);
+    std::vector<std::string> pci_addresses;
+    for (const ReadyCard& card : cards) {
+        labels.push_back(card.label);
+        pci_addresses.push_back(card.pci_address);
+    }
     write_stdout(format_banner(config, labels));
 
     // One reference for the main thread, one for every worker thread; none is ever released.
     auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
-                                                std::move(labels));
+                                                std::move(labels), std::move(pci_addresses));
+    shared->note_pool_address(config.pool_host, config.pool_port);
     for (std::size_t k = 0; k < cards.size(); ++k) {
         std::shared_ptr<BatchDevice> device;
         if (fault_hits(fault, cards[k].position, false)) {
