@@ -1,5 +1,5 @@
 # What `cmake --install` puts on a system: the program, its manual page, the systemd template
-# unit with its defaults file, and the README and LICENSE. The loopback program, the pool
+# unit with its defaults file, the Prometheus alerting rules, and the README and LICENSE. The loopback program, the pool
 # simulator, the tests and the benchmarks stay in the build tree.
 #
 #   cmake --install build --prefix /usr              (DESTDIR=... for a staging folder)
@@ -30,6 +30,8 @@ install(TARGETS vl-gpu-miner RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/vl-gpu-miner.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/prometheus/vl-gpu-miner.rules.yml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vl-gpu-miner/prometheus)
 
 set(VL_UNIT_TEMPLATE "${PROJECT_SOURCE_DIR}/packaging/vl-gpu-miner@.service.in")
 set(VL_DEFAULTS_SOURCE "${PROJECT_SOURCE_DIR}/packaging/vl-gpu-miner.default")

@@ -7,7 +7,7 @@
 #   - the installed program has the hardening of a Debian package (hardening-check) and answers
 #     from the PATH: --version, and --list-gpus on the software adapter;
 #   - man -w finds the manual page, which renders without a warning;
-#   - systemd-analyze verify has nothing to say about the unit, and its exposure is at most 2.5;
+#   - systemd-analyze verify has nothing to say about the unit, and its exposure is at most 1.6;
 #   - dpkg -r removes every file but the defaults file (a conffile), dpkg -P that one too.
 #
 #   scripts/package-check.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
@@ -17,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 PACKAGE=vl-gpu-miner
-MAX_EXPOSURE=2.5
+MAX_EXPOSURE=1.6
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
@@ -84,6 +84,9 @@ version=$(cd / && vl-gpu-miner --version) || fail "vl-gpu-miner --version failed
 echo "$ vl-gpu-miner --version"
 echo "$version"
 [[ "$version" =~ ^k7-gpu/[0-9]+\.[0-9]+$ ]] || fail "unexpected version text: $version"
+package_version=$(dpkg-query -W -f '${Version}' vl-gpu-miner)
+[[ "$version" == "k7-gpu/$package_version" ]] ||
+    fail "the agent text $version does not carry the package version $package_version"
 listing=$(cd / && VL_GPU_ALLOW_CPU=1 vl-gpu-miner --list-gpus) || fail "vl-gpu-miner --list-gpus failed"
 echo "$ VL_GPU_ALLOW_CPU=1 vl-gpu-miner --list-gpus"
 echo "$listing"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/deployment.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
@@ -26,7 +27,7 @@ MinerConfig parse_config(std::vector<std::string_view> args) {
 
 TEST(UsageText, IsExactlyTheSevenLines) {
     EXPECT_EQ(USAGE_TEXT.size(), 354u);
-    EXPECT_EQ(MINER_AGENT, "k7-gpu/1.1");
+    EXPECT_EQ(MINER_AGENT, test::EXPECTED_AGENT);
 }
 
 TEST(ParseDecimal, StrictAtEveryWidth) {
@@ -148,6 +149,30 @@ TEST(ParseCommandLine, WalkRules) {
     EXPECT_FALSE(parse_config({"--rig", "--list-gpus"}).list_gpus);
 }
 
+TEST(ParseCommandLine, TemperatureLimit) {
+    EXPECT_EQ(parse_config({"--wallet", "w"}).temp_limit, std::nullopt);  // off by default
+    for (const auto& [text, limit] : {std::pair{"40", 40u}, {"110", 110u}, {"+090", 90u}}) {
+        EXPECT_EQ(parse_config({"--temp-limit", text}).temp_limit, limit) << text;
+    }
+    EXPECT_EQ(parse_config({"--temp-limit", "80", "--temp-limit", "85"}).temp_limit, 85u);
+
+    // Outside 40..110, not a number or no value at all: an argument error, never a quiet default.
+    for (std::vector<std::string_view> args :
+         std::vector<std::vector<std::string_view>>{{"--temp-limit", "39"},
+                                                    {"--temp-limit", "111"},
+                                                    {"--temp-limit", "-50"},
+                                                    {"--temp-limit", "90C"},
+                                                    {"--temp-limit", ""},
+                                                    {"--temp-limit", "4294967336"},
+                                                    {"--wallet", "w", "--temp-limit"}}) {
+        const auto result = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << args.back();
+        EXPECT_EQ(std::get<CommandLineExit>(result).kind, CommandLineExit::Kind::bad_value);
+        EXPECT_EQ(std::get<CommandLineExit>(result).argument,
+                  "--temp-limit must be a whole number of degrees from 40 to 110");
+    }
+}
+
 TEST(ParseCommandLine, EarlyExits) {
     using Kind = CommandLineExit::Kind;
     struct Case {
@@ -192,6 +217,21 @@ TEST(ValidateWallet, FortyHexDigitsLowerCased) {
     }
     config.wallet.reset();
     EXPECT_FALSE(validate_wallet(config));
+}
+
+// Every byte that would break the pool's JSON lines, and only those, is refused.
+TEST(ValidateRig, RefusesQuotesBackslashesAndControlCharacters) {
+    MinerConfig config;
+    EXPECT_TRUE(validate_rig(config));  // absent: the default follows
+    for (int byte = 0; byte < 256; ++byte) {
+        config.rig = "rig" + std::string(1, static_cast<char>(byte)) + "1";
+        const bool refused = byte == '"' || byte == '\\' || byte < 0x20 || byte == 0x7F;
+        EXPECT_EQ(validate_rig(config), !refused) << "byte " << byte;
+    }
+    for (const std::string good : {"", "gpu", "rig-01_a.b", "r\xC3\xAFg \xE2\x9C\x93", "{}:'/"}) {
+        config.rig = good;
+        EXPECT_TRUE(validate_rig(config)) << good;
+    }
 }
 
 TEST(PoolLock, ComparesHostExactlyAndPortAsNumber) {

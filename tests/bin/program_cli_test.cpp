@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/command_line.h"
+#include "support/expected_agent.h"
 #include "support/run_process.h"
 
 namespace vl {
@@ -36,10 +37,11 @@ struct ExactCase {
 TEST(ProgramCommandLine, EarlyExitsAndErrors) {
     const std::string port = VL_TEST_POOL_PORT;
     const std::string host = VL_TEST_POOL_HOST;
+    const std::string version = std::string(test::EXPECTED_AGENT) + "\n";
     const ExactCase cases[] = {
         {"no arguments", {}, 2, "", WALLET_ERR},
-        {"version wins anywhere", {"--rig", "x", "--version", "bogus"}, 0, "k7-gpu/1.1\n", ""},
-        {"version as a value", {"--rig", "--version"}, 0, "k7-gpu/1.1\n", ""},
+        {"version wins anywhere", {"--rig", "x", "--version", "bogus"}, 0, version, ""},
+        {"version as a value", {"--rig", "--version"}, 0, version, ""},
         {"help before the walk", {"--help", "bogus"}, 0, "", USAGE},
         {"-h", {"-h"}, 0, "", USAGE},
         {"39 characters", {"--wallet", WALLET_UPPER.substr(0, 39)}, 2, "", WALLET_ERR},
@@ -54,6 +56,8 @@ TEST(ProgramCommandLine, EarlyExitsAndErrors) {
         {"host refused before port", {"--wallet", WALLET_UPPER, "--host", host + "x", "--port",
                                       port}, 3, "", REFUSED},
         {"wallet checked before lock", {"--wallet", "x", "--port", "1"}, 2, "", WALLET_ERR},
+        {"temperature limit too low", {"--wallet", WALLET_UPPER, "--temp-limit", "39"}, 2, "",
+         "error: --temp-limit must be a whole number of degrees from 40 to 110\n" + USAGE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,6 +78,7 @@ TEST(ProgramCommandLine, AcceptedCommandLinesPassThePoolLock) {
         {"--wallet", WALLET_UPPER, "--port", "+" + port},
         {"--wallet", WALLET_UPPER, "--port", "00" + port},
         {"--wallet", WALLET_UPPER, "--threads", "abc", "--iters", "0", "--batch", "-5"},
+        {"--wallet", WALLET_UPPER, "--temp-limit", "110"},
     };
     for (auto args : accepted) {
         // An out-of-range card index ends the run right after the pool lock, on any machine.

@@ -206,6 +206,66 @@ TEST(PoolSim, CountsAcceptedSharesByTheirCardsNonceWindow) {
     EXPECT_EQ(sim.figure("accepted_other_windows"), 0);
 }
 
+// Two miners, as two rigs of one wallet, each with a dev-fee share among its own: SIGUSR1 prints
+// the figures so far, each rig's accepted shares counted by its connection, and the simulator
+// goes on serving.
+TEST(PoolSim, PrintsTheSummarySoFarOnSigusr1) {
+    const std::string rig2 = "0123456789abcdef0123456789abcdef01234567.rig2";
+    Simulator sim({"--zero-bits", "6", "--job-interval", "1000"});
+    ASSERT_TRUE(sim.started());
+    RawClient first(sim.port());
+    RawClient second(sim.port());
+    const auto job1 = open_session(first, USER);
+    const auto job2 = open_session(second, rig2);
+    ASSERT_TRUE(job1.has_value());
+    ASSERT_TRUE(job2.has_value());
+
+    // Each share is the next qualifying nonce of its connection's job after the last one.
+    int id = 10;
+    std::uint64_t next1 = 0;
+    std::uint64_t next2 = 0;
+    const auto submit = [&](RawClient& client, const SimJob& job, std::uint64_t& next,
+                            const std::string& worker) {
+        const std::uint64_t nonce =
+            search_nonce(job, [&](const Hash& h) { return hash_meets(h, job.target); }, next);
+        next = nonce + 1;
+        ASSERT_TRUE(client.send_line(submit_line(id, worker, job.id, nonce_text(nonce))));
+        EXPECT_EQ(client.read_line(),
+                  R"({"id":)" + std::to_string(id) + R"(,"result":true,"error":null})");
+        ++id;
+    };
+    for (const std::string& worker : {USER, USER, DEVFEE}) submit(first, *job1, next1, worker);
+    for (const std::string& worker : {rig2, DEVFEE}) submit(second, *job2, next2, worker);
+
+    const double asked_at = std::chrono::duration<double>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+    ASSERT_TRUE(sim.request_summary());
+    EXPECT_EQ(sim.summary_figure("accepted"), "3");
+    EXPECT_EQ(sim.summary_figure("accepted_devfee"), "2");
+    EXPECT_EQ(sim.summary_figure("worker_accepted[" + USER + "]"), "2");
+    EXPECT_EQ(sim.summary_figure("worker_accepted[" + rig2 + "]"), "1");
+    EXPECT_EQ(sim.summary_figure("worker_accepted[" + DEVFEE + "]"), "2");
+    EXPECT_EQ(sim.summary_figure("worker_connection_accepted[" + USER + "]"), "3");
+    EXPECT_EQ(sim.summary_figure("worker_connection_accepted[" + rig2 + "]"), "2");
+    EXPECT_EQ(sim.summary_figure("worker_connection_accepted[" + DEVFEE + "]"), "0");
+    // Both connections still hold their jobs: the mining time under way counts.
+    const double run_seconds = std::stod(sim.summary_figure("run_seconds").value_or("0"));
+    const double mining_seconds = std::stod(sim.summary_figure("mining_seconds").value_or("0"));
+    EXPECT_GT(mining_seconds, 0.0);
+    EXPECT_LE(mining_seconds, run_seconds);
+    EXPECT_GT(std::stod(sim.summary_figure("inferred_mhs").value_or("0")), 0.0);
+    const double unix_time = std::stod(sim.summary_figure("unix_time").value_or("0"));
+    EXPECT_GE(unix_time, asked_at - 0.01);
+    EXPECT_LT(unix_time, asked_at + 10);
+
+    submit(second, *job2, next2, rig2);  // served on after the summary so far
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted"), 4);
+    EXPECT_EQ(sim.figure("worker_connection_accepted[" + rig2 + "]"), 3);
+    EXPECT_GE(sim.figure("unix_time"), static_cast<long long>(unix_time));
+}
+
 // A share found for a job that has since been replaced: still good within the grace period,
 // "job not found" once the job is dropped; stale either way, never invalid.
 struct StaleCase {

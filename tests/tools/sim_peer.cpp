@@ -1,7 +1,6 @@
 #include "tools/sim_peer.h"
 
 #include <arpa/inet.h>
-#include <blake3.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "model/mining_header.h"
+#include "support/expected_agent.h"
 
 namespace vl::test {
 namespace {
@@ -43,12 +45,49 @@ int Simulator::wait_for_exit(std::chrono::milliseconds timeout) {
     return child_.stop(0, timeout);
 }
 
-long long Simulator::figure(const std::string& name) const {
+namespace {
+
+std::optional<std::string> figure_in(const std::vector<std::string>& lines,
+                                     std::vector<std::string>::const_iterator from,
+                                     const std::string& name) {
     const std::string start = name + "=";
-    for (const std::string& line : child_.lines()) {
-        if (line.rfind(start, 0) == 0) return std::stoll(line.substr(start.size()));
+    for (auto line = from; line != lines.end(); ++line) {
+        if (line->rfind(start, 0) == 0) return line->substr(start.size());
     }
-    return -1;
+    return std::nullopt;
+}
+
+}  // namespace
+
+long long Simulator::figure(const std::string& name) const {
+    const auto& lines = child_.lines();
+    const auto summary = std::find(lines.begin(), lines.end(), "pool-sim summary");
+    const auto text = figure_in(lines, summary, name);
+    return text ? std::stoll(*text) : -1;
+}
+
+bool Simulator::request_summary(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    ::kill(child_.pid(), SIGUSR1);
+    if (!child_.wait_for_line(
+            [](const std::string& line) { return line == "pool-sim summary so far"; },
+            left_until(deadline))) {
+        return false;
+    }
+    if (!child_.wait_for_line_containing("unix_time=", left_until(deadline))) return false;
+    // The lines from the last header to the first unix_time line after it: more may have
+    // been read already.
+    const auto& lines = child_.lines();
+    const auto header = std::find(lines.rbegin(), lines.rend(), "pool-sim summary so far").base();
+    const auto end = std::find_if(header, lines.end(), [](const std::string& line) {
+        return line.rfind("unix_time=", 0) == 0;
+    });
+    summary_.assign(header, end == lines.end() ? end : end + 1);
+    return true;
+}
+
+std::optional<std::string> Simulator::summary_figure(const std::string& name) const {
+    return figure_in(summary_, summary_.begin(), name);
 }
 
 RawClient::RawClient(std::uint16_t port) {
@@ -156,17 +195,9 @@ std::optional<SimJob> parse_notify(const std::string& line) {
 }
 
 std::array<std::uint8_t, 32> header_hash(const SimJob& job, std::uint64_t nonce) {
-    std::array<std::uint8_t, 92> header{};
-    std::copy_n(job.prefix.begin(), 44, header.begin());
-    for (std::size_t i = 0; i < 8; ++i)
-        header[44 + i] = static_cast<std::uint8_t>(nonce >> (8 * i));
-    std::copy(job.prefix.begin() + 44, job.prefix.end(), header.begin() + 52);
-    blake3_hasher hasher;
-    blake3_hasher_init(&hasher);
-    blake3_hasher_update(&hasher, header.data(), header.size());
-    std::array<std::uint8_t, 32> hash{};
-    blake3_hasher_finalize(&hasher, hash.data(), hash.size());
-    return hash;
+    HeaderPrefix prefix{};
+    std::copy_n(job.prefix.begin(), std::min(job.prefix.size(), prefix.size()), prefix.begin());
+    return pow_hash(assemble_header(prefix, nonce));
 }
 
 std::string nonce_text(std::uint64_t nonce) {
@@ -193,7 +224,7 @@ bool hash_meets(const std::array<std::uint8_t, 32>& hash, const std::vector<std:
 }
 
 std::string subscribe_line() {
-    return R"({"id":1,"method":"subscribe","params":{"agent":"k7-gpu/1.1"}})";
+    return expected_subscribe_line();
 }
 
 std::string authorize_line(const std::string& worker) {

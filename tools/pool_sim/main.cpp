@@ -11,9 +11,14 @@
 namespace {
 
 volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t summary_signal = 0;
 
 void on_stop_signal(int) {
     stop_signal = 1;
+}
+
+void on_summary_signal(int) {
+    summary_signal = 1;
 }
 
 void install_signal_handlers() {
@@ -22,6 +27,10 @@ void install_signal_handlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    struct sigaction summary {};
+    summary.sa_handler = on_summary_signal;
+    sigemptyset(&summary.sa_mask);
+    sigaction(SIGUSR1, &summary, nullptr);
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -55,7 +64,12 @@ int main(int argc, char** argv) {
                 static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
-    server.run([] { return stop_signal != 0; });
+    server.run([] { return stop_signal != 0; },
+               [] {
+                   if (summary_signal == 0) return false;
+                   summary_signal = 0;
+                   return true;
+               });
 
     vl::sim::print_summary(server.stats(), stdout);
     return vl::sim::exit_status(server.stats(), options);

@@ -49,6 +49,7 @@ const char* const USAGE_TEXT =
     "  --verdict-burst N           after the first job, N verdict lines at once\n"
     "  --stop-reading-after-seconds S  stop reading the socket S seconds into a connection\n"
     "  --stop-reading-for S        ... for S seconds (default: for good)\n"
+    "SIGUSR1 prints the summary so far (headed \"pool-sim summary so far\") and goes on.\n"
     "exit status: 0 normally, 1 when an expectation failed, 2 on a usage error,\n"
     "3 when the port cannot be opened\n";
 

@@ -53,6 +53,11 @@ double seconds_between(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
+double unix_seconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 Clock::duration seconds(double s) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
 }
@@ -85,6 +90,7 @@ struct Connection {
     std::size_t queued_bytes = 0;  // texts of output, generators not counted
     std::uint64_t lines_sent = 0;
     bool authorized = false;
+    std::string authorized_worker;  // the first worker authorized on it
     bool has_job = false;
     bool muted = false;  // sends nothing more (after a line that never ends)
     bool close_timer_done = false;
@@ -175,7 +181,16 @@ void Server::start_listening() {
     }
 }
 
-void Server::run(const std::function<bool()>& stop_requested) {
+Stats Server::stats_at(Clock::time_point now) const {
+    Stats s = stats_;
+    if (connections_with_job_ > 0) s.mining_seconds += seconds_between(mining_since_, now);
+    s.run_seconds = seconds_between(started_, now);
+    s.unix_time = unix_seconds();
+    return s;
+}
+
+void Server::run(const std::function<bool()>& stop_requested,
+                 const std::function<bool()>& summary_requested) {
     const Clock::time_point end = options_.duration_seconds > 0
                                       ? started_ + seconds(options_.duration_seconds)
                                       : Clock::time_point::max();
@@ -185,6 +200,7 @@ void Server::run(const std::function<bool()>& stop_requested) {
     while (!stop_requested()) {
         Clock::time_point now = Clock::now();
         if (now >= end) break;
+        if (summary_requested && summary_requested()) print_summary(stats_at(now), stdout, true);
         if (!listening_ && now >= listen_at) start_listening();
 
         for (auto& c : connections_) tick(*c, now);
@@ -229,6 +245,7 @@ void Server::run(const std::function<bool()>& stop_requested) {
     }
     connections_.clear();
     stats_.run_seconds = seconds_between(started_, now);
+    stats_.unix_time = unix_seconds();
 }
 
 void Server::accept_connections(Clock::time_point now) {
@@ -397,6 +414,7 @@ void Server::handle_authorize(Connection& c, const std::string& id, const JsonVa
     queue_line(c, R"({"id":)" + id + R"(,"result":true,"error":null})");
     if (!c.authorized) {
         c.authorized = true;
+        c.authorized_worker = *worker;
         send_job(c, now);
         c.next_set_target_at = now + seconds(options_.set_target_interval_seconds);
     }
@@ -427,6 +445,7 @@ void Server::handle_submit(Connection& c, const std::string& id, const JsonValue
     if (check.verdict == ShareVerdict::accepted) {
         ++(kind == WorkerKind::devfee ? stats_.accepted_devfee : stats_.accepted);
         ++counts.accepted;
+        if (c.authorized) ++stats_.worker(c.authorized_worker).connection_accepted;
         stats_.accepted_work += check.work;
         stats_.count_accepted_window(nonce_window(check.nonce, base_nonce_));
         outcome = "accepted";

@@ -30,9 +30,13 @@ class Server {
     // Binds the port (and listens, unless refusing for a while); an error text on failure.
     std::optional<std::string> open();
     std::uint16_t port() const { return port_; }
-    // Serves until the duration has passed or stop_requested() returns true.
-    void run(const std::function<bool()>& stop_requested);
+    // Serves until the duration has passed or stop_requested() returns true. Whenever
+    // summary_requested() returns true, prints the summary so far to standard output.
+    void run(const std::function<bool()>& stop_requested,
+             const std::function<bool()>& summary_requested = {});
     const Stats& stats() const { return stats_; }
+    // The figures at the given moment, the mining time under way included.
+    Stats stats_at(Clock::time_point now) const;
 
   private:
     void start_listening();

@@ -66,8 +66,8 @@ double Stats::inferred_mhs() const {
     return mining_seconds > 0 ? accepted_work / mining_seconds / 1e6 : 0.0;
 }
 
-void print_summary(const Stats& s, std::FILE* out) {
-    std::fprintf(out, "pool-sim summary\n");
+void print_summary(const Stats& s, std::FILE* out, bool so_far) {
+    std::fprintf(out, so_far ? "pool-sim summary so far\n" : "pool-sim summary\n");
     std::fprintf(out, "run_seconds=%.6f\n", s.run_seconds);
     std::fprintf(out, "mining_seconds=%.6f\n", s.mining_seconds);
     figure(out, "connections", s.connections);
@@ -103,7 +103,10 @@ void print_summary(const Stats& s, std::FILE* out) {
                      static_cast<unsigned long long>(counts.accepted));
         std::fprintf(out, "worker_rejected[%s]=%llu\n", name.c_str(),
                      static_cast<unsigned long long>(counts.rejected));
+        std::fprintf(out, "worker_connection_accepted[%s]=%llu\n", name.c_str(),
+                     static_cast<unsigned long long>(counts.connection_accepted));
     }
+    std::fprintf(out, "unix_time=%.3f\n", s.unix_time);
     std::fflush(out);
 }
 

@@ -13,6 +13,9 @@ namespace vl::sim {
 struct WorkerCounts {
     std::uint64_t accepted = 0;
     std::uint64_t rejected = 0;
+    // Accepted shares of any worker, dev-fee ones included, that came over connections
+    // authorized as this worker: what one miner had accepted.
+    std::uint64_t connection_accepted = 0;
 };
 
 // Everything the summary reports. Only the server's one thread touches it.
@@ -43,6 +46,7 @@ struct Stats {
     double accepted_work = 0;   // mean hashes that the accepted shares stand for
     double mining_seconds = 0;  // time during which some connection had a job
     double run_seconds = 0;
+    double unix_time = 0;  // wall-clock seconds when the figures were taken
 
     std::map<std::string, WorkerCounts> workers;  // by name, at most MAX_WORKERS names
 
@@ -61,7 +65,9 @@ struct Stats {
     double inferred_mhs() const;
 };
 
-void print_summary(const Stats& stats, std::FILE* out);
+// The summary ends with its unix_time line, so that a reader of a summary printed while the
+// simulator runs (so_far) knows when it has all of it.
+void print_summary(const Stats& stats, std::FILE* out, bool so_far = false);
 // 0, or 1 when --expect-min-accepted or --fail-on-invalid is not satisfied.
 int exit_status(const Stats& stats, const SimOptions& options);
 

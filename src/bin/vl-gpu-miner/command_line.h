@@ -8,9 +8,10 @@
 #include <utility>
 #include <variant>
 
-namespace vl {
+#include "bin/vl-gpu-miner/miner_agent.h"
+#include "model/dispatch_limits.h"
 
-inline constexpr std::string_view MINER_AGENT = "k7-gpu/1.1";
+namespace vl {
 
 inline constexpr std::string_view USAGE_TEXT =
     "usage: vl-gpu-miner --wallet <40-hex> --rig <name> [--host H] [--port P]\n"
@@ -22,7 +23,6 @@ inline constexpr std::string_view USAGE_TEXT =
     "  --list-gpus     => print detected GPUs and exit\n";
 
 inline constexpr std::uint32_t DEFAULT_THREADS = 4'194'304;
-inline constexpr std::uint32_t MAX_THREADS = 65'535u * 256u;  // workgroups per dimension x 256
 
 struct MinerConfig {
     std::optional<std::string> wallet;  // lower-case 40 hex digits once validated
@@ -33,6 +33,7 @@ struct MinerConfig {
     std::uint32_t iters = 1;
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
+    std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit
     std::string pool_host;       // always the built-in host
     std::uint16_t pool_port = 0; // always the built-in port
     std::string worker;          // "{wallet}.{rig}"
@@ -46,9 +47,12 @@ struct CommandLineExit {
         usage,         // USAGE_TEXT on stderr, status 0
         unknown_arg,   // "unknown arg: {argument}" and the usage text on stderr, status 2
         invalid_utf8,  // a fatal message on stderr, non-zero status
+        bad_value,     // "error: {argument}" and the usage text on stderr, status 2
     };
     Kind kind;
-    std::string argument;  // the offending argument (unknown_arg) or its position (invalid_utf8)
+    // The offending argument (unknown_arg), its position (invalid_utf8) or what is wrong with a
+    // value (bad_value).
+    std::string argument;
 };
 
 // Strict decimal: optional "+", then one or more ASCII digits, at most the largest value of
@@ -63,6 +67,11 @@ std::variant<MinerConfig, CommandLineExit> parse_command_line(
 bool validate_wallet(MinerConfig& config);
 
 void apply_rig_default(MinerConfig& config);
+
+// The rig name goes verbatim into the pool's JSON lines (the worker "{wallet}.{rig}"), so it may
+// hold no double quote, no backslash and no control character (bytes 0x00-0x1F and 0x7F).
+// false for such a rig name; an absent one passes.
+bool validate_rig(const MinerConfig& config);
 
 // Recovers a built-in value: byte i is scrambled[i] XOR DESCRAMBLE_KEY[i mod 8]. Empty when the
 // result is not valid UTF-8.
@@ -80,8 +89,15 @@ std::pair<std::uint32_t, std::uint32_t> normalize_dispatch(std::uint32_t threads
 // worker = "{wallet}.{rig}", devfee_worker = "{built-in dev-fee wallet}.devfee".
 void form_worker_names(MinerConfig& config);
 
+// --temp-limit's range, in degrees Celsius.
+inline constexpr unsigned MIN_TEMP_LIMIT = 40;
+inline constexpr unsigned MAX_TEMP_LIMIT = 110;
+
 // Texts of the command-line failures.
 inline constexpr std::string_view WALLET_ERROR = "error: --wallet must be a 40-hex-char address\n";
+inline constexpr std::string_view RIG_ERROR =
+    "error: --rig must not hold a double quote, a backslash or a control character "
+    "(bytes 0x00-0x1F, 0x7F)\n";
 inline constexpr std::string_view POOL_LOCK_REFUSED =
     "[pool-lock] REFUSED: this binary only mines its compiled-in velmora pool\n";
 
