@@ -157,6 +157,15 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
+    if (offers_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
+        VkPhysicalDeviceDriverProperties driver{};
+        driver.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DRIVER_PROPERTIES;
+        VkPhysicalDeviceProperties2 properties2{};
+        properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+        properties2.pNext = &driver;
+        vkGetPhysicalDeviceProperties2(physical_device, &properties2);
+        inspection.driver_info = driver.driverInfo;
+    }
 
     const ChosenModule module = choose_module(physical_device, setup);
     const VkPhysicalDeviceFeatures features = features_for(module);
