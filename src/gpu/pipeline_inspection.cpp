@@ -157,7 +157,7 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
-    if (offers_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
+    if (offers_device_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
         VkPhysicalDeviceDriverProperties driver{};
         driver.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DRIVER_PROPERTIES;
         VkPhysicalDeviceProperties2 properties2{};
