@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                 "batch, idle | automatic: geometry | batch | idle | batches to settle |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const vl::bench::Family& family : vl::bench::FAMILIES) {
-        const auto found = valu.find(std::string(family.name));
+        const auto found = valu.find(std::string(family.radv_names[0]));
         if (found == valu.end() || !(found->second > 0)) continue;
         for (const vl::bench::Card& card : family.cards) {
             const double rate = vl::bench::modelled_rate(card, found->second);
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
             const Settled s = settle(rate, fixed_seconds, shape);
             std::printf("| %s (%s) | %s | %s | %s GH/s | %s ms, %s%% | %s x %u | %s ms | %s%% | "
                         "%d |\n",
-                        std::string(family.name).c_str(),
+                        std::string(family.radv_names[0]).c_str(),
                         std::string(family.architecture).c_str(), std::string(card.name).c_str(),
                         with_commas(static_cast<std::uint64_t>(found->second)).c_str(),
                         fixed(rate / 1e9, 2).c_str(), fixed(old_batch * 1e3, 2).c_str(),

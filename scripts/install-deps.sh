@@ -4,8 +4,9 @@
 # targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
 # package and its checks; prometheus's promtool tests the alerting rules; iproute2's ip brings
-# up the loopback of the scripts' private network namespaces). Does nothing when every one of
-# them is installed already.
+# up the loopback of the scripts' private network namespaces; mmdebstrap makes the Debian 13
+# root whose Mesa vl-isa-report --trixie compares with this machine's). Does nothing when every
+# one of them is installed already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
@@ -16,6 +17,7 @@ PACKAGES=(
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
     prometheus
     iproute2 util-linux
+    mmdebstrap
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "mining/card_geometry.h"
 
 namespace vl {
@@ -53,6 +53,9 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
                                 : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = shared.hash_counts[args.card_index];
+    CardCounters& status = shared.card(args.card_index);
+    status.threads.store(geometry.first().threads);
+    status.iters.store(geometry.first().iters);
     log_line(start_line(shared, args, geometry.first()));
 
     std::string mined_job_id;
@@ -65,6 +68,7 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
         }
         const std::optional<PoolJob> job = shared.copy_job();
         if (!job) {
+            status.state.store(CardState::ready);
             std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
             continue;
         }
@@ -73,13 +77,19 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
             next_nonce = shared.base_nonce.load() + offset;  // wraps modulo 2^64
         }
 
+        status.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
         const Geometry dispatch = geometry.next(job->zero_bits);
         const std::uint64_t nonces_per_dispatch = dispatch.nonces();
+        if (geometry.automatic()) {
+            status.threads.store(dispatch.threads);
+            status.iters.store(dispatch.iters);
+        }
         const Result<BatchOutcome> batch =
             card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
                            dispatch.threads, dispatch.iters);
         if (!batch) {
+            status.state.store(CardState::lost);
             log_line("[gpu" + std::to_string(args.card_index) +
                      "] device lost: " + batch.error().message + " (card stopped)");
             return;
