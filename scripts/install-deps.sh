@@ -3,8 +3,9 @@
 # (clang-14, its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz
 # targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
-# package and its checks; prometheus's promtool tests the alerting rules). Does nothing when
-# every one of them is installed already.
+# package and its checks; prometheus (promtool for the alerting rules, the server for the
+# prometheus stage), curl and jq serve the rules' tests and that stage). Does nothing when every
+# one of them is installed already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
@@ -13,7 +14,7 @@ PACKAGES=(
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
-    prometheus
+    prometheus curl jq
 )
 
 missing=()
