@@ -45,7 +45,6 @@ using vl::bench::with_commas;
 
 constexpr const char* DEFAULT_ICD = "/usr/share/vulkan/icd.d/radeon_icd.x86_64.json";
 constexpr const char* ROW_MARK = "vl-isa-row";
-constexpr std::size_t MINING_PIPELINE = 0;  // GpuMiner::kernel_setup puts it first
 constexpr auto CHILD_DEADLINE = std::chrono::minutes(5);
 
 // The arithmetic floor of one nonce in VALU instructions: 106 quarter-rounds (two compressions
@@ -86,7 +85,7 @@ int inspect_family(const Options& options) {
         setup.spirv = words;
         setup.spirv_int16 = words;
     }
-    const auto inspection = vl::gpu::inspect_kernel_pipeline(setup, MINING_PIPELINE);
+    const auto inspection = vl::gpu::inspect_kernel_pipeline(setup, vl::GpuMiner::MINING_PIPELINE);
     if (!inspection) {
         std::printf("%s\terror=%s\n", ROW_MARK, inspection.error().message.c_str());
         return 1;

@@ -7,13 +7,6 @@
 set(VL_PACKAGE_MAINTAINER "vl-gpu-miner developers <maintainers@vlm.test>" CACHE STRING
     "Maintainer field of the Debian package")
 
-# The changelog's latest entry names the version the package gets.
-file(STRINGS packaging/debian/changelog _vl_changelog_head LIMIT_COUNT 1)
-if(NOT _vl_changelog_head MATCHES "^vl-gpu-miner \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/debian/changelog must start with an entry for version "
-        "${PROJECT_VERSION} (found: ${_vl_changelog_head})")
-endif()
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vl-gpu-miner)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -49,7 +42,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(VL_DEB_CHANGELOG "${PROJECT_SOURCE_DIR}/packaging/debian/changelog")
+# The changelog's latest entry takes the project's version, as the package and the agent text do.
+configure_file(packaging/debian/changelog.in packaging/debian/changelog @ONLY)
+set(VL_DEB_CHANGELOG "${PROJECT_BINARY_DIR}/packaging/debian/changelog")
 set(VL_DEB_COPYRIGHT "${PROJECT_SOURCE_DIR}/packaging/debian/copyright")
 configure_file(cmake/deb-prepare.cmake.in deb-prepare.cmake @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_BINARY_DIR}/deb-prepare.cmake")

@@ -84,6 +84,9 @@ version=$(cd / && vl-gpu-miner --version) || fail "vl-gpu-miner --version failed
 echo "$ vl-gpu-miner --version"
 echo "$version"
 [[ "$version" =~ ^k7-gpu/[0-9]+\.[0-9]+$ ]] || fail "unexpected version text: $version"
+package_version=$(dpkg-query -W -f '${Version}' vl-gpu-miner)
+[[ "$version" == "k7-gpu/$package_version" ]] ||
+    fail "the agent text $version does not carry the package version $package_version"
 listing=$(cd / && VL_GPU_ALLOW_CPU=1 vl-gpu-miner --list-gpus) || fail "vl-gpu-miner --list-gpus failed"
 echo "$ VL_GPU_ALLOW_CPU=1 vl-gpu-miner --list-gpus"
 echo "$listing"

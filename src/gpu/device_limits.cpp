@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/dispatch_limits.h"
+
 namespace vl::gpu {
 namespace {
 
@@ -83,10 +85,10 @@ std::optional<std::string> find_limit_shortfall(const DeviceLimits& limits) {
                              limits.max_compute_work_group_size[axis],
                              REQUIRED_WORKGROUP_SIZE[axis], Bound::at_least);
         }
-        if (limits.max_compute_work_group_count[axis] < REQUIRED_WORKGROUPS_PER_DIMENSION) {
+        if (limits.max_compute_work_group_count[axis] < MAX_WORKGROUPS_PER_DISPATCH) {
             return shortfall("maxComputeWorkGroupCount" + suffix,
-                             limits.max_compute_work_group_count[axis],
-                             REQUIRED_WORKGROUPS_PER_DIMENSION, Bound::at_least);
+                             limits.max_compute_work_group_count[axis], MAX_WORKGROUPS_PER_DISPATCH,
+                             Bound::at_least);
         }
     }
     if (limits.max_memory_allocation_size &&

@@ -43,7 +43,4 @@ struct DeviceLimits {
 // The values are those of the WebGPU default limits wherever Vulkan has a counterpart.
 std::optional<std::string> find_limit_shortfall(const DeviceLimits& limits);
 
-// The most workgroups one dispatch may ask for along x.
-inline constexpr std::uint32_t REQUIRED_WORKGROUPS_PER_DIMENSION = 65'535;
-
 }  // namespace vl::gpu

@@ -8,14 +8,6 @@
 #include "lib/kernel_spirv.h"
 
 namespace vl {
-namespace {
-
-// Pipelines built from the one kernel module: the mining loop alone, and the full kernel
-// with its self-check mode, which only blocks asking for that mode are sent to.
-constexpr std::size_t MINING_PIPELINE = 0;
-constexpr std::size_t SELF_CHECK_PIPELINE = 1;
-
-}  // namespace
 
 gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, bool int16_module) {
     gpu::KernelSetup setup;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,8 +36,14 @@ class GpuMiner {
     // call that failed.
     static Result<GpuMiner> open(Adapter&& adapter, KernelChoice choice = {});
 
-    // The kernel's modules and pipelines (the mining one first, then the self-check one) in the
-    // GPU form or the software form.
+    // Pipelines built from the one kernel module, by their index in kernel_setup: the mining
+    // loop alone, and the full kernel with its self-check mode, which only blocks asking for
+    // that mode are sent to.
+    static constexpr std::size_t MINING_PIPELINE = 0;
+    static constexpr std::size_t SELF_CHECK_PIPELINE = 1;
+
+    // The kernel's modules and pipelines (MINING_PIPELINE, SELF_CHECK_PIPELINE) in the GPU form
+    // or the software form.
     static gpu::KernelSetup kernel_setup(bool gpu_form, bool int16_module);
 
     // threads x iters consecutive nonces from base_nonce over the header (its own nonce field

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/dispatch_limits.h"
 #include "model/mining_header.h"
 
 // The blocks the host and the proof-of-work kernel exchange: the 128-byte parameter block the
@@ -12,7 +13,6 @@ namespace vl {
 
 inline constexpr std::size_t PARAMS_SIZE = 128;
 inline constexpr std::size_t RESULT_SIZE = 48;
-inline constexpr std::uint32_t WORKGROUP_SIZE = 256;
 // zero_bits never reaches this value (at most 256); it asks the kernel for its raw hash.
 inline constexpr std::uint32_t SELF_CHECK_ZERO_BITS = 0xFFFF'FFFF;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/deployment.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
@@ -26,7 +27,7 @@ MinerConfig parse_config(std::vector<std::string_view> args) {
 
 TEST(UsageText, IsExactlyTheSevenLines) {
     EXPECT_EQ(USAGE_TEXT.size(), 354u);
-    EXPECT_EQ(MINER_AGENT, "k7-gpu/1.1");
+    EXPECT_EQ(MINER_AGENT, test::EXPECTED_AGENT);
 }
 
 TEST(ParseDecimal, StrictAtEveryWidth) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bin/loopback_pool.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
@@ -60,7 +61,7 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
     const std::string separator(56, '=');
     const std::vector<std::string> banner = {
         separator,
-        "  k7-gpu/1.1  GPU stratum miner",
+        "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner",
         "  GPUs    : 1 card(s)",
         "     [gpu0] " + label,
         std::string("  pool    : ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT,

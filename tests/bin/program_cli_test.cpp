@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/command_line.h"
+#include "support/expected_agent.h"
 #include "support/run_process.h"
 
 namespace vl {
@@ -36,10 +37,11 @@ struct ExactCase {
 TEST(ProgramCommandLine, EarlyExitsAndErrors) {
     const std::string port = VL_TEST_POOL_PORT;
     const std::string host = VL_TEST_POOL_HOST;
+    const std::string version = std::string(test::EXPECTED_AGENT) + "\n";
     const ExactCase cases[] = {
         {"no arguments", {}, 2, "", WALLET_ERR},
-        {"version wins anywhere", {"--rig", "x", "--version", "bogus"}, 0, "k7-gpu/1.1\n", ""},
-        {"version as a value", {"--rig", "--version"}, 0, "k7-gpu/1.1\n", ""},
+        {"version wins anywhere", {"--rig", "x", "--version", "bogus"}, 0, version, ""},
+        {"version as a value", {"--rig", "--version"}, 0, version, ""},
         {"help before the walk", {"--help", "bogus"}, 0, "", USAGE},
         {"-h", {"-h"}, 0, "", USAGE},
         {"39 characters", {"--wallet", WALLET_UPPER.substr(0, 39)}, 2, "", WALLET_ERR},

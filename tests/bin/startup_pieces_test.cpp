@@ -6,6 +6,7 @@
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/supervision.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
@@ -24,7 +25,7 @@ TEST(Banner, LineByLine) {
     const std::string separator(56, '=');
     EXPECT_EQ(format_banner(config, {"llvmpipe (Vulkan)", "other card (Vulkan)"}),
               separator + "\n" +
-                  "  k7-gpu/1.1  GPU stratum miner\n"
+                  "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner\n"
                   "  GPUs    : 2 card(s)\n"
                   "     [gpu0] llvmpipe (Vulkan)\n"
                   "     [gpu1] other card (Vulkan)\n"

@@ -8,6 +8,7 @@
 
 #include "lib/gpu_miner.h"
 #include "model/mining_header.h"
+#include "support/kernel_headers.h"
 #include "support/test_card.h"
 
 namespace vl {
@@ -54,10 +55,6 @@ TEST(SliceThreads, MinimumIsOneWorkgroupPerCpuThread) {
     EXPECT_EQ(minimum_slice_threads(64), 16'384u);
 }
 
-std::uint32_t cpu_zero_bits(const HeaderPrefix& prefix, std::uint64_t nonce) {
-    return leading_zero_bits(pow_hash(assemble_header(prefix, nonce)));
-}
-
 TEST(SlicedBatch, ReportsANonceFromTheFirstSliceThatHoldsOne) {
     auto opened = test::open_test_card();
     ASSERT_TRUE(opened.ok()) << opened.error().message;
@@ -71,16 +68,13 @@ TEST(SlicedBatch, ReportsANonceFromTheFirstSliceThatHoldsOne) {
     const std::uint32_t threads = 16 * slice;
     for (std::uint8_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(static_cast<int>(seed));
-        HeaderPrefix prefix{};
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            prefix[i] = static_cast<std::uint8_t>(i * seed + 3 * seed);
-        }
+        const MiningHeader header = test::seeded_header(seed);
         const std::uint64_t base = std::uint64_t{seed} << 36;
-        std::uint64_t first = 0;
-        while (first < threads && cpu_zero_bits(prefix, base + first) < ZERO_BITS) ++first;
-        ASSERT_LT(first, threads);
+        const auto found = test::cpu_first(header, base, threads, ZERO_BITS);
+        ASSERT_TRUE(found.has_value());
+        const std::uint64_t first = *found - base;
 
-        const auto result = card.run_batch(assemble_header(prefix, 0), ZERO_BITS, base, threads, 1);
+        const auto result = card.run_batch(header, ZERO_BITS, base, threads, 1);
         ASSERT_TRUE(result.ok()) << result.error().message;
         ASSERT_TRUE(result.value().found);
         const std::uint64_t offset = result.value().nonce - base;
@@ -89,7 +83,7 @@ TEST(SlicedBatch, ReportsANonceFromTheFirstSliceThatHoldsOne) {
             EXPECT_EQ(offset / slice, first / slice) << "first qualifying offset " << first;
         }
         EXPECT_LT(offset, threads);
-        EXPECT_GE(cpu_zero_bits(prefix, result.value().nonce), ZERO_BITS);
+        EXPECT_GE(test::cpu_zero_bits(header, result.value().nonce), ZERO_BITS);
     }
 }
 

@@ -16,13 +16,13 @@
 #include "pool/fields.h"
 #include "pool/pool_test_support.h"
 #include "pool/send_line.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
 
-const std::string AGENT = "k7-gpu/1.1";
-const std::string SUBSCRIBE = R"({"id":1,"method":"subscribe","params":{"agent":"k7-gpu/1.1"}})"
-                              "\n";
+const std::string AGENT(test::EXPECTED_AGENT);
+const std::string SUBSCRIBE = test::expected_subscribe_line() + "\n";
 const std::string AUTHORIZE =
     R"({"id":2,"method":"authorize","params":{"worker":"w.rig","pass":")" VL_POOL_PASSWORD R"("}})"
     "\n";

@@ -1,7 +1,6 @@
 #include "tools/sim_peer.h"
 
 #include <arpa/inet.h>
-#include <blake3.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "model/mining_header.h"
+#include "support/expected_agent.h"
 
 namespace vl::test {
 namespace {
@@ -193,17 +195,9 @@ std::optional<SimJob> parse_notify(const std::string& line) {
 }
 
 std::array<std::uint8_t, 32> header_hash(const SimJob& job, std::uint64_t nonce) {
-    std::array<std::uint8_t, 92> header{};
-    std::copy_n(job.prefix.begin(), 44, header.begin());
-    for (std::size_t i = 0; i < 8; ++i)
-        header[44 + i] = static_cast<std::uint8_t>(nonce >> (8 * i));
-    std::copy(job.prefix.begin() + 44, job.prefix.end(), header.begin() + 52);
-    blake3_hasher hasher;
-    blake3_hasher_init(&hasher);
-    blake3_hasher_update(&hasher, header.data(), header.size());
-    std::array<std::uint8_t, 32> hash{};
-    blake3_hasher_finalize(&hasher, hash.data(), hash.size());
-    return hash;
+    HeaderPrefix prefix{};
+    std::copy_n(job.prefix.begin(), std::min(job.prefix.size(), prefix.size()), prefix.begin());
+    return pow_hash(assemble_header(prefix, nonce));
 }
 
 std::string nonce_text(std::uint64_t nonce) {
@@ -230,7 +224,7 @@ bool hash_meets(const std::array<std::uint8_t, 32>& hash, const std::vector<std:
 }
 
 std::string subscribe_line() {
-    return R"({"id":1,"method":"subscribe","params":{"agent":"k7-gpu/1.1"}})";
+    return expected_subscribe_line();
 }
 
 std::string authorize_line(const std::string& worker) {

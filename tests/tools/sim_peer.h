@@ -1,7 +1,8 @@
 #pragma once
 
-// Test-side helpers that talk to vl-pool-sim as a raw client would: its own socket, its own
-// reading of the pool's lines, its own header assembly and BLAKE3 hashing.
+// Test-side helpers that talk to vl-pool-sim as a raw client would: its own socket and its own
+// reading of the pool's lines; headers are assembled and hashed by the miner's rules
+// (model/mining_header.h), which the simulator checks with its own code.
 
 #include <array>
 #include <chrono>
@@ -83,6 +84,7 @@ std::optional<std::string> member_text(const std::string& line, const std::strin
 std::optional<SimJob> parse_notify(const std::string& line);
 std::vector<std::uint8_t> hex_bytes(const std::string& hex);
 
+// The proof-of-work hash of the job's header carrying the nonce.
 std::array<std::uint8_t, 32> header_hash(const SimJob& job, std::uint64_t nonce);
 // The nonce's 8 bytes, least significant first, as 16 hex digits.
 std::string nonce_text(std::uint64_t nonce);

@@ -1,6 +1,15 @@
 #include "bin/vl-gpu-miner/banner.h"
 
+#include "pool/submit.h"
+
 namespace vl {
+namespace {
+
+// The dev-fee share as a whole percentage: one share in every DEVFEE_INTERVAL.
+static_assert(100 % DEVFEE_INTERVAL == 0, "the banner states the dev fee as a whole percentage");
+constexpr std::uint64_t DEVFEE_PERCENT = 100 / DEVFEE_INTERVAL;
+
+}  // namespace
 
 std::string format_banner(const MinerConfig& config, const std::vector<std::string>& card_labels) {
     const std::string separator(56, '=');
@@ -13,7 +22,8 @@ std::string format_banner(const MinerConfig& config, const std::vector<std::stri
     text += "  pool    : " + config.pool_host + ":" + std::to_string(config.pool_port) + "\n";
     text += "  wallet  : " + config.wallet.value_or("") + "\n";
     text += "  worker  : " + config.worker + "\n";
-    text += "  dev-fee : 1% (global across all GPUs) -> " + config.devfee_worker + "\n";
+    text += "  dev-fee : " + std::to_string(DEVFEE_PERCENT) + "% (global across all GPUs) -> " +
+            config.devfee_worker + "\n";
     text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
             std::to_string(config.iters) + " iters per GPU\n";
     text += separator + "\n";

@@ -8,9 +8,10 @@
 #include <utility>
 #include <variant>
 
-namespace vl {
+#include "bin/vl-gpu-miner/miner_agent.h"
+#include "model/dispatch_limits.h"
 
-inline constexpr std::string_view MINER_AGENT = "k7-gpu/1.1";
+namespace vl {
 
 inline constexpr std::string_view USAGE_TEXT =
     "usage: vl-gpu-miner --wallet <40-hex> --rig <name> [--host H] [--port P]\n"
@@ -22,7 +23,6 @@ inline constexpr std::string_view USAGE_TEXT =
     "  --list-gpus     => print detected GPUs and exit\n";
 
 inline constexpr std::uint32_t DEFAULT_THREADS = 4'194'304;
-inline constexpr std::uint32_t MAX_THREADS = 65'535u * 256u;  // workgroups per dimension x 256
 
 struct MinerConfig {
     std::optional<std::string> wallet;  // lower-case 40 hex digits once validated
