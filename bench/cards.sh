@@ -1,59 +1,30 @@
 #!/usr/bin/env bash
-# Several cards against one: runs the loopback miner against the pool simulator on 127.0.0.1
-# with one software card and with two (lavapipe given to the Vulkan loader twice), in
-# alternating runs, and compares the total rates the miner reports. Software cards share the
-# machine's CPUs, so two cards should give about the total of one; a clear drop would point at
-# contention between the mining threads (the shared record, the submission path).
-#
-#   bench/cards.sh [--build DIR] [--seconds N] [--rounds N] [--zero-bits N] [--port P]
-#                  [--split-cpus] [-- MINER-OPTIONS...]
-#
-# DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
-# (default: build). --port must be the loopback pool port compiled into that build (default
-# 3939). Defaults: 120 s per run, 2 rounds (each one run with one card, then one with two), a
-# share target of 16 zero bits, a new job every 5 s, the miner's default geometry. Each
-# lavapipe device runs as many threads as the machine has CPUs, so two cards run twice as many
-# threads as one and, on a machine that other work keeps busy, take a larger share of it;
-# --split-cpus gives each card CPUs / cards threads (LP_NUM_THREADS) instead, so that both
-# kinds of run hash on as many threads. Options after "--" go to the miner. It reports and
-# exits 0; only a usage error (2) or a failure to start (1) ends it otherwise.
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
+# Several cards against one: total rates of the loopback miner with one software card and with
+# two against the pool simulator (bench/cards.sh --help for the options).
 set -euo pipefail
-
-build="build"
-seconds=120
-rounds=2
-zero_bits=16
-port=3939
-split_cpus=0
-miner_options=()
-wallet="0123456789abcdef0123456789abcdef01234567"
-
-usage() {
-    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
-    exit 2
-}
-
-while [[ $# -gt 0 ]]; do
-    case "$1" in
-        --build) [[ $# -ge 2 ]] || usage; build="$2"; shift 2 ;;
-        --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
-        --rounds) [[ $# -ge 2 ]] || usage; rounds="$2"; shift 2 ;;
-        --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
-        --port) [[ $# -ge 2 ]] || usage; port="$2"; shift 2 ;;
-        --split-cpus) split_cpus=1; shift ;;
-        --) shift; miner_options=("$@"); break ;;
-        -h|--help) usage ;;
-        *) echo "cards: unknown argument $1" >&2; usage ;;
-    esac
-done
-for value in "$seconds" "$rounds" "$zero_bits" "$port"; do
-    [[ "$value" =~ ^[0-9]+$ ]] || { echo "cards: $value is not a whole number" >&2; exit 2; }
-done
-[[ "$seconds" -ge 30 && "$seconds" -le 7200 ]] || { echo "cards: --seconds must be 30..7200" >&2; exit 2; }
-[[ "$rounds" -ge 1 && "$rounds" -le 20 ]] || { echo "cards: --rounds must be 1..20" >&2; exit 2; }
 
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+
+runner_about "Runs the loopback miner against the pool simulator on 127.0.0.1 with one software card
+and with two (lavapipe given to the Vulkan loader twice), in alternating runs (each round one run
+with one card, then one with two), a new job every 5 s, and compares the total rates the miner
+reports. Software cards share the machine's CPUs, so two cards should give about the total of
+one; a clear drop would point at contention between the mining threads (the shared record, the
+submission path). Each lavapipe device runs as many threads as the machine has CPUs, so two
+cards run twice as many threads as one and, on a machine that other work keeps busy, take a
+larger share of it; --split-cpus gives each card CPUs / cards threads (LP_NUM_THREADS) instead,
+so that both kinds of run hash on as many threads. It reports and exits 0; only a usage error
+(2) or a failure to start (1) ends it otherwise."
+runner_number --seconds seconds 120 30 7200 "seconds per run"
+runner_number --rounds rounds 2 1 20 "rounds"
+runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
+runner_flag --split-cpus split_cpus "split the CPUs between the cards"
+runner_options "$@"
+wallet="0123456789abcdef0123456789abcdef01234567"
+
 programs_in_build cards "$build"
 harness_begin
 

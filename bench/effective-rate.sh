@@ -1,50 +1,22 @@
 #!/usr/bin/env bash
-# Effective against reported hash rate: runs the loopback miner against the pool simulator on
-# 127.0.0.1 and compares the rate the pool infers from the shares it accepted with the total
-# rate the miner reports.
-#
-#   bench/effective-rate.sh [--build DIR] [--seconds N] [--zero-bits N] [--job-interval S]
-#                           [--port P] [-- MINER-OPTIONS...]
-#
-# DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
-# (default: build). --port must be the loopback pool port compiled into that build (default
-# 3939). Defaults: 180 s, a share target of 16 zero bits, a new job every 5 s, the miner's
-# default geometry. Options after "--" go to the miner (e.g. -- --iters 64).
-# It reports and exits 0; only a usage error (2) or a failure to start (1) ends it otherwise.
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
+# Effective against reported hash rate of the loopback miner against the pool simulator
+# (bench/effective-rate.sh --help for the options).
 set -euo pipefail
-
-build="build"
-seconds=180
-zero_bits=16
-job_interval=5
-port=3939
-miner_options=()
-wallet="0123456789abcdef0123456789abcdef01234567"
-
-usage() {
-    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2
-    exit 2
-}
-
-while [[ $# -gt 0 ]]; do
-    case "$1" in
-        --build) [[ $# -ge 2 ]] || usage; build="$2"; shift 2 ;;
-        --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
-        --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
-        --job-interval) [[ $# -ge 2 ]] || usage; job_interval="$2"; shift 2 ;;
-        --port) [[ $# -ge 2 ]] || usage; port="$2"; shift 2 ;;
-        --) shift; miner_options=("$@"); break ;;
-        -h|--help) usage ;;
-        *) echo "effective-rate: unknown argument $1" >&2; usage ;;
-    esac
-done
-for value in "$seconds" "$zero_bits" "$job_interval" "$port"; do
-    [[ "$value" =~ ^[0-9]+$ ]] || { echo "effective-rate: $value is not a whole number" >&2; exit 2; }
-done
-[[ "$seconds" -ge 30 && "$seconds" -le 7200 ]] || { echo "effective-rate: --seconds must be 30..7200" >&2; exit 2; }
 
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+
+runner_about "Runs the loopback miner against the pool simulator on 127.0.0.1 and compares the rate
+the pool infers from the shares it accepted with the total rate the miner reports. It reports
+and exits 0; only a usage error (2) or a failure to start (1) ends it otherwise."
+runner_number --seconds seconds 180 30 7200 "seconds of mining"
+runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
+runner_number --job-interval job_interval 5 "" "" "seconds between new jobs"
+runner_options "$@"
+wallet="0123456789abcdef0123456789abcdef01234567"
+
 programs_in_build effective-rate "$build"
 harness_begin
 

@@ -1,49 +1,25 @@
 #!/usr/bin/env bash
-# Memory of the running miner: runs the loopback miner with one software card against the pool
-# simulator on 127.0.0.1, samples its resident set every 10 s and reports the peak and the
-# growth after the first minute.
-#
-#   bench/memory.sh [--build DIR] [--seconds N] [--zero-bits N] [--port P] [-- MINER-OPTIONS...]
-#
-# DIR is a build tree holding src/bin/vl-gpu-miner/vl-gpu-miner-loopback and tools/vl-pool-sim
-# (default: build). --port must be the loopback pool port compiled into that build (default
-# 3939). Defaults: 600 s, a share target of 16 zero bits (shares, submissions and verdicts all
-# the time), a new job every 5 s. Options after "--" go to the miner.
-# It reports and exits 0; only a usage error (2) or a failure to start (1) ends it otherwise.
+# shellcheck disable=SC2154  # runner_number and runner_flag (tools/sim-harness.sh) set the option variables
+# Memory of the running loopback miner against the pool simulator (bench/memory.sh --help for
+# the options).
 set -euo pipefail
 
-build="build"
-seconds=600
-zero_bits=16
-port=3939
-miner_options=()
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+
+runner_about "Runs the loopback miner with one software card against the pool simulator on
+127.0.0.1, samples its resident set every 10 s and reports the peak and the growth after the
+first minute. The share target is low enough for shares, submissions and verdicts all the time;
+a new job comes every 5 s. It reports and exits 0; only a usage error (2) or a failure to start
+(1) ends it otherwise."
+runner_number --seconds seconds 600 120 7200 "seconds of mining"
+runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
+runner_options "$@"
 wallet="0123456789abcdef0123456789abcdef01234567"
 interval=10
 warm_up=60
 
-usage() {
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
-    exit 2
-}
-
-while [[ $# -gt 0 ]]; do
-    case "$1" in
-        --build) [[ $# -ge 2 ]] || usage; build="$2"; shift 2 ;;
-        --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
-        --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
-        --port) [[ $# -ge 2 ]] || usage; port="$2"; shift 2 ;;
-        --) shift; miner_options=("$@"); break ;;
-        -h|--help) usage ;;
-        *) echo "memory: unknown argument $1" >&2; usage ;;
-    esac
-done
-for value in "$seconds" "$zero_bits" "$port"; do
-    [[ "$value" =~ ^[0-9]+$ ]] || { echo "memory: $value is not a whole number" >&2; exit 2; }
-done
-[[ "$seconds" -ge 120 && "$seconds" -le 7200 ]] || { echo "memory: --seconds must be 120..7200" >&2; exit 2; }
-
-# shellcheck source=tools/sim-harness.sh
-source "$(dirname "$0")/../tools/sim-harness.sh"
 programs_in_build memory "$build"
 harness_begin
 

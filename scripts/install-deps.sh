@@ -4,8 +4,9 @@
 # targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
 # package and its checks; prometheus (promtool for the alerting rules, the server for the
-# prometheus stage), curl and jq serve the rules' tests and that stage). Does nothing when every
-# one of them is installed already.
+# prometheus stage), curl and jq serve the rules' tests and that stage; iproute2's ip brings up
+# the loopback of the scripts' private network namespaces). Does nothing when every one of them
+# is installed already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
@@ -15,6 +16,7 @@ PACKAGES=(
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
     prometheus curl jq
+    iproute2 util-linux
 )
 
 missing=()

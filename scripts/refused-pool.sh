@@ -1,47 +1,42 @@
 #!/usr/bin/env bash
-# The whole series of reconnection waits against a pool that refuses connections for minutes,
-# outside CI (it takes about 100 s): the loopback miner starts with nobody listening on its
-# pool port; every attempt fails with "connect: Connection refused" and the waits are 2, 4,
-# 8, 16, 30 and 30 s, each at least as long as announced; then the pool simulator comes up
-# and the next attempt mines and has shares accepted.
-#
-#   scripts/refused-pool.sh [--build DIR]      (default build-rel; built if needed)
-#
-# Uses the loopback deployment's port 3939, so nothing else may use it meanwhile.
+# The whole series of reconnection waits against a pool that refuses connections, outside CI
+# (scripts/refused-pool.sh --help for the options).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=build-rel
-if [[ "${1:-}" == "--build" ]]; then build="$2"; fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vl-gpu-miner-loopback vl-pool-sim >/dev/null
-work=$(mktemp -d /tmp/vl-refused.XXXXXX)
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+cd "$(dirname "$0")/.."
+
+runner_about "Against a pool that refuses connections for minutes (it takes about 100 s): the loopback
+miner starts with nobody listening on its pool port; every attempt fails with \"connect:
+Connection refused\" and the waits are 2, 4, 8, 16, 30 and 30 s, each at least as long as
+announced; then the pool simulator comes up and the next attempt mines and has shares
+accepted. Builds vl-gpu-miner-loopback and vl-pool-sim in the build folder if needed. Exit
+status 0 when every check holds, 1 otherwise, 2 on a usage error."
+runner_options "$@"
+
+build_programs "$build"
+programs_in_build refused-pool "$build"
+harness_begin
 wallet=0123456789abcdef0123456789abcdef01234567
 
-VL_GPU_ALLOW_CPU=1 "$build/src/bin/vl-gpu-miner/vl-gpu-miner-loopback" --wallet "$wallet" \
-    --threads 65536 --iters 4 >"$work/miner.out" 2>&1 &
-miner=$!
-sim=""
-cleanup() {
-    kill -KILL "$miner" 2>/dev/null || true
-    [[ -z "$sim" ]] || kill -TERM "$sim" 2>/dev/null || true
-}
-trap cleanup EXIT
+start_miner "$miner" --wallet "$wallet" --threads 65536 --iters 4 "${miner_options[@]}" \
+    >"$work/miner.out" 2>&1
 
 # Waits up to $2 seconds for $3 lines containing $1.
 wait_for() {
     local deadline=$(($(date +%s) + $2))
     while [[ $(grep -c -- "$1" "$work/miner.out" || true) -lt $3 ]]; do
         [[ $(date +%s) -lt $deadline ]] || return 1
-        kill -0 "$miner" 2>/dev/null || return 1
+        kill -0 "$miner_pid" 2>/dev/null || return 1
         sleep 0.2
     done
 }
 
 expected=(2 4 8 16 30 30)
 wait_for "reconnecting in " 200 ${#expected[@]} || { cat "$work/miner.out"; exit 1; }
-"$build/tools/vl-pool-sim" --port 3939 --zero-bits 12 >"$work/sim.out" 2>&1 &
-sim=$!
+start_simulator refused-pool --host 127.0.0.1 --port "$port" --zero-bits 12
 wait_for "ACCEPTED  (result:true)" 60 1 || { cat "$work/miner.out"; exit 1; }
 
 # The announced waits, and the time from each failed attempt to the next attempt.
@@ -61,5 +56,6 @@ if [[ "$ok" -eq 1 ]]; then
     echo "refused-pool: ok"
     exit 0
 fi
-echo "refused-pool: FAILED (log: $work/miner.out)" >&2
+tail -n 40 "$work/miner.out" >&2
+echo "refused-pool: FAILED" >&2
 exit 1

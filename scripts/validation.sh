@@ -16,8 +16,10 @@
 #   scripts/validation.sh      BUILD_DIR (default build), JOBS (default nproc),
 #                              E2E_SECONDS (default 30)
 set -euo pipefail
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
 cd "$(dirname "$0")/.."
-ROOT=$(pwd)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 E2E_SECONDS=${E2E_SECONDS:-30}
@@ -31,8 +33,6 @@ rm -rf "$logs"
 mkdir -p "$logs"
 logs="$(cd "$logs" && pwd)"
 
-# shellcheck source=tools/sim-harness.sh
-source "$ROOT/tools/sim-harness.sh"
 programs_in_build validation "$BUILD_DIR"
 harness_begin
 reader_pid=""

@@ -8,6 +8,9 @@
 # The miner runs on any Vulkan adapter, software ones included (VL_GPU_ALLOW_CPU=1).
 # Exit status: the simulator's (0 when at least one share was accepted), or 2 on a usage error.
 set -euo pipefail
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/sim-harness.sh"
+private_loopback "$@"
 
 seconds=60
 zero_bits=18
@@ -42,8 +45,6 @@ if [[ -z "$sim" ]]; then
 fi
 [[ -x "$sim" ]] || { echo "demo-run: no vl-pool-sim found (give it with --sim PATH)" >&2; exit 2; }
 
-# shellcheck source=tools/sim-harness.sh
-source "$(dirname "$0")/sim-harness.sh"
 harness_begin
 
 start_simulator demo-run --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-interval 5 \

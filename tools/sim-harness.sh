@@ -1,13 +1,146 @@
 # shellcheck shell=bash disable=SC2154,SC2034  # sim is set, and sim_status read, by the sourcing script
 # Shell functions shared by the scripts that run the loopback miner against the pool
 # simulator (tools/demo-run.sh, bench/effective-rate.sh, bench/memory.sh, bench/cards.sh,
-# scripts/validation.sh). Sourced, not run.
+# scripts/validation.sh, scripts/soak.sh, scripts/refused-pool.sh). Sourced, not run.
 #
-# The sourcing script sets "sim" (the simulator program), or calls programs_in_build, then
-# calls harness_begin, which makes the work folder "$work" and the traps that stop both
+# The sourcing script sources this file before it changes folder, then calls
+# private_loopback with its own arguments (the script runs again, at once, in a network
+# namespace of its own, so that its miner and simulator meet nothing else on the loopback
+# deployment's fixed port), then reads its options with runner_options (or sets "sim" itself),
+# then calls harness_begin, which makes the work folder "$work" and the traps that stop both
 # programs and remove it on any exit.
 # start_simulator and start_miner set "sim_pid" and "miner_pid"; stop_both ends them and leaves
 # the simulator's exit status in "sim_status".
+
+harness_script="$(realpath -e "$0" 2>/dev/null || true)"
+
+# Runs the calling script again, with the given arguments, in a network namespace of its own
+# whose loopback interface is up: as root "unshare -n", otherwise "unshare -rn" (a user
+# namespace of its own, the user mapped to root in it). Where neither is allowed, or the script
+# cannot be found again, it says so once on standard error and the run goes on on the shared
+# loopback. Returns in the new namespace, or in the old one after that message.
+private_loopback() {  # the script's arguments...
+    local name
+    name="$(basename "${harness_script:-$0}" .sh)"
+    if [[ "${VL_PRIVATE_LOOPBACK:-}" == entered ]]; then
+        ip link set lo up || { echo "$name: cannot bring up the private loopback" >&2; exit 1; }
+        return 0
+    fi
+    local how=()
+    if ! command -v ip >/dev/null; then
+        :  # no way to bring the namespace's loopback up (Debian package iproute2)
+    elif [[ "$(id -u)" -eq 0 ]] && unshare -n true 2>/dev/null; then
+        how=(unshare -n)
+    elif unshare -rn true 2>/dev/null; then
+        how=(unshare -rn)
+    fi
+    if [[ ${#how[@]} -gt 0 && -n "$harness_script" ]]; then
+        VL_PRIVATE_LOOPBACK=entered exec "${how[@]}" -- "$BASH" "$harness_script" "$@"
+    fi
+    echo "$name: no private network namespace here (unshare or ip unavailable or not allowed);" \
+        "this run shares the machine's loopback and its pool port with anything else" >&2
+}
+
+# The options of a runner. The script declares its own, in the order of its usage line, with
+#   runner_about TEXT                         what the script does (the usage text's body)
+#   runner_number OPTION VAR DEFAULT MIN MAX HELP   a whole number, MIN..MAX (MAX empty: no bound)
+#   runner_flag OPTION VAR HELP               sets VAR to 1
+# then calls runner_options with its arguments. Every runner also takes --build DIR (default
+# build: the build tree holding the loopback miner and the simulator, "miner" and "sim" are set
+# from it), --port P (default the loopback pool port that build was configured with), -h or
+# --help (the usage text, status 2) and "--", after which the rest goes to the miner
+# ("miner_options"). A usage error prints the usage text and ends the script with status 2.
+runner_specs=()
+runner_about_text=""
+runner_about() { runner_about_text="$1"; }
+runner_number() {  # option, variable, default, min, max, help
+    runner_specs+=("number|$1|$2|$4|$5|$6")
+    printf -v "$2" '%s' "$3"
+}
+runner_flag() {  # option, variable, help
+    runner_specs+=("flag|$1|$2|||$3")
+    printf -v "$2" '%s' 0
+}
+
+runner_usage() {
+    local name="${harness_script:-$0}" spec kind option variable min max help line
+    name="${name#"$(pwd)/"}"
+    line="usage: $name [--build DIR] [--port P]"
+    for spec in "${runner_specs[@]}"; do
+        IFS='|' read -r kind option _ _ _ _ <<<"$spec"
+        if [[ "$kind" == number ]]; then line+=" [$option N]"; else line+=" [$option]"; fi
+    done
+    echo "$line [-- MINER-OPTIONS...]"
+    [[ -z "$runner_about_text" ]] || printf '\n%s\n' "$runner_about_text"
+    echo
+    printf '  %-18s %s\n' "--build DIR" "build tree holding vl-gpu-miner-loopback and vl-pool-sim (default build)"
+    printf '  %-18s %s\n' "--port P" "the loopback pool port compiled into that build (default: the one it was configured with)"
+    for spec in "${runner_specs[@]}"; do
+        IFS='|' read -r kind option variable min max help <<<"$spec"
+        if [[ "$kind" == number ]]; then
+            local range=""
+            [[ -z "$min$max" ]] || range="${min:-0}..$max, "
+            printf '  %-18s %s (%sdefault %s)\n' "$option N" "$help" "$range" "${!variable}"
+        else
+            printf '  %-18s %s\n' "$option" "$help"
+        fi
+    done
+    printf '  %-18s %s\n' "-- MINER-OPTIONS" "the rest of the arguments go to the miner"
+}
+
+runner_usage_error() {  # message (may be empty)
+    [[ -z "$1" ]] || echo "$(basename "${harness_script:-$0}" .sh): $1" >&2
+    runner_usage >&2
+    exit 2
+}
+
+runner_options() {  # the script's arguments...
+    build=build
+    port=""
+    miner_options=()
+    local spec kind option variable min max help matched
+    while [[ $# -gt 0 ]]; do
+        case "$1" in
+            -h | --help) runner_usage_error "" ;;
+            --) shift; miner_options=("$@"); break ;;
+            --build) [[ $# -ge 2 ]] || runner_usage_error "--build needs a value"; build="$2"; shift 2; continue ;;
+            --port) [[ $# -ge 2 ]] || runner_usage_error "--port needs a value"; port="$2"; shift 2; continue ;;
+        esac
+        matched=0
+        for spec in "${runner_specs[@]}"; do
+            IFS='|' read -r kind option variable min max help <<<"$spec"
+            [[ "$1" == "$option" ]] || continue
+            matched=1
+            if [[ "$kind" == flag ]]; then
+                printf -v "$variable" '%s' 1
+                shift
+            else
+                [[ $# -ge 2 ]] || runner_usage_error "$option needs a value"
+                [[ "$2" =~ ^[0-9]+$ ]] || runner_usage_error "$option: $2 is not a whole number"
+                if ((10#$2 < ${min:-0})) || { [[ -n "$max" ]] && ((10#$2 > max)); }; then
+                    runner_usage_error "$option must be ${min:-0}..$max"
+                fi
+                printf -v "$variable" '%s' "$((10#$2))"
+                shift 2
+            fi
+            break
+        done
+        [[ "$matched" -eq 1 ]] || runner_usage_error "unknown argument $1"
+    done
+    if [[ -z "$port" ]]; then
+        port="$(sed -n 's/^VL_TEST_POOL_PORT:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)"
+        port="${port:-3939}"
+    fi
+    [[ "$port" =~ ^[0-9]+$ ]] || runner_usage_error "--port: $port is not a whole number"
+}
+
+# Configures (Release) and builds the loopback miner and the simulator in the given folder,
+# quietly, for the scripts that build what they run.
+build_programs() {  # build folder
+    cmake -S "$(dirname "$(dirname "$(realpath "${BASH_SOURCE[0]}")")")" -B "$1" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$1" -j"$(nproc)" --target vl-gpu-miner-loopback vl-pool-sim >/dev/null
+}
 
 stop_process() {  # pid: SIGTERM, then SIGKILL if it is still there after 5 s
     local pid="$1"

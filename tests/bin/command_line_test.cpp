@@ -195,6 +195,21 @@ TEST(ValidateWallet, FortyHexDigitsLowerCased) {
     EXPECT_FALSE(validate_wallet(config));
 }
 
+// Every byte that would break the pool's JSON lines, and only those, is refused.
+TEST(ValidateRig, RefusesQuotesBackslashesAndControlCharacters) {
+    MinerConfig config;
+    EXPECT_TRUE(validate_rig(config));  // absent: the default follows
+    for (int byte = 0; byte < 256; ++byte) {
+        config.rig = "rig" + std::string(1, static_cast<char>(byte)) + "1";
+        const bool refused = byte == '"' || byte == '\\' || byte < 0x20 || byte == 0x7F;
+        EXPECT_EQ(validate_rig(config), !refused) << "byte " << byte;
+    }
+    for (const std::string good : {"", "gpu", "rig-01_a.b", "r\xC3\xAFg \xE2\x9C\x93", "{}:'/"}) {
+        config.rig = good;
+        EXPECT_TRUE(validate_rig(config)) << good;
+    }
+}
+
 TEST(PoolLock, ComparesHostExactlyAndPortAsNumber) {
     struct Case {
         std::optional<std::string> host, port;

@@ -17,6 +17,7 @@ const std::string WALLET = "0123456789abcdef0123456789ABCDEF01234567";
 const std::string USAGE(USAGE_TEXT);
 const std::string WALLET_ERR = std::string(WALLET_ERROR) + USAGE;
 const std::string REFUSED(POOL_LOCK_REFUSED);
+const std::string RIG_ERR = std::string(RIG_ERROR) + USAGE;
 // The kernel takes single arguments of up to 128 KiB; this stays just below.
 constexpr std::size_t LONG = 128 * 1024 - 1;
 
@@ -113,6 +114,23 @@ std::vector<HostileCase> hostile_cases() {
          "unknown arg: a\tb\x1b[31m\r\x7f\n" + USAGE},
         {"line feed inside", {"x\ny"}, 2, "unknown arg: x\ny\n" + USAGE},
         {"forty bytes of two-byte characters", {"--wallet", accents}, 2, WALLET_ERR},
+        // Rig names that would break the pool's JSON lines: an argument error before the lock.
+        {"double quote in the rig", {"--wallet", WALLET, "--rig", "a\"b"}, 2, RIG_ERR},
+        {"backslash in the rig", {"--wallet", WALLET, "--rig", "a\\b"}, 2, RIG_ERR},
+        {"line feed in the rig", {"--wallet", WALLET, "--rig", "a\nb"}, 2, RIG_ERR},
+        {"escape sequence in the rig", {"--wallet", WALLET, "--rig", "\x1b[31m"}, 2, RIG_ERR},
+        {"DEL in the rig", {"--wallet", WALLET, "--rig", "rig\x7f"}, 2, RIG_ERR},
+        {"quote in a long rig", {"--wallet", WALLET, "--rig", long_word.substr(1) + "\""}, 2,
+         RIG_ERR},
+        {"bad rig before the pool lock",
+         {"--wallet", WALLET, "--rig", "a\"b", "--host", "other.example"},
+         2,
+         RIG_ERR},
+        {"bad wallet before the bad rig", {"--wallet", "xyz", "--rig", "a\"b"}, 2, WALLET_ERR},
+        {"bad rig of the last --rig", past_the_lock({"--rig", "a\"b", "--rig", "ok"}), 1,
+         OUT_OF_RANGE, Match::prefix},
+        {"rig of other characters", past_the_lock({"--rig", "r\xC3\xAFg \xE2\x9C\x93/{}:'"}), 1,
+         OUT_OF_RANGE, Match::prefix},
         // Thousands of arguments.
         {"20000 rig options", past_the_lock(repeated({"--rig", "r"}, 10000)), 1, OUT_OF_RANGE,
          Match::prefix},

@@ -148,6 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     apply_rig_default(config);
     FUZZ_CHECK(config.rig.has_value());
+    const bool rig_ok = validate_rig(config);
+    FUZZ_CHECK(rig_ok == std::none_of(config.rig->begin(), config.rig->end(), [](char c) {
+                   return c == '"' || c == '\\' || (c >= 0 && c < 0x20) || c == 0x7F;
+               }));
+    if (!rig_ok) return 0;
 
     const bool passes = check_pool_lock(config);
     const bool host_matches = !config.host || *config.host == config.pool_host;

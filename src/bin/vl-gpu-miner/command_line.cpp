@@ -115,6 +115,14 @@ void apply_rig_default(MinerConfig& config) {
     if (!config.rig) config.rig = "gpu";
 }
 
+bool validate_rig(const MinerConfig& config) {
+    if (!config.rig) return true;
+    return std::ranges::none_of(*config.rig, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
 std::string descramble(std::span<const std::uint8_t> scrambled) {
     std::string text(scrambled.size(), '\0');
     for (std::size_t i = 0; i < scrambled.size(); ++i) {

@@ -64,6 +64,11 @@ bool validate_wallet(MinerConfig& config);
 
 void apply_rig_default(MinerConfig& config);
 
+// The rig name goes verbatim into the pool's JSON lines (the worker "{wallet}.{rig}"), so it may
+// hold no double quote, no backslash and no control character (bytes 0x00-0x1F and 0x7F).
+// false for such a rig name; an absent one passes.
+bool validate_rig(const MinerConfig& config);
+
 // Recovers a built-in value: byte i is scrambled[i] XOR DESCRAMBLE_KEY[i mod 8]. Empty when the
 // result is not valid UTF-8.
 std::string descramble(std::span<const std::uint8_t> scrambled);
@@ -82,6 +87,9 @@ void form_worker_names(MinerConfig& config);
 
 // Texts of the command-line failures.
 inline constexpr std::string_view WALLET_ERROR = "error: --wallet must be a 40-hex-char address\n";
+inline constexpr std::string_view RIG_ERROR =
+    "error: --rig must not hold a double quote, a backslash or a control character "
+    "(bytes 0x00-0x1F, 0x7F)\n";
 inline constexpr std::string_view POOL_LOCK_REFUSED =
     "[pool-lock] REFUSED: this binary only mines its compiled-in velmora pool\n";
 

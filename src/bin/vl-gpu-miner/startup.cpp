@@ -120,6 +120,10 @@ int run_program(std::span<const std::string_view> args) {
         return EXIT_ARGUMENT_ERROR;
     }
     apply_rig_default(config);
+    if (!validate_rig(config)) {
+        write_stderr(std::string(RIG_ERROR) + std::string(USAGE_TEXT));
+        return EXIT_ARGUMENT_ERROR;
+    }
     if (!check_pool_lock(config)) {
         write_stderr(POOL_LOCK_REFUSED);
         return EXIT_POOL_LOCK;
