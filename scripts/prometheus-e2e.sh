@@ -14,11 +14,16 @@
 #      shows rig1 disconnected within two scrapes of the close, the rule
 #      VlMinerPoolDisconnected pending for it, then rig1 connected again, while rig2 stayed
 #      connected throughout.
-# Each wait is bounded; the whole run takes about two minutes. The programs are stopped and the
-# temporary files removed on any exit; the logs stay in BUILD_DIR/prometheus-e2e/.
+# Everything runs in a network namespace of its own where the machine allows one (see
+# tools/sim-harness.sh). Each wait is bounded; the whole run takes about two minutes. The
+# programs are stopped and the temporary files removed on any exit; the logs stay in
+# BUILD_DIR/prometheus-e2e/.
 #
 #   scripts/prometheus-e2e.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
 set -euo pipefail
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
@@ -56,16 +61,13 @@ sleep_until() {  # Unix time
 for tool in prometheus curl jq; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target vl-gpu-miner-loopback vl-pool-sim >/dev/null
+build_programs "$BUILD_DIR"
 logs="$BUILD_DIR/prometheus-e2e"
 rm -rf "$logs"
 mkdir -p "$logs"
 logs="$(cd "$logs" && pwd)"
 pool_port="$(sed -n 's/^VL_TEST_POOL_PORT:STRING=//p' "$BUILD_DIR/CMakeCache.txt")"
 
-# shellcheck source=tools/sim-harness.sh
-source "$ROOT/tools/sim-harness.sh"
 programs_in_build prometheus-e2e "$BUILD_DIR"
 harness_begin
 miner2_pid=""
@@ -79,7 +81,8 @@ cleanup() {
 trap cleanup EXIT
 
 # A port that nothing on 127.0.0.1 listens on now, picked at random from 20000-60999 so that
-# runs beside each other rarely meet; a program that then cannot bind it fails the run clearly.
+# runs on a shared loopback rarely meet; a program that then cannot bind it fails the run
+# clearly.
 taken_ports=" $pool_port "
 free_port() {
     local port
