@@ -55,6 +55,11 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
     std::string mined_job_id;
     std::uint64_t next_nonce = 0;
     while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
+        if (args.pause != nullptr && args.pause->paused()) {
+            // Between batches: the card keeps its job and position and counts nothing.
+            args.pause->wait_while_paused();
+            continue;
+        }
         const std::optional<PoolJob> job = shared.copy_job();
         if (!job) {
             std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "health/pause_gate.h"
 #include "mining/batch_device.h"
 #include "model/miner_shared.h"
 
@@ -19,6 +20,8 @@ struct MiningThreadArgs {
     std::uint64_t card_index = 0;
     std::uint32_t threads = 0;  // GPU threads per batch, normalised
     std::uint32_t iters = 1;    // nonces per GPU thread per batch, normalised
+    // Closed while the card is too hot; the loop then waits between batches. None: never.
+    health::PauseGate* pause = nullptr;
 };
 
 // How long an idle card waits before looking for a job again.

@@ -149,6 +149,30 @@ TEST(ParseCommandLine, WalkRules) {
     EXPECT_FALSE(parse_config({"--rig", "--list-gpus"}).list_gpus);
 }
 
+TEST(ParseCommandLine, TemperatureLimit) {
+    EXPECT_EQ(parse_config({"--wallet", "w"}).temp_limit, std::nullopt);  // off by default
+    for (const auto& [text, limit] : {std::pair{"40", 40u}, {"110", 110u}, {"+090", 90u}}) {
+        EXPECT_EQ(parse_config({"--temp-limit", text}).temp_limit, limit) << text;
+    }
+    EXPECT_EQ(parse_config({"--temp-limit", "80", "--temp-limit", "85"}).temp_limit, 85u);
+
+    // Outside 40..110, not a number or no value at all: an argument error, never a quiet default.
+    for (std::vector<std::string_view> args :
+         std::vector<std::vector<std::string_view>>{{"--temp-limit", "39"},
+                                                    {"--temp-limit", "111"},
+                                                    {"--temp-limit", "-50"},
+                                                    {"--temp-limit", "90C"},
+                                                    {"--temp-limit", ""},
+                                                    {"--temp-limit", "4294967336"},
+                                                    {"--wallet", "w", "--temp-limit"}}) {
+        const auto result = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << args.back();
+        EXPECT_EQ(std::get<CommandLineExit>(result).kind, CommandLineExit::Kind::bad_value);
+        EXPECT_EQ(std::get<CommandLineExit>(result).argument,
+                  "--temp-limit must be a whole number of degrees from 40 to 110");
+    }
+}
+
 TEST(ParseCommandLine, EarlyExits) {
     using Kind = CommandLineExit::Kind;
     struct Case {

@@ -56,6 +56,8 @@ TEST(ProgramCommandLine, EarlyExitsAndErrors) {
         {"host refused before port", {"--wallet", WALLET_UPPER, "--host", host + "x", "--port",
                                       port}, 3, "", REFUSED},
         {"wallet checked before lock", {"--wallet", "x", "--port", "1"}, 2, "", WALLET_ERR},
+        {"temperature limit too low", {"--wallet", WALLET_UPPER, "--temp-limit", "39"}, 2, "",
+         "error: --temp-limit must be a whole number of degrees from 40 to 110\n" + USAGE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +78,7 @@ TEST(ProgramCommandLine, AcceptedCommandLinesPassThePoolLock) {
         {"--wallet", WALLET_UPPER, "--port", "+" + port},
         {"--wallet", WALLET_UPPER, "--port", "00" + port},
         {"--wallet", WALLET_UPPER, "--threads", "abc", "--iters", "0", "--batch", "-5"},
+        {"--wallet", WALLET_UPPER, "--temp-limit", "110"},
     };
     for (auto args : accepted) {
         // An out-of-range card index ends the run right after the pool lock, on any machine.

@@ -5,6 +5,7 @@
 
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
+#include "bin/vl-gpu-miner/test_sensors.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "support/expected_agent.h"
 
@@ -101,6 +102,30 @@ TEST(CardFault, ReadsCardBatchesAndKind) {
         EXPECT_EQ(fault.value().after_batches, c.after_batches);
         EXPECT_EQ(fault.value().point, c.point);
     }
+}
+
+TEST(SensorTestSetting, AddressesByCardIndex) {
+    using Addresses = std::vector<std::string>;
+    struct Case {
+        const char* addresses;
+        Addresses expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"0000:03:00.0", {"0000:03:00.0"}},
+        {",0000:04:00.0", {"", "0000:04:00.0"}},
+        {"0000:03:00.0,", {"0000:03:00.0", ""}},
+        {"0000:03:00.0,,0000:c1:00.1", {"0000:03:00.0", "", "0000:c1:00.1"}},
+    };
+    for (const Case& c : cases) {
+        const auto setting = parse_sensor_setting("/tmp/fixture", c.addresses);
+        ASSERT_TRUE(setting.ok()) << c.addresses;
+        EXPECT_EQ(setting.value().sysfs_root, "/tmp/fixture");
+        EXPECT_EQ(setting.value().pci_addresses, c.expected) << c.addresses;
+    }
+    EXPECT_FALSE(parse_sensor_setting("/tmp/fixture", "../../etc,").ok());
+    EXPECT_FALSE(parse_sensor_setting("/tmp/fixture", "0000:03:00").ok());
+    EXPECT_FALSE(parse_sensor_setting("", "0000:03:00.0").ok());
 }
 
 }  // namespace

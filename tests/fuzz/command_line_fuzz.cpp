@@ -32,7 +32,7 @@ std::optional<std::uint64_t> reference_decimal(std::string_view text, unsigned b
 bool same_config(const MinerConfig& a, const MinerConfig& b) {
     return a.wallet == b.wallet && a.rig == b.rig && a.host == b.host && a.port == b.port &&
            a.threads == b.threads && a.iters == b.iters && a.gpu_index == b.gpu_index &&
-           a.list_gpus == b.list_gpus;
+           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit;
 }
 
 // The option rules, walked plainly.
@@ -77,6 +77,13 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
             }
         } else if (name == "--gpu-index") {
             if (value) config.gpu_index = reference_decimal(*value, 64);
+        } else if (name == "--temp-limit") {
+            const auto limit = value ? reference_decimal(*value, 32) : std::nullopt;
+            if (!limit || *limit < 40 || *limit > 110) {
+                return CommandLineExit{
+                    Kind::bad_value, "--temp-limit must be a whole number of degrees from 40 to 110"};
+            }
+            config.temp_limit = static_cast<unsigned>(*limit);
         } else {
             return CommandLineExit{Kind::unknown_arg, std::string(name)};
         }

@@ -1,7 +1,9 @@
 #include "mining/mining_thread.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <ctime>
 #include <thread>
 
 #include "mining/fake_card.h"
@@ -223,6 +225,51 @@ TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     miner.join();
     EXPECT_TRUE(card.calls.empty());
     EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+}
+
+// CPU time a thread has used.
+std::chrono::nanoseconds cpu_time(std::thread& thread) {
+    clockid_t clock;
+    timespec used{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &used) != 0) {
+        ADD_FAILURE() << "no CPU clock for the thread";
+    }
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsItsWindow) {
+    using namespace std::chrono_literals;
+    shared.replace_job(job("a", 0x00));
+    health::PauseGate gate;
+    std::atomic<bool> batch_two_done{false};
+    FakeCard card;
+    card.then_nothing();
+    card.then({BatchOutcome{}, [&] {
+                   gate.pause();  // while the second batch runs
+                   batch_two_done = true;
+               }});
+    card.then_nothing(2);  // after the resume; then the script ends and the loop returns
+
+    MiningThreadArgs args{0, 1000, 4};
+    args.pause = &gate;
+    std::thread loop(
+        [&] { run_mining_loop(card, shared, args, [](auto, auto, const auto&, auto) {}); });
+    while (!batch_two_done) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(50ms);  // the loop reaches the gate
+
+    const auto cpu_before = cpu_time(loop);
+    std::this_thread::sleep_for(500ms);
+    const auto cpu_paused = cpu_time(loop) - cpu_before;
+    EXPECT_EQ(card.calls.size(), 2u);                     // the running batch completed, no more
+    EXPECT_EQ(shared.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
+    EXPECT_LT(cpu_paused, 50ms) << "the paused thread used CPU: it spins";
+
+    gate.resume();
+    loop.join();
+    ASSERT_EQ(card.calls.size(), 5u);
+    EXPECT_EQ(card.calls[2].base_nonce, card.calls[1].base_nonce + 4000);  // same window, on
+    EXPECT_EQ(shared.hash_counts[0].load(), 4u * 4000u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus };
+enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus, temp_limit };
 
 std::optional<Option> option_named(std::string_view name) {
     if (name == "--wallet") return Option::wallet;
@@ -24,6 +24,7 @@ std::optional<Option> option_named(std::string_view name) {
     if (name == "--iters") return Option::iters;
     if (name == "--gpu-index") return Option::gpu_index;
     if (name == "--list-gpus") return Option::list_gpus;
+    if (name == "--temp-limit") return Option::temp_limit;
     return std::nullopt;
 }
 
@@ -96,6 +97,17 @@ std::variant<MinerConfig, CommandLineExit> parse_command_line(
             case Option::gpu_index:
                 if (has_value) config.gpu_index = parse_decimal(value, 64);
                 break;
+            case Option::temp_limit: {
+                const auto limit = has_value ? parse_decimal(value, 32) : std::nullopt;
+                if (!limit || *limit < MIN_TEMP_LIMIT || *limit > MAX_TEMP_LIMIT) {
+                    return CommandLineExit{CommandLineExit::Kind::bad_value,
+                                           "--temp-limit must be a whole number of degrees from " +
+                                               std::to_string(MIN_TEMP_LIMIT) + " to " +
+                                               std::to_string(MAX_TEMP_LIMIT)};
+                }
+                config.temp_limit = static_cast<unsigned>(*limit);
+                break;
+            }
             case Option::list_gpus: break;
         }
     }

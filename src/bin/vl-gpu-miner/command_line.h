@@ -33,6 +33,7 @@ struct MinerConfig {
     std::uint32_t iters = 1;
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
+    std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit
     std::string pool_host;       // always the built-in host
     std::uint16_t pool_port = 0; // always the built-in port
     std::string worker;          // "{wallet}.{rig}"
@@ -46,9 +47,12 @@ struct CommandLineExit {
         usage,         // USAGE_TEXT on stderr, status 0
         unknown_arg,   // "unknown arg: {argument}" and the usage text on stderr, status 2
         invalid_utf8,  // a fatal message on stderr, non-zero status
+        bad_value,     // "error: {argument}" and the usage text on stderr, status 2
     };
     Kind kind;
-    std::string argument;  // the offending argument (unknown_arg) or its position (invalid_utf8)
+    // The offending argument (unknown_arg), its position (invalid_utf8) or what is wrong with a
+    // value (bad_value).
+    std::string argument;
 };
 
 // Strict decimal: optional "+", then one or more ASCII digits, at most the largest value of
@@ -84,6 +88,10 @@ std::pair<std::uint32_t, std::uint32_t> normalize_dispatch(std::uint32_t threads
 
 // worker = "{wallet}.{rig}", devfee_worker = "{built-in dev-fee wallet}.devfee".
 void form_worker_names(MinerConfig& config);
+
+// --temp-limit's range, in degrees Celsius.
+inline constexpr unsigned MIN_TEMP_LIMIT = 40;
+inline constexpr unsigned MAX_TEMP_LIMIT = 110;
 
 // Texts of the command-line failures.
 inline constexpr std::string_view WALLET_ERROR = "error: --wallet must be a 40-hex-char address\n";

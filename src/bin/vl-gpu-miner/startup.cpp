@@ -12,6 +12,7 @@
 
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
+#include "bin/vl-gpu-miner/card_health.h"
 #include "bin/vl-gpu-miner/command_line.h"
 #include "bin/vl-gpu-miner/console.h"
 #include "bin/vl-gpu-miner/supervision.h"
@@ -44,6 +45,9 @@ int finish_early(const CommandLineExit& exit) {
             return 0;
         case CommandLineExit::Kind::unknown_arg:
             write_stderr("unknown arg: " + exit.argument + "\n" + std::string(USAGE_TEXT));
+            return EXIT_ARGUMENT_ERROR;
+        case CommandLineExit::Kind::bad_value:
+            write_stderr("error: " + exit.argument + "\n" + std::string(USAGE_TEXT));
             return EXIT_ARGUMENT_ERROR;
         case CommandLineExit::Kind::invalid_utf8:
             write_stderr("FATAL: command-line argument " + exit.argument + " is not valid UTF-8\n");
@@ -152,6 +156,15 @@ int run_program(std::span<const std::string_view> args) {
     // One reference for the main thread, one for every worker thread; none is ever released.
     auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
                                                 std::move(labels));
+    std::vector<std::string> pci_addresses(cards.size());
+    if (const auto setting = requested_sensor_setting()) {
+        for (std::size_t k = 0; k < cards.size() && k < setting->pci_addresses.size(); ++k) {
+            if (!setting->pci_addresses[k].empty()) pci_addresses[k] = setting->pci_addresses[k];
+        }
+    }
+    auto health =
+        start_health_monitor(pci_addresses, config.temp_limit, requested_sensor_setting());
+    if (!health) return fail_to_spawn(health.error());
     for (std::size_t k = 0; k < cards.size(); ++k) {
         std::shared_ptr<BatchDevice> device;
         if (fault_hits(fault, cards[k].position, false)) {
@@ -159,8 +172,10 @@ int run_program(std::span<const std::string_view> args) {
         } else {
             device = std::make_shared<GpuBatchDevice>(std::move(cards[k].miner));
         }
-        const MiningThreadArgs thread_args{k, config.threads, config.iters};
-        auto started = spawn_detached([device, shared, thread_args] {
+        MiningThreadArgs thread_args{k, config.threads, config.iters};
+        if (health.value() != nullptr) thread_args.pause = &health.value()->gate(k);
+        // The gate lives in the monitor, which the thread keeps alive.
+        auto started = spawn_detached([device, shared, thread_args, monitor = health.value()] {
             run_mining_loop(*device, *shared, thread_args,
                             [&shared = *shared](std::uint64_t card, std::uint64_t nonce,
                                                 const std::string& job_id,

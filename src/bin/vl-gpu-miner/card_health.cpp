@@ -1,0 +1,42 @@
+#include "bin/vl-gpu-miner/card_health.h"
+
+#include "bin/vl-gpu-miner/console.h"
+#include "mining/spawn.h"
+
+namespace vl {
+
+Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
+    const std::vector<std::string>& pci_addresses, std::optional<unsigned> temp_limit,
+    const std::optional<SensorTestSetting>& test_setting) {
+    std::vector<std::optional<std::string>> addresses;
+    for (const std::string& address : pci_addresses) {
+        addresses.push_back(address.empty() ? std::nullopt : std::optional(address));
+    }
+    health::SensorSetup setup;
+    if (test_setting) setup.sysfs_root = test_setting->sysfs_root;
+    health::CardSensors sensors(addresses, setup);
+    std::shared_ptr<health::HealthMonitor> monitor;
+    std::vector<CardReadings> readings(addresses.size());
+    if (sensors.any_sensors()) {
+        monitor = std::make_shared<health::HealthMonitor>(std::move(sensors), temp_limit);
+        // The first look here, so that the limit starts with the cards' first readings.
+        for (const std::string& event : monitor->look()) log_line(event);
+        readings = monitor->latest();
+    }
+    if (temp_limit) {
+        for (std::size_t k = 0; k < readings.size(); ++k) {
+            if (!readings[k].edge_celsius && !readings[k].junction_celsius) {
+                log_line("[gpu" + std::to_string(k) + "] no temperature reading: --temp-limit " +
+                         std::to_string(*temp_limit) + " C does not apply to this card");
+            }
+        }
+    }
+    if (monitor == nullptr) return monitor;
+    auto started = spawn_detached([monitor] {
+        health::run_health_monitor(*monitor, [](std::string_view line) { log_line(line); });
+    });
+    if (!started) return started.error();
+    return monitor;
+}
+
+}  // namespace vl

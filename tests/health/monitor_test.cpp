@@ -1,0 +1,96 @@
+#include "health/monitor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "health/sysfs_fixture.h"
+
+namespace vl::health {
+namespace {
+
+using namespace std::chrono_literals;
+using Events = std::vector<std::string>;
+
+const std::string HOT = "0000:03:00.0";
+const std::string COOL = "0000:04:00.0";
+
+class Monitor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sysfs_.amdgpu(HOT);
+        sysfs_.amdgpu(COOL);
+    }
+    HealthMonitor make(std::optional<unsigned> limit) {
+        // Card 2 is a card without an address (a software card).
+        return HealthMonitor(CardSensors({HOT, COOL, std::nullopt}, {sysfs_.root(), "/none"}),
+                             limit);
+    }
+    void temperature(int celsius) {
+        sysfs_.write(HOT, "temp1_input", std::to_string(celsius * 1000));
+    }
+
+    test::SysfsFixture sysfs_;
+};
+
+TEST_F(Monitor, TheLimitPausesAndResumesTheHotCardOnly) {
+    HealthMonitor monitor = make(90);
+    EXPECT_EQ(monitor.look(), Events{});
+    temperature(91);
+    EXPECT_EQ(monitor.look(), Events{"[gpu0] paused: 91 C >= limit 90 C"});
+    EXPECT_TRUE(monitor.paused(0));
+    EXPECT_FALSE(monitor.paused(1));
+    EXPECT_FALSE(monitor.paused(2));
+    EXPECT_EQ(monitor.latest()[0].edge_celsius, 91.0);
+
+    std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
+    EXPECT_EQ(monitor.look(), Events{"[gpu0] temperature reading lost, staying paused"});
+    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_TRUE(monitor.paused(0));
+
+    temperature(86);
+    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_TRUE(monitor.paused(0));
+    temperature(85);
+    EXPECT_EQ(monitor.look(), Events{"[gpu0] resumed: 85 C"});
+    EXPECT_FALSE(monitor.paused(0));
+}
+
+TEST_F(Monitor, WithoutALimitNothingPauses) {
+    HealthMonitor monitor = make(std::nullopt);
+    temperature(120);
+    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_FALSE(monitor.paused(0));
+    EXPECT_EQ(monitor.latest()[0].edge_celsius, 120.0);
+}
+
+TEST_F(Monitor, LatestHoldsEveryCardsReadingsAndNothingForCardsWithoutSensors) {
+    HealthMonitor monitor = make(90);
+    EXPECT_EQ(monitor.latest().size(), 3u);
+    EXPECT_FALSE(monitor.latest()[0].any());  // before the first look
+    monitor.look();
+    const auto latest = monitor.latest();
+    EXPECT_EQ(latest[0].junction_celsius, 78.0);
+    EXPECT_EQ(latest[1].power_watts, 182.0);
+    EXPECT_FALSE(latest[2].any());
+}
+
+TEST(PauseGate, HoldsAWaitingThreadUntilResumed) {
+    PauseGate gate;
+    gate.wait_while_paused();  // open: returns at once
+    gate.pause();
+    std::atomic<bool> passed{false};
+    std::thread waiter([&] {
+        gate.wait_while_paused();
+        passed = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(passed.load());
+    gate.resume();
+    waiter.join();
+    EXPECT_TRUE(passed.load());
+}
+
+}  // namespace
+}  // namespace vl::health
