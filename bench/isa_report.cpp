@@ -7,9 +7,15 @@
 // floor; then a second table of modelled rates for two cards per family.
 //
 //   vl-isa-report [--spirv FILE] [--families a,b,...] [--assembly DIR] [--icd MANIFEST]
+//                 [--trixie] [--trixie-root DIR]
 //
 // --spirv inspects another build of the kernel (for example an earlier one) instead of the
-// built one; --assembly writes each family's disassembly to DIR/<family>.s.
+// built one; --assembly writes each family's disassembly to DIR/<family>.s (DIR/trixie/ for
+// the second compiler).
+//
+// --trixie adds a second compiler: Debian 13's Mesa, in a root folder made on first use by
+// mmdebstrap (about 350 MB; --trixie-root or VL_ISA_TRIXIE_ROOT names the folder, by default
+// ~/.cache/vl-gpu-miner/trixie-root), the child processes run inside it by chroot, so as root.
 //
 // Every family is inspected by a child process of its own (the driver reads RADV_FORCE_FAMILY
 // from the environment, and a crash must not end the report); the loader is restricted to the
@@ -19,11 +25,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -32,6 +40,7 @@
 #include <vector>
 
 #include "card_model.h"
+#include "gpu/driver_root.h"
 #include "gpu/isa_listing.h"
 #include "gpu/pipeline_inspection.h"
 #include "lib/gpu_miner.h"
@@ -40,12 +49,18 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using vl::bench::fixed;
 using vl::bench::with_commas;
 
-constexpr const char* DEFAULT_ICD = "/usr/share/vulkan/icd.d/radeon_icd.x86_64.json";
 constexpr const char* ROW_MARK = "vl-isa-row";
 constexpr auto CHILD_DEADLINE = std::chrono::minutes(5);
+
+// What the report puts into a driver root for its children, and where.
+constexpr const char* ROOT_TOOL_FOLDER = "/opt/vl-isa-report";
+constexpr const char* ROOT_PROGRAM = "/opt/vl-isa-report/vl-isa-report";
+constexpr const char* ROOT_SPIRV = "/opt/vl-isa-report/kernel.spv";
+constexpr const char* ROOT_ASSEMBLY = "/opt/vl-isa-report/assembly";
 
 // The arithmetic floor of one nonce in VALU instructions: 106 quarter-rounds (two compressions
 // of 7 rounds x 8, less the 6 of the first round that neither nonce word reaches) of 12
@@ -54,18 +69,27 @@ constexpr auto CHILD_DEADLINE = std::chrono::minutes(5);
 // a compare).
 constexpr double FLOOR_VALU_PER_NONCE = 106 * 12 + 16 + 2;
 
+// A Mesa whose compiler the report asks: this machine's, or one in a root folder.
+struct Compiler {
+    std::optional<fs::path> root;  // none: this machine's
+    std::string icd;               // RADV's manifest, as a path inside the root
+    std::string assembly_subfolder;
+};
+
 struct Options {
     std::string spirv_file;
     std::vector<std::string> families;
     std::string assembly_dir;
-    std::string icd = DEFAULT_ICD;
+    std::string icd;
+    bool trixie = false;
+    std::string trixie_root;
     std::string child_family;  // set in the child processes
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: vl-isa-report [--spirv FILE] [--families a,b,...] [--assembly DIR] "
-                 "[--icd MANIFEST]\n");
+                 "[--icd MANIFEST] [--trixie] [--trixie-root DIR]\n");
     return 2;
 }
 
@@ -106,8 +130,8 @@ int inspect_family(const Options& options) {
     const vl::gpu::IsaListing listing = vl::gpu::parse_isa_listing(*assembly);
     const auto loops = vl::gpu::innermost_loops(listing);
 
-    std::printf("%s\tdevice=%s\tmodule=%s\tinstructions=%zu\tloops=%zu", ROW_MARK,
-                inspection.value().device_name.c_str(),
+    std::printf("%s\tdevice=%s\tdriver=%s\tmodule=%s\tinstructions=%zu\tloops=%zu", ROW_MARK,
+                inspection.value().device_name.c_str(), inspection.value().driver_info.c_str(),
                 !options.spirv_file.empty()       ? "the file"
                 : inspection.value().int16_module ? "16-bit types"
                                                   : "plain",
@@ -130,12 +154,61 @@ int inspect_family(const Options& options) {
     return 0;
 }
 
-// ---- parent: one child per family ----
+// ---- parent: one child per family and compiler ----
 
 using Row = std::map<std::string, std::string>;
 
-// Runs this program for one family and returns its row, or a row with "error" set.
-Row run_family(const Options& options, const std::string& family) {
+// The child's side of the fork: its output goes to the pipe; inside a root it runs the copy of
+// this program put there, with an environment of its own (the caller's layers and library
+// paths mean nothing there).
+[[noreturn]] void exec_child(const Options& options, const Compiler& compiler,
+                             const std::string& family, int output) {
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    std::vector<std::string> args = {"vl-isa-report", "--child-family", family};
+    if (!options.spirv_file.empty()) {
+        args.insert(args.end(), {"--spirv", compiler.root ? ROOT_SPIRV : options.spirv_file});
+    }
+    if (!options.assembly_dir.empty()) {
+        args.insert(args.end(),
+                    {"--assembly", compiler.root ? ROOT_ASSEMBLY : options.assembly_dir});
+    }
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (!compiler.root) {
+        setenv("RADV_FORCE_FAMILY", family.c_str(), 1);
+        setenv("VK_ICD_FILENAMES", compiler.icd.c_str(), 1);
+        setenv("VK_DRIVER_FILES", compiler.icd.c_str(), 1);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    std::vector<std::string> environment = {"PATH=/usr/bin:/bin",
+                                            "HOME=/root",
+                                            "RADV_FORCE_FAMILY=" + family,
+                                            "VK_ICD_FILENAMES=" + compiler.icd,
+                                            "VK_DRIVER_FILES=" + compiler.icd,
+                                            "MESA_SHADER_CACHE_DISABLE=true"};
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    if (chroot(compiler.root->c_str()) != 0 || chdir("/") != 0) {
+        std::printf("%s\terror=chroot into %s: %s (the second compiler needs root)\n", ROW_MARK,
+                    compiler.root->c_str(), std::strerror(errno));
+        std::fflush(stdout);
+        _exit(1);
+    }
+    execve(ROOT_PROGRAM, argv.data(), envp.data());
+    std::printf("%s\terror=cannot run %s in the root: %s\n", ROW_MARK, ROOT_PROGRAM,
+                std::strerror(errno));
+    std::fflush(stdout);
+    _exit(127);
+}
+
+// Runs this program for one family and returns its row, or a row with "error" set; `output`
+// receives everything the child printed.
+Row run_family(const Options& options, const Compiler& compiler, const std::string& family,
+               std::string& output) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return Row{{"error", "pipe failed"}};
     const pid_t child = fork();
@@ -145,28 +218,13 @@ Row run_family(const Options& options, const std::string& family) {
         return Row{{"error", "fork failed"}};
     }
     if (child == 0) {
-        dup2(pipe_ends[1], STDOUT_FILENO);
-        dup2(pipe_ends[1], STDERR_FILENO);
         close(pipe_ends[0]);
-        close(pipe_ends[1]);
-        setenv("RADV_FORCE_FAMILY", family.c_str(), 1);
-        setenv("VK_ICD_FILENAMES", options.icd.c_str(), 1);
-        setenv("VK_DRIVER_FILES", options.icd.c_str(), 1);
-        std::vector<std::string> args = {"vl-isa-report", "--child-family", family};
-        if (!options.spirv_file.empty()) args.insert(args.end(), {"--spirv", options.spirv_file});
-        if (!options.assembly_dir.empty()) {
-            args.insert(args.end(), {"--assembly", options.assembly_dir});
-        }
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
-        _exit(127);
+        exec_child(options, compiler, family, pipe_ends[1]);
     }
     close(pipe_ends[1]);
 
     // The child's whole output (the driver may print warnings), up to the deadline.
-    std::string output;
+    output.clear();
     const auto deadline = std::chrono::steady_clock::now() + CHILD_DEADLINE;
     bool timed_out = false;
     for (;;) {
@@ -214,6 +272,122 @@ Row run_family(const Options& options, const std::string& family) {
     return row;
 }
 
+// The family under the first of its names that the compiler knows.
+Row run_family_names(const Options& options, const Compiler& compiler,
+                     const std::vector<std::string>& names) {
+    std::string output;
+    for (const std::string& name : names) {
+        Row row = run_family(options, compiler, name, output);
+        if (!row.contains("error") || !vl::gpu::reports_unknown_family(output)) {
+            row["family"] = name;
+            if (compiler.root && !options.assembly_dir.empty()) {
+                const fs::path made =
+                    *compiler.root / (std::string(ROOT_ASSEMBLY).substr(1) + "/" + name + ".s");
+                const fs::path wanted =
+                    fs::path(options.assembly_dir) / compiler.assembly_subfolder / (name + ".s");
+                std::error_code ignored;
+                fs::create_directories(wanted.parent_path(), ignored);
+                fs::copy_file(made, wanted, fs::copy_options::overwrite_existing, ignored);
+            }
+            return row;
+        }
+    }
+    return Row{{"error", "not known to this Mesa"}};
+}
+
+// ---- the second compiler's root ----
+
+std::uintmax_t folder_bytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file(error) && !it->is_symlink(error)) bytes += it->file_size(error);
+    }
+    return bytes;
+}
+
+std::optional<std::string> manifest_in(const fs::path& root) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(
+             root / std::string(vl::gpu::VULKAN_MANIFEST_FOLDER).substr(1), error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    const auto name = vl::gpu::radv_manifest_name(names);
+    if (!name) return std::nullopt;
+    return std::string(vl::gpu::VULKAN_MANIFEST_FOLDER) + "/" + *name;
+}
+
+// Makes the root with mmdebstrap unless it is there; its Mesa's manifest, or why not.
+vl::Result<std::string> ready_root(const fs::path& root) {
+    if (auto manifest = manifest_in(root)) return *manifest;
+    if (fs::exists(root)) {
+        return vl::Error{root.string() +
+                         " exists but holds no RADV manifest; remove it or name another folder"};
+    }
+    // mmdebstrap works in a folder of its own, renamed when it succeeded: a half-made root is
+    // never taken for a made one. One left by an interrupted run may still have the kernel's
+    // file systems mounted in it, so it is left to the user to remove.
+    const fs::path partial = root.string() + ".partial";
+    if (fs::exists(partial)) {
+        return vl::Error{"a half-made root is left at " + partial.string() +
+                         "; check that nothing is mounted under it, remove it and run again"};
+    }
+    std::error_code error;
+    fs::create_directories(root.parent_path(), error);
+    if (error) return vl::Error{"cannot create " + root.parent_path().string()};
+
+    std::vector<std::string> command =
+        vl::gpu::make_driver_root_command(vl::gpu::NEWER_DEBIAN_SUITE, partial);
+    std::fprintf(stderr, "vl-isa-report: making Debian %s's Mesa root in %s with mmdebstrap\n",
+                 std::string(vl::gpu::NEWER_DEBIAN_SUITE).c_str(), root.c_str());
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) return vl::Error{"fork failed"};
+    if (child == 0) {
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // the report's output stays the tables
+        std::vector<char*> argv;
+        for (auto& arg : command) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "vl-isa-report: cannot run mmdebstrap: %s\n", std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return vl::Error{"mmdebstrap failed (is it installed? see its output above)"};
+    }
+    fs::rename(partial, root, error);
+    if (error) return vl::Error{"cannot rename " + partial.string() + ": " + error.message()};
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fprintf(stderr, "vl-isa-report: made %s in %.0f s; it holds %s MB\n", root.c_str(),
+                 seconds, with_commas(folder_bytes(root) / 1'000'000).c_str());
+    if (auto manifest = manifest_in(root)) return *manifest;
+    return vl::Error{"the new root at " + root.string() + " holds no RADV manifest"};
+}
+
+// Puts this program (and the SPIR-V file, and a folder for the disassembly) into the root.
+std::optional<std::string> stock_root(const Options& options, const fs::path& root) {
+    const fs::path folder = root / std::string(ROOT_TOOL_FOLDER).substr(1);
+    std::error_code error;
+    fs::create_directories(folder / "assembly", error);
+    if (!error) {
+        fs::copy_file("/proc/self/exe", root / std::string(ROOT_PROGRAM).substr(1),
+                      fs::copy_options::overwrite_existing, error);
+    }
+    if (!error && !options.spirv_file.empty()) {
+        fs::copy_file(options.spirv_file, root / std::string(ROOT_SPIRV).substr(1),
+                      fs::copy_options::overwrite_existing, error);
+    }
+    if (error) return "cannot copy into " + folder.string() + ": " + error.message();
+    return std::nullopt;
+}
+
+// ---- the tables ----
+
 std::string cell(const Row& row, const std::string& key) {
     const auto found = row.find(key);
     if (found == row.end()) return "?";
@@ -229,18 +403,98 @@ std::optional<double> number(const Row& row, const std::string& key) {
     return std::strtod(found->second.c_str(), nullptr);
 }
 
+// A family of the model table by any of its names, or none.
 const vl::bench::Family* family_data(const std::string& name) {
     for (const auto& family : vl::bench::FAMILIES) {
-        if (family.name == name) return &family;
+        for (const auto& radv_name : family.radv_names) {
+            if (!radv_name.empty() && radv_name == name) return &family;
+        }
     }
     return nullptr;
 }
 
+struct FamilyRows {
+    std::string label;  // "RDNA3", or the name given
+    const vl::bench::Family* data = nullptr;
+    std::vector<Row> rows;  // one per compiler
+};
+
+std::string mesa_label(const Row& row) {
+    const auto driver = row.find("driver");
+    return driver == row.end() || driver->second.empty() ? "?"
+                                                         : vl::gpu::mesa_release(driver->second);
+}
+
 int report(const Options& options) {
-    std::vector<std::pair<std::string, Row>> rows;
-    for (const std::string& family : options.families) {
-        std::fprintf(stderr, "vl-isa-report: %s\n", family.c_str());
-        rows.emplace_back(family, run_family(options, family));
+    std::vector<Compiler> compilers;
+    std::string icd = options.icd;
+    if (icd.empty())
+        icd = manifest_in("/").value_or("/usr/share/vulkan/icd.d/radeon_icd.x86_64.json");
+    compilers.push_back(Compiler{std::nullopt, icd, ""});
+    std::string root_problem;
+    if (options.trixie) {
+        const auto folder = vl::gpu::driver_root_folder(
+            vl::gpu::NEWER_DEBIAN_SUITE,
+            !options.trixie_root.empty() ? options.trixie_root.c_str()
+                                         : std::getenv("VL_ISA_TRIXIE_ROOT"),
+            std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+        if (!folder) {
+            root_problem = "no folder for it: set HOME or give --trixie-root";
+        } else if (auto manifest = ready_root(*folder); !manifest) {
+            root_problem = manifest.error().message;
+        } else if (auto problem = stock_root(options, *folder)) {
+            root_problem = *problem;
+        } else {
+            compilers.push_back(
+                Compiler{*folder, manifest.value(), std::string(vl::gpu::NEWER_DEBIAN_SUITE)});
+        }
+        if (!root_problem.empty()) {
+            std::fprintf(stderr, "vl-isa-report: the second compiler is not available: %s\n",
+                         root_problem.c_str());
+        }
+    }
+
+    std::vector<FamilyRows> families;
+    if (options.families.empty()) {
+        for (const auto& family : vl::bench::FAMILIES) {
+            families.push_back(FamilyRows{std::string(family.architecture), &family, {}});
+        }
+    } else {
+        for (const std::string& name : options.families) {
+            const vl::bench::Family* data = family_data(name);
+            families.push_back(FamilyRows{data ? std::string(data->architecture) : name, data, {}});
+        }
+    }
+    for (std::size_t f = 0; f < families.size(); ++f) {
+        FamilyRows& family = families[f];
+        std::vector<std::string> names;
+        if (family.data != nullptr) {
+            for (const auto& name : family.data->radv_names) {
+                if (!name.empty()) names.emplace_back(name);
+            }
+        } else {
+            names.push_back(options.families[f]);
+        }
+        for (const Compiler& compiler : compilers) {
+            std::fprintf(stderr, "vl-isa-report: %s%s\n", family.label.c_str(),
+                         compiler.root ? (" in " + compiler.root->string()).c_str() : "");
+            family.rows.push_back(run_family_names(options, compiler, names));
+        }
+    }
+
+    // Each compiler by its Mesa release, as its driver reported it for any family.
+    std::vector<std::string> labels;
+    for (std::size_t c = 0; c < compilers.size(); ++c) {
+        std::string label;
+        for (const FamilyRows& family : families) {
+            if (label.empty() && family.rows[c].contains("driver")) {
+                label = "Mesa " + mesa_label(family.rows[c]);
+            }
+        }
+        if (label.empty()) {
+            label = compilers[c].root ? std::string(vl::gpu::NEWER_DEBIAN_SUITE) : "this machine";
+        }
+        labels.push_back(label);
     }
 
     std::printf(
@@ -251,26 +505,36 @@ int report(const Options& options) {
         "Nonce loop: the first innermost loop of the disassembly (from the target of its "
         "backward branch to that branch); VALU: every v_ instruction; per nonce: those on "
         "the loop's straight path, where the branches that skip rare work are taken; "
-        "floor: %s VALU per nonce\n\n",
+        "floor: %s VALU per nonce\n",
         with_commas(static_cast<std::uint64_t>(FLOOR_VALU_PER_NONCE)).c_str());
+    for (std::size_t c = 1; c < compilers.size(); ++c) {
+        std::printf("Second compiler: the Mesa in %s\n", compilers[c].root->c_str());
+    }
+    if (!root_problem.empty()) {
+        std::printf("Second compiler not available: %s\n", root_problem.c_str());
+    }
     std::printf(
-        "| family | device | module | instructions | loop VALU | VALU per nonce | VGPRs | "
-        "SGPRs | spilled VGPRs / SGPRs | waves per SIMD | per nonce / floor |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const auto& [family, row] : rows) {
-        if (row.contains("error")) {
-            std::printf("| %s | %s | | | | | | | | | |\n", family.c_str(),
-                        ("not available: " + row.at("error")).c_str());
-            continue;
+        "\n| family | Mesa | RADV family | module | instructions | loop VALU | VALU per nonce | "
+        "VGPRs | SGPRs | spilled VGPRs / SGPRs | waves per SIMD | per nonce / floor |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const FamilyRows& family : families) {
+        for (std::size_t c = 0; c < family.rows.size(); ++c) {
+            const Row& row = family.rows[c];
+            if (row.contains("error")) {
+                std::printf("| %s | %s | not available: %s | | | | | | | | | |\n",
+                            family.label.c_str(), labels[c].c_str(), row.at("error").c_str());
+                continue;
+            }
+            const auto per_nonce = number(row, "nonce_valu");
+            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s / %s | %s | %s |\n",
+                        family.label.c_str(), labels[c].c_str(), cell(row, "family").c_str(),
+                        cell(row, "module").c_str(), cell(row, "instructions").c_str(),
+                        cell(row, "loop_valu").c_str(), cell(row, "nonce_valu").c_str(),
+                        cell(row, "vgprs").c_str(), cell(row, "sgprs").c_str(),
+                        cell(row, "spilled_vgprs").c_str(), cell(row, "spilled_sgprs").c_str(),
+                        cell(row, "waves").c_str(),
+                        per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
         }
-        const auto per_nonce = number(row, "nonce_valu");
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s / %s | %s | %s |\n",
-                    family.c_str(), cell(row, "device").c_str(), cell(row, "module").c_str(),
-                    cell(row, "instructions").c_str(), cell(row, "loop_valu").c_str(),
-                    cell(row, "nonce_valu").c_str(), cell(row, "vgprs").c_str(),
-                    cell(row, "sgprs").c_str(), cell(row, "spilled_vgprs").c_str(),
-                    cell(row, "spilled_sgprs").c_str(), cell(row, "waves").c_str(),
-                    per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
     }
 
     std::printf(
@@ -278,22 +542,28 @@ int report(const Options& options) {
         "boost clock / VALU per nonce (no scalar, memory or scheduling cost; the vendor's "
         "boost clock)\n\n",
         vl::bench::LANES_PER_COMPUTE_UNIT);
-    std::printf("| family | card | CUs | boost | model | card | CUs | boost | model |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
-    for (const auto& [family, row] : rows) {
-        const vl::bench::Family* data = family_data(family);
-        const auto per_nonce = number(row, "nonce_valu");
-        if (data == nullptr) continue;
-        std::printf("| %s (%s)", family.c_str(), std::string(data->architecture).c_str());
-        for (const vl::bench::Card& card : data->cards) {
-            const std::string model =
-                per_nonce && *per_nonce > 0
-                    ? fixed(vl::bench::modelled_rate(card, *per_nonce) / 1e9, 2) + " GH/s"
-                    : "no figure";
-            std::printf(" | %s | %u | %u MHz | %s", std::string(card.name).c_str(),
-                        card.compute_units, card.boost_mhz, model.c_str());
+    std::printf("| family | card | CUs | boost");
+    for (std::size_t c = 0; c < compilers.size(); ++c) {
+        std::printf(" | model, %s", labels[c].c_str());
+    }
+    std::printf(" |\n|---|---|---|---");
+    for (std::size_t c = 0; c < compilers.size(); ++c) std::printf("|---");
+    std::printf("|\n");
+    for (const FamilyRows& family : families) {
+        if (family.data == nullptr) continue;
+        for (const vl::bench::Card& card : family.data->cards) {
+            std::printf("| %s | %s | %u | %u MHz", family.label.c_str(),
+                        std::string(card.name).c_str(), card.compute_units, card.boost_mhz);
+            for (const Row& row : family.rows) {
+                const auto per_nonce = number(row, "nonce_valu");
+                const std::string model =
+                    per_nonce && *per_nonce > 0 && !row.contains("error")
+                        ? fixed(vl::bench::modelled_rate(card, *per_nonce) / 1e9, 2) + " GH/s"
+                        : "no figure";
+                std::printf(" | %s", model.c_str());
+            }
+            std::printf(" |\n");
         }
-        std::printf(" |\n");
     }
     return 0;
 }
@@ -311,6 +581,11 @@ int main(int argc, char** argv) {
             options.assembly_dir = argv[++i];
         } else if (arg == "--icd" && has_value) {
             options.icd = argv[++i];
+        } else if (arg == "--trixie") {
+            options.trixie = true;
+        } else if (arg == "--trixie-root" && has_value) {
+            options.trixie = true;
+            options.trixie_root = argv[++i];
         } else if (arg == "--child-family" && has_value) {
             options.child_family = argv[++i];
         } else if (arg == "--families" && has_value) {
@@ -323,10 +598,5 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.child_family.empty()) return inspect_family(options);
-    if (options.families.empty()) {
-        for (const auto& family : vl::bench::FAMILIES) {
-            options.families.emplace_back(family.name);
-        }
-    }
     return report(options);
 }

@@ -5,8 +5,9 @@
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
 # package and its checks; prometheus (promtool for the alerting rules, the server for the
 # prometheus stage), curl and jq serve the rules' tests and that stage; iproute2's ip brings up
-# the loopback of the scripts' private network namespaces). Does nothing when every one of them
-# is installed already.
+# the loopback of the scripts' private network namespaces; mmdebstrap makes the Debian 13 root
+# whose Mesa vl-isa-report --trixie compares with this machine's). Does nothing when every one
+# of them is installed already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
@@ -17,6 +18,7 @@ PACKAGES=(
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
     prometheus curl jq
     iproute2 util-linux
+    mmdebstrap
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #include "gpu/adapter_selection.h"
 
 #include <array>
+#include <cstdio>
 
-#include "bin/vl-gpu-miner/utf8.h"
+#include "base/utf8.h"
 
 namespace vl {
 
@@ -106,6 +107,13 @@ Result<std::vector<std::size_t>> select_candidates(std::span<const AdapterDescri
             "adapters for testing)"};
     }
     return candidates;
+}
+
+std::string format_pci_address(std::uint32_t domain, std::uint32_t bus, std::uint32_t device,
+                               std::uint32_t function) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04x:%02x:%02x.%x", domain, bus, device, function);
+    return text;
 }
 
 }  // namespace vl

@@ -20,7 +20,14 @@ struct AdapterDescription {
     std::string adapter_name;
     std::uint8_t backend = 0;  // 1 = Vulkan, the only back end enumerated
     std::uint8_t device_type = 0;
+    // "domain:bus:device.function" in hexadecimal (0000:03:00.0); empty where the driver does
+    // not offer VK_EXT_pci_bus_info (lavapipe, for one).
+    std::string pci_address;
 };
+
+// The PCI address text of a device: 4, 2 and 2 hex digits, then the function's.
+std::string format_pci_address(std::uint32_t domain, std::uint32_t bus, std::uint32_t device,
+                               std::uint32_t function);
 
 inline constexpr std::uint8_t BACKEND_VULKAN = 1;
 

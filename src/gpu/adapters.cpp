@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl {
@@ -17,6 +17,27 @@ std::optional<Adapter> AdapterInventory::take(std::size_t index) {
     if (index >= adapters.size()) return std::nullopt;
     return std::exchange(adapters[index], std::nullopt);
 }
+
+namespace {
+
+// Queried only where the driver offers the extension (and Vulkan 1.1 for the query itself).
+std::string pci_address_of(const gpu::Instance& instance, VkPhysicalDevice device,
+                           const VkPhysicalDeviceProperties& properties) {
+    if (instance.api_version() < VK_API_VERSION_1_1 ||
+        properties.apiVersion < VK_API_VERSION_1_1 ||
+        !gpu::offers_device_extension(device, VK_EXT_PCI_BUS_INFO_EXTENSION_NAME)) {
+        return "";
+    }
+    VkPhysicalDevicePCIBusInfoPropertiesEXT pci{};
+    pci.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PCI_BUS_INFO_PROPERTIES_EXT;
+    VkPhysicalDeviceProperties2 both{};
+    both.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+    both.pNext = &pci;
+    vkGetPhysicalDeviceProperties2(device, &both);
+    return format_pci_address(pci.pciDomain, pci.pciBus, pci.pciDevice, pci.pciFunction);
+}
+
+}  // namespace
 
 AdapterInventory enumerate_adapters() {
     AdapterInventory inventory;
@@ -41,6 +62,7 @@ AdapterInventory enumerate_adapters() {
         description.backend = BACKEND_VULKAN;
         // Vulkan's physical device types are the codes 0..4 of the description.
         description.device_type = static_cast<std::uint8_t>(properties.deviceType);
+        description.pci_address = pci_address_of(*inventory.instance, device, properties);
         inventory.descriptions.push_back(std::move(description));
         inventory.adapters.emplace_back(
             Adapter(std::make_unique<Adapter::State>(Adapter::State{inventory.instance, device})));

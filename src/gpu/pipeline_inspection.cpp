@@ -9,23 +9,6 @@
 namespace vl::gpu {
 namespace {
 
-bool offers_extension(VkPhysicalDevice physical_device, const char* name) {
-    std::uint32_t count = 0;
-    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, nullptr) !=
-        VK_SUCCESS) {
-        return false;
-    }
-    std::vector<VkExtensionProperties> extensions(count);
-    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, extensions.data()) !=
-        VK_SUCCESS) {
-        return false;
-    }
-    for (const auto& extension : extensions) {
-        if (std::strcmp(extension.extensionName, name) == 0) return true;
-    }
-    return false;
-}
-
 double statistic_value(const VkPipelineExecutableStatisticKHR& statistic) {
     switch (statistic.format) {
         case VK_PIPELINE_EXECUTABLE_STATISTIC_FORMAT_BOOL32_KHR:
@@ -158,7 +141,7 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     devices.resize(count);
     VkPhysicalDevice physical_device = nullptr;
     for (VkPhysicalDevice candidate : devices) {
-        if (offers_extension(candidate, VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME)) {
+        if (offers_device_extension(candidate, VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME)) {
             physical_device = candidate;
             break;
         }
@@ -174,6 +157,15 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
+    if (offers_device_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
+        VkPhysicalDeviceDriverProperties driver{};
+        driver.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DRIVER_PROPERTIES;
+        VkPhysicalDeviceProperties2 properties2{};
+        properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+        properties2.pNext = &driver;
+        vkGetPhysicalDeviceProperties2(physical_device, &properties2);
+        inspection.driver_info = driver.driverInfo;
+    }
 
     const ChosenModule module = choose_module(physical_device, setup);
     const VkPhysicalDeviceFeatures features = features_for(module);

@@ -41,6 +41,7 @@ struct PipelineExecutable {
 
 struct PipelineInspection {
     std::string device_name;    // the physical device the pipeline was built for
+    std::string driver_info;    // the driver's own version text ("Mesa 25.0.7"), when it gives one
     bool int16_module = false;  // built from the setup's 16-bit-types module
     std::vector<PipelineExecutable> executables;
 };

@@ -131,4 +131,21 @@ void Instance::set_object_name(VkDevice device, VkObjectType type, std::uint64_t
     static_cast<void>(set_name_(device, &info));
 }
 
+bool offers_device_extension(VkPhysicalDevice physical_device, const char* name) {
+    std::uint32_t count = 0;
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, nullptr) !=
+        VK_SUCCESS) {
+        return false;
+    }
+    std::vector<VkExtensionProperties> extensions(count);
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, extensions.data()) !=
+        VK_SUCCESS) {
+        return false;
+    }
+    for (const auto& extension : extensions) {
+        if (std::strcmp(extension.extensionName, name) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace vl::gpu

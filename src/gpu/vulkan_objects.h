@@ -22,6 +22,9 @@ std::string vk_failure(std::string_view call, VkResult result);
 
 // The Vulkan instance and what the layer loads from it. Shared by the inventory, its adapters
 // and every device opened on them, so that it is destroyed after the last of them.
+// Whether the physical device offers the named device extension.
+bool offers_device_extension(VkPhysicalDevice physical_device, const char* name);
+
 class Instance {
   public:
     // Vulkan 1.1 when the loader offers it; the debug-utils extension when present.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 
 namespace vl {
 namespace {
@@ -50,6 +50,9 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
     const std::uint64_t nonces_per_dispatch = std::uint64_t{args.threads} * args.iters;
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = shared.hash_counts[args.card_index];
+    CardCounters& status = shared.card(args.card_index);
+    status.threads.store(args.threads);
+    status.iters.store(args.iters);
     log_line(start_line(shared, args, nonces_per_dispatch));
 
     std::string mined_job_id;
@@ -62,6 +65,7 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
         }
         const std::optional<PoolJob> job = shared.copy_job();
         if (!job) {
+            status.state.store(CardState::ready);
             std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
             continue;
         }
@@ -70,11 +74,13 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
             next_nonce = shared.base_nonce.load() + offset;  // wraps modulo 2^64
         }
 
+        status.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
         const Result<BatchOutcome> batch =
             card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
                            args.threads, args.iters);
         if (!batch) {
+            status.state.store(CardState::lost);
             log_line("[gpu" + std::to_string(args.card_index) +
                      "] device lost: " + batch.error().message + " (card stopped)");
             return;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "model/file_descriptor.h"
+#include "model/miner_status.h"
 #include "model/mining_header.h"
 
 namespace vl {
@@ -27,25 +29,22 @@ struct PoolJob {
 
 // The record every thread meets in: the pool session fills it, the mining threads take work
 // from it and count into it, the reporter reads it. Created once, shared for the whole run.
-class MinerShared {
+// Its MinerStatus part (names, counters, states, pool and job status, rates) is all that a
+// reader of the miner's state is given; the job slot, the writer slot and the request
+// numbering below are for the threads that mine and talk to the pool.
+class MinerShared : public MinerStatus {
   public:
     MinerShared(std::string worker_name, std::string devfee_worker_name,
-                std::vector<std::string> labels);
+                std::vector<std::string> labels, std::vector<std::string> pci_addresses = {});
     MinerShared(const MinerShared&) = delete;
     MinerShared& operator=(const MinerShared&) = delete;
 
-    const std::string worker;
-    const std::string devfee_worker;
-    // One counter per ready card: nonces that card has been asked to test.
-    const std::unique_ptr<std::atomic<std::uint64_t>[]> hash_counts;
-    const std::vector<std::string> card_labels;  // "{adapter name} ({back end})"
-
-    std::size_t card_count() const noexcept { return card_labels.size(); }
+    const MinerStatus& status() const noexcept { return *this; }
 
     // --- job slot (guarded by job_mutex_) ---
     std::optional<PoolJob> copy_job() const;
-    // Stores the job as the newest connection's.
-    void replace_job(PoolJob job);
+    // Stores the job as the newest connection's; the height is the pool's, when it gave one.
+    void replace_job(PoolJob job, std::optional<std::uint64_t> height = std::nullopt);
     // Replaces target and zero_bits of the present job; false (and nothing changes) without one.
     bool retarget_job(const Hash256& share_target, std::uint32_t zero_bits);
     void clear_job();
@@ -53,11 +52,14 @@ class MinerShared {
     std::atomic<std::uint64_t> base_nonce{0};
     std::atomic<std::uint64_t> next_submit_id{10};  // ids 1 and 2 are subscribe and authorize
     std::atomic<std::uint64_t> verified_shares{0};
-    std::atomic<std::uint64_t> submitted{0};
-    std::atomic<std::uint64_t> accepted{0};
-    std::atomic<std::uint64_t> rejected{0};
-    std::atomic<std::uint64_t> low_diff_rejects{0};
-    std::atomic<std::uint64_t> cpu_filtered{0};
+
+    // Which card sent which submit request, so that the pool's verdict (which names only the
+    // request id) can be counted for that card. Bounded: the oldest requests are forgotten
+    // first, so a pool that never answers costs at most SUBMIT_LEDGER_SIZE entries.
+    static constexpr std::size_t SUBMIT_LEDGER_SIZE = 4096;
+    void remember_submit(std::uint64_t request_id, std::uint64_t card_index);
+    // The card of a request still remembered, which is forgotten then; nullopt otherwise.
+    std::optional<std::uint64_t> take_submit(std::uint64_t request_id);
 
     // --- writer slot (guarded by writer_mutex) ---
     // The sending side of the pool connection; absent while disconnected. send_line() holds
@@ -79,6 +81,9 @@ class MinerShared {
   private:
     mutable std::mutex job_mutex_;
     std::optional<PoolJob> job_;  // guarded by job_mutex_
+
+    std::mutex ledger_mutex_;
+    std::map<std::uint64_t, std::uint64_t> ledger_;  // request id -> card; guarded by ledger_mutex_
 };
 
 }  // namespace vl

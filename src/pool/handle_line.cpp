@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "pool/fields.h"
 
 namespace vl {
@@ -26,12 +26,12 @@ void handle_notify(MinerShared& shared, std::string_view line) {
     std::copy(prefix->begin(), prefix->end(), job.header_prefix.begin());
     job.share_target = *target;
     job.zero_bits = leading_zero_bits(*target);
-    const std::uint64_t height = number_field(line, "height").value_or(0);
+    const std::optional<std::uint64_t> height = number_field(line, "height");
 
-    std::string message = "JOB " + job.job_id + " height=" + std::to_string(height) +
+    std::string message = "JOB " + job.job_id + " height=" + std::to_string(height.value_or(0)) +
                           " zero_bits=" + std::to_string(job.zero_bits) +
                           " share_target=" + to_hex(job.share_target);
-    shared.replace_job(std::move(job));
+    shared.replace_job(std::move(job), height);
     log_line(message);
 }
 
@@ -45,12 +45,21 @@ void handle_set_target(MinerShared& shared, std::string_view line) {
              " share_target=" + to_hex(*target));
 }
 
-void handle_verdict(MinerShared& shared, std::string_view line) {
+// The card that sent the request the verdict names, if it was one of ours and is remembered.
+CardCounters* verdict_card(MinerShared& shared, std::uint64_t request_id) {
+    const std::optional<std::uint64_t> card = shared.take_submit(request_id);
+    if (!card || *card >= shared.card_count()) return nullptr;
+    return &shared.card(*card);
+}
+
+void handle_verdict(MinerShared& shared, std::string_view line, std::uint64_t request_id) {
     if (result_flag(line) == true) {
         shared.accepted.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id)) card->accepted.fetch_add(1);
         log_line("ACCEPTED  (result:true)  " + std::string(trim_white_space(line)));
     } else if (raw_value(line, "error")) {
         shared.rejected.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id)) card->rejected.fetch_add(1);
         if (mentions_low_difficulty(line)) shared.low_diff_rejects.fetch_add(1);
         log_line("REJECTED  " + std::string(trim_white_space(line)));
     }
@@ -81,7 +90,7 @@ void handle_line(MinerShared& shared, std::string_view line) {
         }
         return;
     }
-    if (number_field(line, "id")) handle_verdict(shared, line);
+    if (const auto id = number_field(line, "id")) handle_verdict(shared, line, *id);
 }
 
 }  // namespace vl

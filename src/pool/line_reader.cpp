@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "bin/vl-gpu-miner/utf8.h"
+#include "base/utf8.h"
 
 namespace vl {
 

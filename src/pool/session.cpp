@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "pool/connect.h"
 #include "pool/fields.h"
 #include "pool/handle_line.h"
@@ -97,6 +97,7 @@ bool await_authorize_response(MinerShared& shared, LineReader& reader) {
 
 std::string run_session(MinerShared& shared, std::string_view host, std::uint16_t port,
                         std::string_view agent) {
+    shared.note_pool_address(host, port);
     log_line("connecting to " + std::string(host) + ":" + std::to_string(port) + " ...");
     auto connection = connect_tcp(host, port);
     if (!connection) return "connect: " + connection.error().message;

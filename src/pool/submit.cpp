@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "pool/fields.h"
 #include "pool/send_line.h"
 
@@ -32,11 +32,16 @@ void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t n
     const std::string card = "[gpu" + std::to_string(card_index) + "] ";
 
     const std::string line = submit_request(id, worker, job_id, nonce);
+    // Remembered before the send: the verdict can come back before send_line returns.
+    shared.remember_submit(id, card_index);
     if (connection ? send_line_on(shared, *connection, line) : send_line(shared, line)) {
         shared.submitted.fetch_add(1);
+        if (card_index < shared.card_count()) shared.card(card_index).submitted.fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
                  " nonce=" + nonce_hex(nonce) + " job=" + std::string(job_id));
     } else {
+        shared.take_submit(id);
+        shared.dropped.fetch_add(1);
         log_line(card + "submit dropped (disconnected) nonce=" + nonce_hex(nonce));
     }
 }

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/utf8.h"
 #include "bin/vl-gpu-miner/command_line.h"
-#include "bin/vl-gpu-miner/utf8.h"
 #include "fuzz/fuzz_check.h"
 
 namespace vl {

@@ -13,7 +13,7 @@ namespace vl {
 namespace {
 
 AdapterDescription adapter(const char* name, std::uint8_t device_type) {
-    return AdapterDescription{name, BACKEND_VULKAN, device_type};
+    return AdapterDescription{name, BACKEND_VULKAN, device_type, ""};
 }
 
 const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
@@ -50,6 +50,12 @@ TEST(AdapterNames, ListingLineAndCardLabel) {
               "  [adapter12] llvmpipe (LLVM 15.0.6, 256 bits) (Vulkan) type=Cpu");
     EXPECT_EQ(adapter_listing_line(3, VIRTUAL), "  [adapter3] virtio-gpu (Vulkan) type=VirtualGpu");
     EXPECT_EQ(card_label(INTEGRATED), "Intel UHD 770 (Vulkan)");
+}
+
+TEST(AdapterNames, PciAddressInDomainBusDeviceFunctionForm) {
+    EXPECT_EQ(format_pci_address(0, 3, 0, 0), "0000:03:00.0");
+    EXPECT_EQ(format_pci_address(0x10000, 0xc1, 0x1f, 7), "10000:c1:1f.7");
+    EXPECT_EQ(format_pci_address(0xabcd, 0xff, 0x1a, 1), "abcd:ff:1a.1");
 }
 
 TEST(Classification, SortsByDeviceTypeOnly) {

@@ -72,7 +72,9 @@ TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     shared.replace_job(job("a", 0xFF, 7));
     FakeCard card;
     card.then_nothing(2);
+    CardState during_batch = CardState::ready;
     card.then({BatchOutcome{}, [&] {
+                   during_batch = shared.card(1).state.load();
                    shared.base_nonce = 9000;
                    shared.replace_job(job("b", 0xFF));
                }});
@@ -92,6 +94,12 @@ TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     EXPECT_EQ(card.calls[0].header.bytes, assemble_header(job("a", 0xFF).header_prefix, 0).bytes);
     EXPECT_EQ(shared.hash_counts[1].load(), 4u * 4000u);  // the lost batch is not counted
     EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+    // The status shows the lost card with the geometry it ran; the other never started.
+    EXPECT_EQ(during_batch, CardState::mining);
+    EXPECT_EQ(shared.card(1).state.load(), CardState::lost);
+    EXPECT_EQ(shared.card(1).threads.load(), 1000u);
+    EXPECT_EQ(shared.card(1).iters.load(), 4u);
+    EXPECT_EQ(shared.card(0).state.load(), CardState::ready);
 }
 
 TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {

@@ -40,5 +40,60 @@ TEST(RateReport, GuardsTinyIntervalsAndFallingCounters) {
     EXPECT_EQ(report.next(shared, 1.0).substr(0, 14), "[gpu0] 0 MH/s ");
 }
 
+// The minute and quarter-hour rates: over as much of the window as the run has lasted, then
+// over the window itself, sample to sample.
+TEST(RateReport, LongerWindowsFromTheReportHistory) {
+    RateReport report(1);
+    // 1 MH/s for the first minute, then 4 MH/s.
+    std::uint64_t count = 0;
+    RateSnapshot rates;
+    for (int i = 1; i <= 6; ++i) {
+        count += 10'000'000;
+        rates = report.advance({count}, 10.0);
+    }
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_10s, 1e6);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_60s, 1e6);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_15min, 1e6);  // the whole run so far
+    for (int i = 1; i <= 3; ++i) {
+        count += 40'000'000;
+        rates = report.advance({count}, 10.0);
+    }
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_10s, 4e6);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_60s, (3 * 1e7 + 3 * 4e7) / 60.0);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_15min, (6 * 1e7 + 3 * 4e7) / 90.0);
+    EXPECT_DOUBLE_EQ(rates.total.last_60s, rates.cards[0].last_60s);
+    // Well past a quarter hour at 4 MH/s the old minute is out of every window.
+    for (int i = 1; i <= 95; ++i) {
+        count += 40'000'000;
+        rates = report.advance({count}, 10.0);
+    }
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_60s, 4e6);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_15min, 4e6);
+}
+
+// The console line is a rendering of the published rates; what it shows is what a reader of
+// the status sees.
+TEST(RateReport, PublishesWhatTheLineShows) {
+    MinerShared shared("w", "d", {"a", "b"});
+    RateReport report(2);
+    shared.hash_counts[0] = 30'000'000;
+    shared.hash_counts[1] = 5'000'000;
+    shared.accepted = 2;
+    const std::string line = report.next(shared, 10.0);
+    const RateSnapshot rates = shared.rates();
+    ASSERT_EQ(rates.cards.size(), 2u);
+    EXPECT_DOUBLE_EQ(rates.cards[0].last_10s, 3e6);
+    EXPECT_DOUBLE_EQ(rates.cards[1].last_10s, 5e5);
+    EXPECT_DOUBLE_EQ(rates.total.last_10s, 3.5e6);
+    EXPECT_DOUBLE_EQ(rates.interval_seconds, 10.0);
+    EXPECT_EQ(line, format_report_line(rates, 0, 2, 0, 0, 0));
+    EXPECT_EQ(line,
+              "[gpu0] 3 MH/s  [gpu1] 0 MH/s  | total 4 MH/s | submitted=0 accepted=2 "
+              "rejected=0 low_diff_rejects=0 cpu_filtered=0");
+    const StatusSnapshot s = shared.status().snapshot();
+    EXPECT_DOUBLE_EQ(s.cards[0].rates.last_10s, 3e6);
+    EXPECT_DOUBLE_EQ(s.total_rates.last_10s, 3.5e6);
+}
+
 }  // namespace
 }  // namespace vl

@@ -70,5 +70,73 @@ TEST(MinerShared, WriterSlotClosesWhatItDrops) {
     ::close(second[1]);
 }
 
+TEST(MinerShared, SubmitLedgerForgetsTheOldestRequestsFirst) {
+    MinerShared shared("w", "d", {"a", "b"});
+    const std::uint64_t extra = 10;
+    for (std::uint64_t id = 10; id < 10 + MinerShared::SUBMIT_LEDGER_SIZE + extra; ++id) {
+        shared.remember_submit(id, id % 2);
+    }
+    for (std::uint64_t id = 10; id < 10 + extra; ++id) EXPECT_FALSE(shared.take_submit(id)) << id;
+    EXPECT_EQ(shared.take_submit(10 + extra), std::optional<std::uint64_t>(extra % 2));
+    EXPECT_FALSE(shared.take_submit(10 + extra));  // taken once
+    const std::uint64_t last = 10 + MinerShared::SUBMIT_LEDGER_SIZE + extra - 1;
+    EXPECT_EQ(shared.take_submit(last), std::optional<std::uint64_t>(last % 2));
+}
+
+// The status a reader sees follows the job slot and the writer slot.
+TEST(MinerStatus, FollowsTheJobAndThePoolConnection) {
+    MinerShared shared("w", "d", {"a (Vulkan)", "b (Vulkan)"}, {"0000:03:00.0"});
+    const MinerStatus& status = shared.status();
+    StatusSnapshot s = status.snapshot();
+    EXPECT_FALSE(s.job.present);
+    EXPECT_FALSE(s.pool.connected);
+    EXPECT_EQ(s.pool.connections, 0u);
+    ASSERT_EQ(s.cards.size(), 2u);
+    EXPECT_EQ(s.cards[0].pci_address, "0000:03:00.0");
+    EXPECT_EQ(s.cards[1].pci_address, "");
+    EXPECT_EQ(s.cards[1].label, "b (Vulkan)");
+    EXPECT_EQ(s.cards[1].state, CardState::ready);
+
+    shared.note_pool_address("pool.test", 3333);
+    auto [miner_end, pool_end] = [] {
+        int fds[2];
+        EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        return std::pair{FileDescriptor(fds[0]), FileDescriptor(fds[1])};
+    }();
+    shared.store_writer(std::move(miner_end));
+    PoolJob job;
+    job.job_id = "j1";
+    job.zero_bits = 12;
+    shared.replace_job(job, 77);
+    s = status.snapshot();
+    EXPECT_TRUE(s.pool.connected);
+    EXPECT_EQ(s.pool.host, "pool.test");
+    EXPECT_EQ(s.pool.port, 3333);
+    EXPECT_EQ(s.pool.connections, 1u);
+    EXPECT_GT(s.pool.since_unix_seconds, 1'600'000'000);
+    ASSERT_TRUE(s.job.present);
+    EXPECT_EQ(s.job.id, "j1");
+    EXPECT_EQ(s.job.height, std::optional<std::uint64_t>(77));
+    EXPECT_EQ(s.job.zero_bits, 12u);
+    EXPECT_GE(s.job_age_seconds, 0.0);
+
+    Hash256 target{};
+    EXPECT_TRUE(shared.retarget_job(target, 256));
+    EXPECT_EQ(status.snapshot().job.zero_bits, 256u);
+    shared.replace_job(job);  // no height this time
+    EXPECT_FALSE(status.snapshot().job.height);
+
+    shared.note_session_ended("connection closed / read error");
+    shared.clear_writer();
+    s = status.snapshot();
+    EXPECT_FALSE(s.pool.connected);
+    EXPECT_EQ(s.pool.last_error, "connection closed / read error");
+    EXPECT_TRUE(s.job.present);  // the cards mine the last job on while disconnected
+    shared.clear_job();
+    s = status.snapshot();
+    EXPECT_FALSE(s.job.present);
+    EXPECT_EQ(s.job_age_seconds, 0.0);
+}
+
 }  // namespace
 }  // namespace vl

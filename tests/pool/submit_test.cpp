@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pool/fields.h"
+#include "pool/handle_line.h"
 #include "pool/pool_test_support.h"
 #include "pool/send_line.h"
 #include "pool/session.h"
@@ -121,6 +122,9 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     EXPECT_EQ(shared.verified_shares.load(), SHARES);
     EXPECT_EQ(shared.submitted.load(), SHARES);
     EXPECT_EQ(shared.next_submit_id.load(), 10 + SHARES);
+    EXPECT_EQ(shared.card(0).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.card(1).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.dropped.load(), 0u);
 }
 
 // A dropped share uses up its id and its rotation slot.
@@ -147,6 +151,38 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
     EXPECT_EQ(shared.submitted.load(), 2u);
     EXPECT_EQ(shared.verified_shares.load(), 102u);
     EXPECT_EQ(shared.next_submit_id.load(), 14u);
+    EXPECT_EQ(shared.dropped.load(), 2u);
+    EXPECT_EQ(shared.card(0).submitted.load(), 2u);
+    EXPECT_EQ(shared.card(1).submitted.load(), 0u);
+    // A dropped share leaves nothing for a verdict to be counted against.
+    EXPECT_FALSE(shared.take_submit(10));
+    EXPECT_FALSE(shared.take_submit(13));
+}
+
+// The pool's verdict names only the request id; it is counted for the card that sent it, once.
+TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
+    test::SocketPair pair = test::make_socket_pair();
+    shared.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    test::StdoutCapture capture;
+    submit_share(shared, 1, 1, "j");  // id 10
+    submit_share(shared, 0, 2, "j");  // id 11
+    submit_share(shared, 1, 3, "j");  // id 12
+    handle_line(shared, R"({"id":10,"result":true})");
+    handle_line(shared, R"({"id":11,"result":null,"error":"low difficulty"})");
+    handle_line(shared, R"({"id":10,"result":true})");  // a repeat: the total only
+    handle_line(shared, R"({"id":99,"result":true})");  // not ours: the total only
+    handle_line(shared, R"({"id":12,"error":"stale"})");
+    capture.finish();
+    shared.clear_writer();
+    drain.finish();
+
+    EXPECT_EQ(shared.accepted.load(), 3u);
+    EXPECT_EQ(shared.rejected.load(), 2u);
+    EXPECT_EQ(shared.card(0).accepted.load(), 0u);
+    EXPECT_EQ(shared.card(0).rejected.load(), 1u);
+    EXPECT_EQ(shared.card(1).accepted.load(), 1u);
+    EXPECT_EQ(shared.card(1).rejected.load(), 1u);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {

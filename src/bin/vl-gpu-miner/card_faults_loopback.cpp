@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/console.h"
 #include "bin/vl-gpu-miner/card_faults.h"
-#include "bin/vl-gpu-miner/console.h"
 
 namespace vl {
 

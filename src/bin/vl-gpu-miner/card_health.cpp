@@ -1,6 +1,6 @@
 #include "bin/vl-gpu-miner/card_health.h"
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "mining/spawn.h"
 
 namespace vl {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/utf8.h"
 #include "bin/vl-gpu-miner/deployment.h"
-#include "bin/vl-gpu-miner/utf8.h"
 
 namespace vl {
 namespace {

@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "base/console.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/card_health.h"
 #include "bin/vl-gpu-miner/command_line.h"
-#include "bin/vl-gpu-miner/console.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "gpu/adapters.h"
 #include "lib/gpu_miner.h"
@@ -66,6 +66,7 @@ int fail_to_spawn(const Error& error) {
 struct ReadyCard {
     GpuMiner miner;
     std::string label;
+    std::string pci_address;   // "" where the driver does not say
     std::size_t position = 0;  // among the candidates brought up
 };
 
@@ -99,7 +100,8 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         }
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
                  " ready (BLAKE3 self-check OK)");
-        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label), position});
+        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label),
+                                  inventory.descriptions[index].pci_address, position});
     }
     return ready;
 }
@@ -150,18 +152,23 @@ int run_program(std::span<const std::string_view> args) {
 
     form_worker_names(config);
     std::vector<std::string> labels;
-    for (const ReadyCard& card : cards) labels.push_back(card.label);
+    std::vector<std::string> pci_addresses;
+    for (const ReadyCard& card : cards) {
+        labels.push_back(card.label);
+        pci_addresses.push_back(card.pci_address);
+    }
     write_stdout(format_banner(config, labels));
 
-    // One reference for the main thread, one for every worker thread; none is ever released.
-    auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
-                                                std::move(labels));
-    std::vector<std::string> pci_addresses(cards.size());
+    // Tests hand software cards the address of a stand-in sensor.
     if (const auto setting = requested_sensor_setting()) {
         for (std::size_t k = 0; k < cards.size() && k < setting->pci_addresses.size(); ++k) {
             if (!setting->pci_addresses[k].empty()) pci_addresses[k] = setting->pci_addresses[k];
         }
     }
+    // One reference for the main thread, one for every worker thread; none is ever released.
+    auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
+                                                std::move(labels), pci_addresses);
+    shared->note_pool_address(config.pool_host, config.pool_port);
     auto health =
         start_health_monitor(pci_addresses, config.temp_limit, requested_sensor_setting());
     if (!health) return fail_to_spawn(health.error());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 
 namespace vl {
 
@@ -17,6 +17,7 @@ void run_connection_loop(MinerShared& shared, const SessionRunner& run_one,
     std::uint64_t delay = FIRST_RECONNECT_DELAY_SECONDS;
     for (std::uint64_t done = 0; sessions == 0 || done < sessions; ++done) {
         const std::string reason = run_one(shared);
+        shared.note_session_ended(reason);
         log_line("connection error: " + reason);
         // From here on submissions fail at once as disconnected, until the next session
         // stores its connection. The job stays: the cards keep mining it meanwhile.

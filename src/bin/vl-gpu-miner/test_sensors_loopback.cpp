@@ -2,7 +2,7 @@
 // VL_TEST_PCI_ADDRESSES point the sensors at a fixture tree.
 #include <cstdlib>
 
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
 
 namespace vl {

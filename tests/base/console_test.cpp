@@ -1,4 +1,4 @@
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -97,6 +97,38 @@ TEST(LogLine, ConcurrentLinesNeverMix) {
     }
     EXPECT_EQ(count_a, per_thread);
     EXPECT_EQ(count_b, per_thread);
+}
+
+TEST(LogLine, SinkTakesWholeLinesFromEveryThreadAndCanBeRemoved) {
+    std::vector<std::string> captured;  // written by the sink, under the console lock
+    const LineSink previous =
+        set_line_sink([&captured](std::string_view line) { captured.emplace_back(line); });
+    EXPECT_FALSE(previous);  // standard output until now
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 100; ++i) log_line("thread " + std::to_string(t));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    const LineSink mine = set_line_sink({});
+    EXPECT_TRUE(mine);
+
+    ASSERT_EQ(captured.size(), 400u);
+    int per_thread[4] = {};
+    for (const std::string& line : captured) {
+        ASSERT_EQ(line.substr(0, 12), "[+    0.0s] ");
+        ASSERT_EQ(line.back(), '\n');
+        ASSERT_EQ(line.size(), 12u + 8u + 1u) << line;
+        ++per_thread[line[19] - '0'];
+    }
+    for (int count : per_thread) EXPECT_EQ(count, 100);
+
+    // With the sink removed, lines go to standard output again and the old sink sees nothing.
+    StdoutCapture capture;
+    log_line("after");
+    EXPECT_EQ(capture.finish(), "[+    0.0s] after\n");
+    EXPECT_EQ(captured.size(), 400u);
 }
 
 }  // namespace

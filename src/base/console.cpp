@@ -1,4 +1,4 @@
-#include "bin/vl-gpu-miner/console.h"
+#include "base/console.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace vl {
 namespace {
@@ -18,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 std::atomic<Clock::rep> start_instant{INT64_MIN};
 
 std::mutex stdout_mutex;  // serialises whole writes to standard output
+LineSink line_sink;       // guarded by stdout_mutex; empty: event lines go to standard output
 std::mutex stderr_mutex;  // serialises whole writes to standard error
 
 // Writes all of text or gives up on the first real error (a closed pipe, a full disk): the
@@ -48,6 +50,10 @@ double elapsed_seconds() {
 
 }  // namespace
 
+double seconds_since_start() {
+    return elapsed_seconds();
+}
+
 void set_start_instant() {
     Clock::rep unset = INT64_MIN;
     start_instant.compare_exchange_strong(unset, Clock::now().time_since_epoch().count(),
@@ -68,7 +74,16 @@ std::string format_event_line(double seconds, std::string_view message) {
 void log_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
     std::lock_guard lock(stdout_mutex);
-    write_all(STDOUT_FILENO, line);
+    if (line_sink) {
+        line_sink(line);
+    } else {
+        write_all(STDOUT_FILENO, line);
+    }
+}
+
+LineSink set_line_sink(LineSink sink) {
+    std::lock_guard lock(stdout_mutex);
+    return std::exchange(line_sink, std::move(sink));
 }
 
 void write_stdout(std::string_view text) {

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the miner is doing, as every rendering of it sees it: the console's rate line, the status
+// endpoint. The counters and states are written by the threads that do the work; everything here
+// can be read through a const reference, which reaches neither the pool connection nor the job
+// slot (those stay in MinerShared).
+namespace vl {
+
+enum class CardState : std::uint8_t { ready, mining, paused, lost };
+
+inline constexpr std::array<CardState, 4> CARD_STATES = {CardState::ready, CardState::mining,
+                                                         CardState::paused, CardState::lost};
+
+// "ready", "mining", "paused", "lost".
+std::string_view card_state_name(CardState state);
+
+// Hash rates in nonces per second over the last report interval (about 10 s), the last 60 s
+// and the last 15 minutes; shorter spans while the run is younger than the window.
+struct RateWindows {
+    double last_10s = 0.0;
+    double last_60s = 0.0;
+    double last_15min = 0.0;
+};
+
+// Computed once per report interval by the reporter.
+struct RateSnapshot {
+    std::vector<RateWindows> cards;  // per card index
+    RateWindows total;
+    double interval_seconds = 0.0;  // of the report the 10 s rates come from; 0 before the first
+};
+
+struct PoolStatus {
+    std::string host;
+    std::uint16_t port = 0;
+    bool connected = false;
+    // Wall-clock time of the last change between connected and disconnected; 0 before any.
+    std::int64_t since_unix_seconds = 0;
+    std::uint64_t connections = 0;  // connections opened so far
+    std::string last_error;         // why the last session ended or failed; empty before any
+};
+
+struct JobStatus {
+    bool present = false;
+    std::string id;
+    std::optional<std::uint64_t> height;  // when the pool announced one
+    std::uint32_t zero_bits = 0;
+    std::int64_t received_unix_seconds = 0;
+    std::chrono::steady_clock::time_point received{};
+};
+
+// One card's counters, written by its mining thread and by the session (verdicts).
+struct CardCounters {
+    std::atomic<CardState> state{CardState::ready};
+    std::atomic<std::uint32_t> threads{0};  // dispatch geometry the card runs
+    std::atomic<std::uint32_t> iters{0};
+    std::atomic<std::uint64_t> submitted{0};
+    std::atomic<std::uint64_t> accepted{0};
+    std::atomic<std::uint64_t> rejected{0};
+};
+
+// A copy of everything a rendering shows, taken at one moment (counters need not agree to the
+// nonce: they are read one after another without a lock).
+struct CardSnapshot {
+    std::size_t index = 0;
+    std::string label;
+    std::string pci_address;  // empty when the driver does not say
+    CardState state = CardState::ready;
+    std::uint32_t threads = 0;
+    std::uint32_t iters = 0;
+    std::uint64_t nonces = 0;
+    std::uint64_t submitted = 0;
+    std::uint64_t accepted = 0;
+    std::uint64_t rejected = 0;
+    RateWindows rates;
+};
+
+struct StatusSnapshot {
+    std::string version;  // the program's version ("1.1")
+    std::string agent;    // "k7-gpu/1.1"
+    double uptime_seconds = 0.0;  // since the program started
+    std::string worker;
+    std::string devfee_worker;
+    PoolStatus pool;
+    JobStatus job;
+    double job_age_seconds = 0.0;  // 0 without a job
+    RateWindows total_rates;
+    std::uint64_t submitted = 0;
+    std::uint64_t accepted = 0;
+    std::uint64_t rejected = 0;
+    std::uint64_t low_diff_rejects = 0;
+    std::uint64_t cpu_filtered = 0;
+    std::uint64_t dropped = 0;  // verified shares dropped while disconnected
+    std::vector<CardSnapshot> cards;
+};
+
+class MinerStatus {
+  public:
+    MinerStatus(std::string worker_name, std::string devfee_worker_name,
+                std::vector<std::string> labels, std::vector<std::string> pci_addresses = {});
+    MinerStatus(const MinerStatus&) = delete;
+    MinerStatus& operator=(const MinerStatus&) = delete;
+
+    const std::string worker;
+    const std::string devfee_worker;
+    // One counter per ready card: nonces that card has been asked to test.
+    const std::unique_ptr<std::atomic<std::uint64_t>[]> hash_counts;
+    const std::vector<std::string> card_labels;         // "{adapter name} ({back end})"
+    const std::vector<std::string> card_pci_addresses;  // "" where the driver does not say
+
+    std::size_t card_count() const noexcept { return card_labels.size(); }
+    CardCounters& card(std::size_t index) { return cards_[index]; }
+    const CardCounters& card(std::size_t index) const { return cards_[index]; }
+
+    std::atomic<std::uint64_t> submitted{0};
+    std::atomic<std::uint64_t> accepted{0};
+    std::atomic<std::uint64_t> rejected{0};
+    std::atomic<std::uint64_t> low_diff_rejects{0};
+    std::atomic<std::uint64_t> cpu_filtered{0};
+    std::atomic<std::uint64_t> dropped{0};
+
+    // --- pool, job and rates (guarded by status_mutex_) ---
+    void note_pool_address(std::string_view host, std::uint16_t port);
+    void note_connected(std::uint64_t connection_number);
+    void note_session_ended(std::string_view reason);
+    void note_job(std::string_view id, std::optional<std::uint64_t> height,
+                  std::uint32_t zero_bits);
+    void note_zero_bits(std::uint32_t zero_bits);
+    void note_no_job();
+    void publish_rates(RateSnapshot rates);
+
+    PoolStatus pool() const;
+    RateSnapshot rates() const;
+
+    // Everything, for a rendering. The version and agent texts are the caller's.
+    StatusSnapshot snapshot() const;
+
+  private:
+    const std::unique_ptr<CardCounters[]> cards_;
+
+    mutable std::mutex status_mutex_;
+    PoolStatus pool_;    // guarded by status_mutex_
+    JobStatus job_;      // guarded by status_mutex_
+    RateSnapshot rates_;  // guarded by status_mutex_
+};
+
+}  // namespace vl
