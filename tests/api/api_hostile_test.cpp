@@ -61,9 +61,14 @@ class ApiHostile : public ::testing::Test {
         const double answered =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(reply->status, 200) << reply->body;
+        // The card moves on (a batch ends early at every share, so give it a few seconds).
         const std::uint64_t before = rig.nonces();
-        std::this_thread::sleep_for(1s);
-        EXPECT_GT(rig.nonces(), before) << "the card stopped mining";
+        std::uint64_t after = before;
+        for (int i = 0; i < 40 && after <= before; ++i) {
+            std::this_thread::sleep_for(250ms);
+            after = rig.nonces();
+        }
+        EXPECT_GT(after, before) << "the card stopped mining";
         ASSERT_TRUE(rig.miner->running());
         EXPECT_EQ(::kill(rig.miner->pid(), 0), 0) << "the miner is gone";
 
@@ -84,7 +89,7 @@ class ApiHostile : public ::testing::Test {
         EXPECT_LE(rss, baseline.rss_kb + RSS_SLACK_KB);
     }
 
-    test::ApiMiner rig;
+    test::ApiMiner rig{{"--zero-bits", "20"}};
     Baseline baseline;
 };
 
@@ -176,7 +181,7 @@ TEST(ApiFloodCost, MiningRateWithAndWithoutAFlood) {
     const char* configured = std::getenv("VL_API_FLOOD_MEASURE");
     if (configured == nullptr) GTEST_SKIP() << "set VL_API_FLOOD_MEASURE=ROUNDS to measure";
     const int rounds = std::max(1, std::atoi(configured));
-    test::ApiMiner rig;
+    test::ApiMiner rig{{"--zero-bits", "20"}};
     ASSERT_TRUE(rig.miner->wait_for_line_anywhere("| total ", 20s));  // skip the warm-up report
 
     // The 10 s rate of the next report, in H/s, read from the status right after it.
