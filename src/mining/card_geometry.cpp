@@ -38,6 +38,11 @@ std::optional<std::string> CardGeometry::finished(std::uint64_t covered, bool st
     const std::optional<double> settled = tuner_->record(sample);
     if (!settled) return std::nullopt;
     const Geometry chosen = tuner_->next(running_zero_bits_);
+    const double change = static_cast<double>(chosen.nonces()) / static_cast<double>(told_nonces_);
+    if (told_nonces_ != 0 && change < MARKED_CHANGE && change > 1 / MARKED_CHANGE) {
+        return std::nullopt;
+    }
+    told_nonces_ = chosen.nonces();
     // The full batch's time at the rate just measured, for the geometry now chosen.
     const double per_nonce = *settled / static_cast<double>(tuner_->nonces());
     return describe_geometry(chosen, per_nonce * static_cast<double>(chosen.nonces()));

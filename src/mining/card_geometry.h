@@ -30,10 +30,15 @@ class CardGeometry {
     Geometry next(std::uint32_t zero_bits);
 
     // The batch begun by the last next() has ended, having moved the card through `covered`
-    // nonces, in full or stopped early at a find. When the tuner has just settled on a size:
-    // the text that says what it chose, "{} threads x {} iters = {} nonces/dispatch, {} ms per
-    // batch".
+    // nonces, in full or stopped early at a find. When the tuner has just settled on a size
+    // for the first time, or on one that differs markedly from the last one told: the text that
+    // says what it chose, "{} threads x {} iters = {} nonces/dispatch, {} ms per batch".
     std::optional<std::string> finished(std::uint64_t covered, bool stopped_early);
+
+    // A settled size is told again only when its nonces per batch differ from those last told
+    // by at least this factor, either way: a card whose rate wanders (heat, a shared machine)
+    // is retuned quietly.
+    static constexpr double MARKED_CHANGE = 1.5;
 
   private:
     std::chrono::nanoseconds now() const;
@@ -47,6 +52,7 @@ class CardGeometry {
     // Batches that stopped at a find, gathered until they add up to a target's time: one such
     // batch covers a random part of itself, so alone its rate says little.
     BatchSample early_{};
+    std::uint64_t told_nonces_ = 0;  // of the last size told; 0: none yet
 };
 
 }  // namespace vl

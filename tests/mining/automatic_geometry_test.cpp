@@ -106,6 +106,28 @@ std::size_t geometry_lines(const Outcome& outcome) {
     return count;
 }
 
+TEST(AutomaticGeometry, ARateThatWandersIsFollowedQuietly) {
+    // The rate steps up by 1.45 and back, twice: each step puts the batch out of the band (a
+    // 50 ms batch takes 34.5 ms at 1.45 times the rate, 72.5 ms at 1/1.45), so the card is
+    // retuned at every step, but to sizes within the marked factor of one another. Without
+    // the factor every retune would print a line.
+    constexpr std::size_t PHASE = 10;
+    PacedCard card(2e8, 5 * PHASE);
+    card.rate_change = [](std::size_t batch, double& r) {
+        if (batch % PHASE == 0 && batch > 0) r = (batch / PHASE) % 2 == 1 ? r * 1.45 : r / 1.45;
+    };
+    const Outcome outcome = mine(card, device_shape(0, 0, 0));
+    ASSERT_EQ(outcome.batches.size(), 5 * PHASE);
+    std::size_t resized = 0;
+    for (std::size_t i = PHASE; i < outcome.batches.size(); ++i) {
+        if (outcome.batches[i].geometry.nonces() != outcome.batches[i - 1].geometry.nonces()) {
+            ++resized;
+        }
+    }
+    EXPECT_GE(resized, 4u);
+    EXPECT_LE(geometry_lines(outcome), 2u);
+}
+
 TEST(AutomaticGeometry, EveryRateSettlesInTheBandAndFollowsAHalvingAndADoubling) {
     const DeviceShape shapes[] = {device_shape(0, 0, 0), device_shape(72, 2560, 0),
                                   device_shape(0, 0, 512)};
