@@ -60,6 +60,7 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
     while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
         if (args.pause != nullptr && args.pause->paused()) {
             // Between batches: the card keeps its job and position and counts nothing.
+            status.state.store(CardState::paused);
             args.pause->wait_while_paused();
             continue;
         }
