@@ -33,6 +33,9 @@ stop_both
 value() { sed -n "s/^$1=//p" "$work/sim.out" | head -n 1; }
 
 geometry="$(sed -n 's/.*mining thread up (.*): \([0-9]* threads x [0-9]* iters\) = .*/\1/p' "$work/miner.out" | head -n 1)"
+# With the automatic geometry: the sizes the card settled on, in order.
+settled="$(sed -n 's/.*\] geometry: \([0-9]* threads x [0-9]* iters\) = [0-9]* nonces\/dispatch, \([0-9]* ms\) per batch/\1 (\2)/p' "$work/miner.out" | paste -sd ';' - | sed 's/;/; /g')"
+[[ -n "$settled" ]] && geometry="automatic from ${geometry:-unknown}, settled on ${settled}"
 # The first report covers start-up and the wait for the first job: it is left out.
 reported="$(sed -n 's/.*| total \([0-9]*\) MH\/s |.*/\1/p' "$work/miner.out" |
     awk 'NR > 1 { sum += $1; n++ } END { if (n > 0) printf "%.3f %d", sum / n, n; else print "0 0" }')"

@@ -1,8 +1,5 @@
 #include "job_switch.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,8 +12,8 @@
 
 #include "mining/batch_device.h"
 #include "mining/mining_thread.h"
-#include "model/file_descriptor.h"
 #include "model/miner_shared.h"
+#include "quiet_stdout.h"
 
 namespace vl::bench {
 namespace {
@@ -119,27 +116,10 @@ class TimedCard final : public BatchDevice {
     std::optional<std::string> failure_;                                    // guarded by mutex_
 };
 
-// Sends standard output to /dev/null while it lives.
-class QuietStdout {
-  public:
-    QuietStdout() : saved_(::dup(STDOUT_FILENO)) {
-        const FileDescriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-        if (saved_ && null) ::dup2(null.get(), STDOUT_FILENO);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-    ~QuietStdout() {
-        if (saved_) ::dup2(saved_.get(), STDOUT_FILENO);
-    }
-
-  private:
-    FileDescriptor saved_;
-};
-
 }  // namespace
 
-Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, std::uint32_t threads,
-                                              std::uint32_t iters, int switches) {
+Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, const MiningThreadArgs& args,
+                                              int switches) {
     TimedCard timed(card);
     MinerShared shared("bench.rig", "bench.devfee", {std::string(card.device_name())});
     shared.replace_job(numbered_job(0));
@@ -147,7 +127,7 @@ Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, std::uint32_t thre
     std::optional<QuietStdout> quiet(std::in_place);
     std::thread miner([&] {
         run_mining_loop(
-            timed, shared, {0, threads, iters},
+            timed, shared, args,
             [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
     });
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lib/gpu_miner.h"
+#include "mining/mining_thread.h"
 #include "model/result.h"
 
 namespace vl::bench {
@@ -16,10 +17,10 @@ struct JobSwitchLatency {
     double batch_seconds = 0;  // median duration of the batches run meanwhile
 };
 
-// Runs the real mining loop on `card` with batches of threads x iters nonces, while another
-// thread replaces the job `switches` times, each at a random moment of a batch. The loop's
-// start line is kept off standard output.
-Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, std::uint32_t threads,
-                                              std::uint32_t iters, int switches);
+// Runs the real mining loop on `card` as card 0 with `args` (a fixed geometry or the automatic
+// one), while another thread replaces the job `switches` times, each at a random moment of a
+// batch. The loop's console lines are kept off standard output.
+Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, const MiningThreadArgs& args,
+                                              int switches);
 
 }  // namespace vl::bench

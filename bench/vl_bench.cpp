@@ -2,10 +2,14 @@
 // table: the kernel's rate through run_batch at the default geometry and at more nonces per
 // invocation, the CPU ceiling of the BLAKE3 library on all cores, their ratios, the host's
 // per-batch overhead against the driver's floor, and the job-switch latency of the real mining
-// loop. It reports figures and never fails because a goal is missed.
+// loop at the default geometry and at the automatic one, and the mining loop's rate with the
+// automatic geometry against fixed ones. It reports figures and never fails because a goal is
+// missed.
 //
-//   vl-bench [--rounds N] [--switches N]
+//   vl-bench [--rounds N] [--switches N] [--loop-rounds N] [--loop-only]
 //   vl-bench --csv FILE [--rounds N]
+//
+// --loop-only measures only the mining loop's rows (5 and 8).
 //
 // Rates are the best of N interleaved rounds (default 3): on a shared machine other work only
 // ever slows a round down, so the best round is the closest to what the machine can do.
@@ -28,6 +32,7 @@
 #include "cpu_ceiling.h"
 #include "gpu/adapters.h"
 #include "job_switch.h"
+#include "loop_rate.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
 #include "machine.h"
@@ -54,6 +59,13 @@ constexpr double SWITCH_GOAL = 1.1;
 
 // The default geometry first; the others keep its 4,194,304 nonces per batch.
 constexpr Geometry GEOMETRIES[] = {{4'194'304, 1}, {524'288, 8}, {65'536, 64}, {16'384, 256}};
+
+// Row 8: the mining loop with the automatic geometry against these fixed ones (the default,
+// then the best of the lavapipe sweep), rounds interleaved.
+constexpr Geometry LOOP_FIXED[] = {{4'194'304, 1}, {65'536, 64}, {16'384, 256}, {65'536, 256}};
+constexpr double LOOP_WARM_UP_SECONDS = 1.0;
+constexpr double LOOP_SECONDS = 2.5;
+constexpr double LOOP_GOAL = 0.95;
 
 // The grid of the --csv sweep.
 const std::vector<std::uint32_t> SWEEP_THREADS = {16'384, 65'536, 262'144, 1'048'576, 4'194'304};
@@ -84,9 +96,144 @@ void row(const std::string& number, const std::string& figure, const std::string
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: vl-bench [--rounds N] [--switches N]\n"
+                 "usage: vl-bench [--rounds N] [--switches N] [--loop-rounds N] [--loop-only]\n"
                  "       vl-bench --csv FILE [--rounds N]\n");
     return 2;
+}
+
+vl::MiningThreadArgs fixed_args(Geometry geometry) {
+    return vl::MiningThreadArgs{0, geometry.threads, geometry.iters};
+}
+
+// The mining thread's arguments when the user gives no geometry, as start-up makes them.
+vl::MiningThreadArgs automatic_args(const vl::GpuMiner& card) {
+    vl::MiningThreadArgs args;
+    const vl::gpu::ShaderCores cores = card.shader_cores();
+    args.automatic =
+        vl::device_shape(cores.compute_units, cores.invocations_per_unit, card.slice_minimum());
+    return args;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string geometry_text(std::uint32_t threads, std::uint32_t iters) {
+    return with_commas(threads) + " x " + std::to_string(iters);
+}
+
+void switch_row(const std::string& what, const vl::bench::JobSwitchLatency& switched) {
+    const auto& latencies = switched.in_batches;
+    const double batch = switched.batch_seconds;
+    if (latencies.empty()) {
+        row("5", "job-switch latency, " + what, "not measured", "<= " + fixed(SWITCH_GOAL, 1) + "x");
+        return;
+    }
+    const double p50 = percentile(latencies, 0.5);
+    const double p99 = percentile(latencies, 0.99);
+    row("5",
+        "job-switch latency, " + what +
+            ", store to the first batch on the new job, in durations of the batch running at "
+            "the store, p50 / p99 of " +
+            std::to_string(latencies.size()) + " (median batch " + fixed(batch * 1e3, 1) + " ms)",
+        fixed(p50, 2) + "x / " + fixed(p99, 2) + "x of a batch = " + fixed(p50 * batch * 1e3, 0) +
+            " / " + fixed(p99 * batch * 1e3, 0) + " ms",
+        "<= " + fixed(SWITCH_GOAL, 1) + "x", met(p50 <= SWITCH_GOAL && p99 <= SWITCH_GOAL));
+}
+
+// Row 5 at the default and at the automatic geometry; false when a batch failed.
+bool job_switch_rows(vl::GpuMiner& card, int switches) {
+    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches, default geometry\n",
+                 switches);
+    const auto standard = vl::bench::measure_job_switches(card, fixed_args(GEOMETRIES[0]), switches);
+    if (!standard) {
+        std::fprintf(stderr, "vl-bench: %s\n", standard.error().message.c_str());
+        return false;
+    }
+    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches, automatic geometry\n",
+                 switches);
+    const auto automatic = vl::bench::measure_job_switches(card, automatic_args(card), switches);
+    if (!automatic) {
+        std::fprintf(stderr, "vl-bench: %s\n", automatic.error().message.c_str());
+        return false;
+    }
+    switch_row("default geometry", standard.value());
+    switch_row("automatic geometry", automatic.value());
+    return true;
+}
+
+// Row 8: the mining loop with the automatic geometry against each fixed one. The machine's load
+// moves from second to second, so every fixed geometry is paired with automatic runs in the
+// order automatic, fixed, fixed, automatic (a steady drift cancels), and each round gives one
+// ratio per fixed geometry; the row gives the median of the rounds' ratios.
+bool loop_rows(vl::GpuMiner& card, int rounds) {
+    constexpr std::size_t FIXED = std::size(LOOP_FIXED);
+    std::vector<std::vector<double>> fixed_rates(FIXED);
+    std::vector<std::vector<double>> ratios(FIXED);
+    std::vector<double> automatic_rates;
+    vl::bench::LoopRate last_automatic;
+    const auto run = [&](const vl::MiningThreadArgs& args) -> std::optional<vl::bench::LoopRate> {
+        auto rate = vl::bench::loop_rate(card, args, LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
+        if (!rate) std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
+        return rate;
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        std::fprintf(stderr, "vl-bench: mining loop round %d of %d\n", round, rounds);
+        for (std::size_t g = 0; g < FIXED; ++g) {
+            double automatic = 0;
+            double fixed_total = 0;
+            for (const bool is_automatic : {true, false, false, true}) {
+                const auto rate =
+                    run(is_automatic ? automatic_args(card) : fixed_args(LOOP_FIXED[g]));
+                if (!rate) return false;
+                if (is_automatic) {
+                    automatic += rate->rate;
+                    automatic_rates.push_back(rate->rate);
+                    last_automatic = *rate;
+                } else {
+                    fixed_total += rate->rate;
+                    fixed_rates[g].push_back(rate->rate);
+                }
+            }
+            ratios[g].push_back(automatic / fixed_total);
+        }
+    }
+    const auto rates_text = [](const std::vector<double>& rates) {
+        return fixed(median(rates) / 1e6, 1) + " / " +
+               fixed(*std::max_element(rates.begin(), rates.end()) / 1e6, 1) + " MH/s";
+    };
+    const auto ratio_text = [](const std::vector<double>& r) {
+        return fixed(median(r), 2) + " (" + fixed(*std::min_element(r.begin(), r.end()), 2) +
+               " .. " + fixed(*std::max_element(r.begin(), r.end()), 2) + ")";
+    };
+    row("8",
+        "mining loop, automatic geometry (last settled on " +
+            geometry_text(last_automatic.threads, last_automatic.iters) + ", median batch " +
+            fixed(last_automatic.batch_seconds * 1e3, 1) + " ms), median / best of " +
+            std::to_string(automatic_rates.size()) + " runs",
+        rates_text(automatic_rates));
+    // The best fixed geometry: the one with the highest median rate.
+    std::size_t best = 1;
+    for (std::size_t g = 1; g < FIXED; ++g) {
+        if (median(fixed_rates[g]) > median(fixed_rates[best])) best = g;
+    }
+    for (std::size_t g = 0; g < FIXED; ++g) {
+        const std::string name = geometry_text(LOOP_FIXED[g].threads, LOOP_FIXED[g].iters);
+        row("8",
+            "mining loop, fixed " + name + (g == 0 ? " (the old default)" : "") +
+                ", median / best of " + std::to_string(fixed_rates[g].size()) + " runs",
+            rates_text(fixed_rates[g]));
+        const bool goal = g == best;
+        row("8",
+            "automatic / fixed " + name + (goal ? " (the best fixed)" : "") +
+                ", paired runs, median of " + std::to_string(ratios[g].size()) +
+                " rounds (min .. max)",
+            ratio_text(ratios[g]), goal ? ">= " + fixed(LOOP_GOAL, 2) : "",
+            goal ? met(median(ratios[g]) >= LOOP_GOAL) : "");
+    }
+    return true;
 }
 
 // The --csv sweep: one line per geometry, the best first on standard output.
@@ -134,13 +281,17 @@ int sweep_to_csv(vl::GpuMiner& card, const vl::AdapterDescription& description,
 int main(int argc, char** argv) {
     int rounds = 3;
     int switches = 50;
+    int loop_rounds = 5;
+    bool loop_only = false;
     std::string csv_path;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--rounds" || arg == "--switches") && i + 1 < argc) {
+        if ((arg == "--rounds" || arg == "--switches" || arg == "--loop-rounds") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
             if (value < 1 || value > 1000) return usage();
-            (arg == "--rounds" ? rounds : switches) = value;
+            (arg == "--rounds" ? rounds : arg == "--switches" ? switches : loop_rounds) = value;
+        } else if (arg == "--loop-only") {
+            loop_only = true;
         } else if (arg == "--csv" && i + 1 < argc) {
             csv_path = argv[++i];
         } else {
@@ -169,6 +320,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!csv_path.empty()) return sweep_to_csv(card, description, csv_path, rounds);
+    if (loop_only) {
+        std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
+        std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
+                    std::string(vl::device_type_name(description.device_type)).c_str());
+        std::printf("\n| # | figure | measured | goal | |\n|---|---|---|---|---|\n");
+        std::fflush(stdout);
+        if (!job_switch_rows(card, switches)) return 1;
+        std::fflush(stdout);
+        return loop_rows(card, loop_rounds) ? 0 : 1;
+    }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
     // Rows 1 and 2, interleaved round by round so that both see the same machine.
@@ -208,16 +369,6 @@ int main(int argc, char** argv) {
     const double floor_p50 = percentile(empty_seconds, 0.5);
     const double batch_p50 = percentile(batch_seconds, 0.5);
 
-    // Row 5: the mining loop at the default geometry while the job changes under it.
-    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches\n", switches);
-    const Geometry standard = GEOMETRIES[0];
-    const auto switched =
-        vl::bench::measure_job_switches(card, standard.threads, standard.iters, switches);
-    if (!switched) {
-        std::fprintf(stderr, "vl-bench: %s\n", switched.error().message.c_str());
-        return 1;
-    }
-
     std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
     std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
                 std::string(vl::device_type_name(description.device_type)).c_str());
@@ -248,23 +399,11 @@ int main(int argc, char** argv) {
         fixed(batch_p50 * 1e6, 1) + " us / " + fixed(floor_p50 * 1e6, 1) +
             " us = " + fixed(overhead, 2) + "x",
         "<= " + fixed(OVERHEAD_GOAL, 1) + "x", met(overhead <= OVERHEAD_GOAL));
-    const auto& latencies = switched.value().in_batches;
-    const double batch = switched.value().batch_seconds;
-    if (latencies.empty()) {
-        row("5", "job-switch latency", "not measured", "<= " + fixed(SWITCH_GOAL, 1) + "x");
-    } else {
-        const double p50 = percentile(latencies, 0.5);
-        const double p99 = percentile(latencies, 0.99);
-        row("5",
-            "job-switch latency, store to the first batch on the new job, in durations of the "
-            "batch running at the store, p50 / p99 of " +
-                std::to_string(latencies.size()) + " (median batch " + fixed(batch * 1e3, 1) +
-                " ms)",
-            fixed(p50, 2) + "x / " + fixed(p99, 2) + "x of a batch",
-            "<= " + fixed(SWITCH_GOAL, 1) + "x", met(p50 <= SWITCH_GOAL && p99 <= SWITCH_GOAL));
-    }
+    std::fflush(stdout);
+    if (!job_switch_rows(card, switches)) return 1;
     row("6", "effective / reported rate against the pool simulator", "bench/effective-rate.sh",
         "0.9..1.1");
     row("7", "peak resident set and its growth over 10 minutes", "bench/memory.sh", "no growth");
-    return 0;
+    std::fflush(stdout);
+    return loop_rows(card, loop_rounds) ? 0 : 1;
 }

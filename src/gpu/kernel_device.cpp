@@ -12,6 +12,7 @@
 
 #include "gpu/device_limits.h"
 #include "gpu/kernel_module.h"
+#include "gpu/shader_core_query.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl::gpu {
@@ -118,6 +119,7 @@ struct KernelDevice::State {
     // Members are destroyed in reverse order: everything made on the device goes before it.
     std::string name;
     bool software = false;
+    ShaderCores shader_cores;
     bool int16_module = false;
     Device device;
     VkQueue queue = nullptr;
@@ -511,6 +513,7 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     state->software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
     state->int16_module = module.needs_int16;
     state->max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
+    state->shader_cores = query_shader_cores(*instance, physical_device);
 
     if (auto built = state->build(physical_device, setup, module.spirv); !built) {
         return built.error();
@@ -591,6 +594,10 @@ bool KernelDevice::is_software() const {
     return state_ && state_->software;
 }
 
+ShaderCores KernelDevice::shader_cores() const {
+    return state_ ? state_->shader_cores : ShaderCores{};
+}
+
 bool KernelDevice::uses_int16_module() const {
     return state_ && state_->int16_module;
 }
@@ -599,6 +606,10 @@ bool is_software_rasteriser(Adapter& adapter) {
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(adapter.state().physical_device, &properties);
     return properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
+}
+
+ShaderCores shader_cores_of(Adapter& adapter) {
+    return query_shader_cores(*adapter.state().instance, adapter.state().physical_device);
 }
 
 void KernelDevice::simulate_failure(FailurePoint point) {

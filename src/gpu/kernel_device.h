@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gpu/adapters.h"
+#include "gpu/shader_cores.h"
 #include "model/result.h"
 
 namespace vl::gpu {
@@ -34,6 +35,9 @@ struct KernelSetup {
 
 // Whether the adapter is a software rasteriser running on the CPU (Vulkan device type Cpu).
 bool is_software_rasteriser(Adapter& adapter);
+
+// What the adapter's driver says about its shader cores (zeros where it says nothing).
+ShaderCores shader_cores_of(Adapter& adapter);
 
 // Where a fault test may make the next run fail: at the submission or at the wait as if Vulkan
 // had reported a lost device, or by hanging: the work is submitted but the wait is for a fence
@@ -79,6 +83,9 @@ class KernelDevice {
 
     // Whether the device is a software rasteriser running on the CPU (Vulkan device type Cpu).
     bool is_software() const;
+
+    // The driver's figures for the card's shader cores, zeros where it gives none.
+    ShaderCores shader_cores() const;
 
     // Whether the pipelines came from the setup's 16-bit-types module.
     bool uses_int16_module() const;

@@ -69,6 +69,12 @@ class GpuMiner {
     // Whether the card is a software rasteriser (its batches may be sliced, see run_batch).
     bool is_software() const { return device_.is_software(); }
 
+    // The driver's figures for the card's shader cores (zeros where it gives none), and the
+    // fewest threads of one dispatch of a sliced batch (0 on hardware): what the card's
+    // automatic geometry starts from.
+    gpu::ShaderCores shader_cores() const { return device_.shader_cores(); }
+    std::uint32_t slice_minimum() const { return minimum_slice_; }
+
     // Whether the kernel runs from its 16-bit-types module.
     bool uses_int16_module() const { return device_.uses_int16_module(); }
 

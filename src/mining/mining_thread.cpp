@@ -6,19 +6,20 @@
 #include <thread>
 
 #include "base/console.h"
+#include "mining/card_geometry.h"
 
 namespace vl {
 namespace {
 
 std::string start_line(const MinerShared& shared, const MiningThreadArgs& args,
-                       std::uint64_t nonces_per_dispatch) {
+                       const Geometry& geometry) {
     char offset[32];  // "{:#x}": lower-case hex with a 0x prefix, also for zero
     std::snprintf(offset, sizeof offset, "0x%llx",
                   static_cast<unsigned long long>(nonce_offset_of(args.card_index)));
     const std::string gpu = "[gpu" + std::to_string(args.card_index) + "] ";
     return gpu + "mining thread up (" + shared.card_labels.at(args.card_index) +
-           "): " + std::to_string(args.threads) + " threads x " + std::to_string(args.iters) +
-           " iters = " + std::to_string(nonces_per_dispatch) + " nonces/dispatch, nonce_offset=+" +
+           "): " + std::to_string(geometry.threads) + " threads x " + std::to_string(geometry.iters) +
+           " iters = " + std::to_string(geometry.nonces()) + " nonces/dispatch, nonce_offset=+" +
            offset;
 }
 
@@ -47,13 +48,15 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
 
 void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
                      const SubmitShare& submit, const std::atomic<bool>* keep_running) {
-    const std::uint64_t nonces_per_dispatch = std::uint64_t{args.threads} * args.iters;
+    CardGeometry geometry = args.automatic
+                                ? CardGeometry(*args.automatic, args.tuning, args.clock)
+                                : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = shared.hash_counts[args.card_index];
     CardCounters& status = shared.card(args.card_index);
-    status.threads.store(args.threads);
-    status.iters.store(args.iters);
-    log_line(start_line(shared, args, nonces_per_dispatch));
+    status.threads.store(geometry.first().threads);
+    status.iters.store(geometry.first().iters);
+    log_line(start_line(shared, args, geometry.first()));
 
     std::string mined_job_id;
     std::uint64_t next_nonce = 0;
@@ -77,9 +80,15 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
 
         status.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
+        const Geometry dispatch = geometry.next(job->zero_bits);
+        const std::uint64_t nonces_per_dispatch = dispatch.nonces();
+        if (geometry.automatic()) {
+            status.threads.store(dispatch.threads);
+            status.iters.store(dispatch.iters);
+        }
         const Result<BatchOutcome> batch =
             card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
-                           args.threads, args.iters);
+                           dispatch.threads, dispatch.iters);
         if (!batch) {
             status.state.store(CardState::lost);
             log_line("[gpu" + std::to_string(args.card_index) +
@@ -87,7 +96,11 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
             return;
         }
         const BatchOutcome& outcome = batch.value();
-        hash_count.fetch_add(nonces_covered(outcome, start, nonces_per_dispatch));
+        const std::uint64_t covered = nonces_covered(outcome, start, nonces_per_dispatch);
+        hash_count.fetch_add(covered);
+        if (const auto chosen = geometry.finished(covered)) {
+            log_line("[gpu" + std::to_string(args.card_index) + "] geometry: " + *chosen);
+        }
         if (!outcome.found) {
             next_nonce = start + nonces_per_dispatch;
             continue;

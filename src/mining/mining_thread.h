@@ -1,12 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "health/pause_gate.h"
 #include "mining/batch_device.h"
+#include "mining/geometry_tuner.h"
 #include "model/miner_shared.h"
 
 namespace vl {
@@ -16,12 +19,20 @@ namespace vl {
 using SubmitShare = std::function<void(std::uint64_t card_index, std::uint64_t nonce,
                                        const std::string& job_id, std::uint64_t connection)>;
 
+// The monotonic clock that times a card's batches; tests drive their own.
+using BatchClock = std::function<std::chrono::nanoseconds()>;
+
 struct MiningThreadArgs {
     std::uint64_t card_index = 0;
     std::uint32_t threads = 0;  // GPU threads per batch, normalised
     std::uint32_t iters = 1;    // nonces per GPU thread per batch, normalised
     // Closed while the card is too hot; the loop then waits between batches. None: never.
     health::PauseGate* pause = nullptr;
+    // When set, the user gave no geometry: the card chooses its own (geometry_tuner.h) and
+    // threads and iters are not used.
+    std::optional<DeviceShape> automatic = std::nullopt;
+    TunerSettings tuning = {};
+    BatchClock clock = {};  // empty: the steady clock
 };
 
 // How long an idle card waits before looking for a job again.

@@ -129,6 +129,24 @@ TEST(ParseCommandLine, WalkRules) {
     EXPECT_EQ(parse_config({"--threads", "5", "--threads"}).threads, 5u);
     EXPECT_EQ(parse_config({"--iters", "4294967296"}).iters, 1u);
 
+    // Any parsed geometry value fixes the geometry; none (or only values that do not parse)
+    // leaves it to the cards.
+    struct GeometryCase {
+        std::vector<std::string_view> args;
+        bool given;
+    };
+    const GeometryCase geometry_cases[] = {
+        {{"--wallet", "w"}, false},
+        {{"--threads", "abc", "--iters", "0x10", "--batch"}, false},
+        {{"--threads", "4194304"}, true},  // the old default, asked for by name
+        {{"--batch", "+0"}, true},
+        {{"--iters", "64"}, true},
+        {{"--iters", "64", "--iters", "bad"}, true},
+    };
+    for (const GeometryCase& c : geometry_cases) {
+        EXPECT_EQ(parse_config(c.args).geometry_given, c.given) << c.args.front();
+    }
+
     // --gpu-index: an absent value keeps it, an unparsable one removes it.
     EXPECT_EQ(parse_config({"--gpu-index", "2", "--gpu-index", "x"}).gpu_index, std::nullopt);
     EXPECT_EQ(parse_config({"--gpu-index", "2", "--gpu-index"}).gpu_index, 2u);

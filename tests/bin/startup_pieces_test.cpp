@@ -20,6 +20,7 @@ TEST(Banner, LineByLine) {
     config.pool_port = 3333;
     config.threads = 65536;
     config.iters = 8;
+    config.geometry_given = true;
     config.worker = "0123456789abcdef0123456789abcdef01234567.rig7";
     config.devfee_worker = "ffffffffffffffffffffffffffffffffffffffff.devfee";
     config.host = "ignored.example";  // only used by the pool lock
@@ -37,6 +38,14 @@ TEST(Banner, LineByLine) {
                   "ffffffffffffffffffffffffffffffffffffffff.devfee\n"
                   "  dispatch: 65536 threads x 8 iters per GPU\n" +
                   separator + "\n");
+
+    // Without a geometry from the user the cards choose theirs; the banner says so.
+    config.geometry_given = false;
+    const std::string automatic = format_banner(config, {"llvmpipe (Vulkan)"});
+    EXPECT_NE(automatic.find("\n  dispatch: automatic, threads x iters measured per GPU\n" +
+                             separator + "\n"),
+              std::string::npos)
+        << automatic;
 }
 
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {

@@ -87,11 +87,13 @@ std::variant<MinerConfig, CommandLineExit> parse_command_line(
             case Option::threads:
                 if (const auto n = parse_decimal(value, 32); has_value && n) {
                     config.threads = static_cast<std::uint32_t>(*n);
+                    config.geometry_given = true;
                 }
                 break;
             case Option::iters:
                 if (const auto n = parse_decimal(value, 32); has_value && n) {
                     config.iters = static_cast<std::uint32_t>(*n);
+                    config.geometry_given = true;
                 }
                 break;
             case Option::gpu_index:

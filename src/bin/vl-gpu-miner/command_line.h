@@ -31,6 +31,9 @@ struct MinerConfig {
     std::optional<std::string> port;    // only compared by the pool lock
     std::uint32_t threads = DEFAULT_THREADS;
     std::uint32_t iters = 1;
+    // Whether --threads, --batch or --iters gave a value; without one every card chooses its
+    // own geometry while it mines, and threads and iters are not used.
+    bool geometry_given = false;
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
     std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit

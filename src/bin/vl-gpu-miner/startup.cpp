@@ -114,6 +114,12 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
     return ready;
 }
 
+// What a card's automatic geometry starts from.
+DeviceShape automatic_shape(const GpuMiner& miner) {
+    const gpu::ShaderCores cores = miner.shader_cores();
+    return device_shape(cores.compute_units, cores.invocations_per_unit, miner.slice_minimum());
+}
+
 }  // namespace
 
 int run_program(std::span<const std::string_view> args) {
@@ -175,13 +181,14 @@ int run_program(std::span<const std::string_view> args) {
     auto health = start_health_monitor(shared, config.temp_limit, sensors);
     if (!health) return fail_to_spawn(health.error());
     for (std::size_t k = 0; k < cards.size(); ++k) {
+        MiningThreadArgs thread_args{k, config.threads, config.iters};
+        if (!config.geometry_given) thread_args.automatic = automatic_shape(cards[k].miner);
         std::shared_ptr<BatchDevice> device;
         if (fault_hits(fault, cards[k].position, false)) {
             device = std::make_shared<FaultyCard>(std::move(cards[k].miner), *fault);
         } else {
             device = std::make_shared<GpuBatchDevice>(std::move(cards[k].miner));
         }
-        MiningThreadArgs thread_args{k, config.threads, config.iters};
         if (health.value() != nullptr) thread_args.pause = &health.value()->gate(k);
         // The gate lives in the monitor, which the thread keeps alive.
         auto started = spawn_detached([device, shared, thread_args, monitor = health.value()] {

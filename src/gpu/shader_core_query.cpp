@@ -1,0 +1,72 @@
+#include "gpu/shader_core_query.h"
+
+#include <cstring>
+#include <vector>
+
+namespace vl::gpu {
+namespace {
+
+bool offers_extension(VkPhysicalDevice physical_device, const char* name) {
+    std::uint32_t count = 0;
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, nullptr) !=
+        VK_SUCCESS) {
+        return false;
+    }
+    std::vector<VkExtensionProperties> extensions(count);
+    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count,
+                                             extensions.data()) != VK_SUCCESS) {
+        return false;
+    }
+    for (const VkExtensionProperties& e : extensions) {
+        if (std::strcmp(e.extensionName, name) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ShaderCores query_shader_cores(const Instance& instance, VkPhysicalDevice physical_device) {
+    ShaderCores cores;
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    if (instance.api_version() < VK_API_VERSION_1_1 || properties.apiVersion < VK_API_VERSION_1_1) {
+        return cores;
+    }
+    const bool amd = offers_extension(physical_device, VK_AMD_SHADER_CORE_PROPERTIES_EXTENSION_NAME);
+    const bool nv = offers_extension(physical_device, VK_NV_SHADER_SM_BUILTINS_EXTENSION_NAME);
+    if (!amd && !nv) return cores;
+
+    VkPhysicalDeviceShaderCorePropertiesAMD amd_cores{};
+    amd_cores.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SHADER_CORE_PROPERTIES_AMD;
+    VkPhysicalDeviceShaderSMBuiltinsPropertiesNV nv_cores{};
+    nv_cores.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SHADER_SM_BUILTINS_PROPERTIES_NV;
+    VkPhysicalDeviceSubgroupProperties subgroup{};
+    subgroup.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SUBGROUP_PROPERTIES;
+    VkPhysicalDeviceProperties2 properties2{};
+    properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+    void** next = &properties2.pNext;
+    if (amd) {
+        *next = &amd_cores;
+        next = &amd_cores.pNext;
+    }
+    if (nv) {
+        *next = &nv_cores;
+        next = &nv_cores.pNext;
+    }
+    *next = &subgroup;
+    vkGetPhysicalDeviceProperties2(physical_device, &properties2);
+
+    if (amd) {
+        cores.compute_units = amd_cores.shaderEngineCount * amd_cores.shaderArraysPerEngineCount *
+                              amd_cores.computeUnitsPerShaderArray;
+        cores.invocations_per_unit =
+            amd_cores.simdPerComputeUnit * amd_cores.wavefrontsPerSimd * amd_cores.wavefrontSize;
+    } else {
+        // A warp is a subgroup: 32 invocations on every NVIDIA card so far.
+        cores.compute_units = nv_cores.shaderSMCount;
+        cores.invocations_per_unit = nv_cores.shaderWarpsPerSM * subgroup.subgroupSize;
+    }
+    return cores;
+}
+
+}  // namespace vl::gpu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "mining/geometry_tuner.h"
+
+namespace vl {
+
+// The geometry of one card's batches: the user's, fixed, or the tuner's, fed with the time
+// each batch took.
+class CardGeometry {
+  public:
+    using Clock = std::function<std::chrono::nanoseconds()>;
+
+    // Fixed at threads x iters.
+    CardGeometry(std::uint32_t threads, std::uint32_t iters);
+    // Chosen by measurement on a card of this shape; `clock` empty: the steady clock.
+    CardGeometry(const DeviceShape& shape, const TunerSettings& settings, Clock clock);
+
+    bool automatic() const { return tuner_.has_value(); }
+
+    // The geometry the card starts with, before any job is known.
+    Geometry first() const;
+
+    // The geometry of the batch about to run on a job of zero_bits; starts its clock.
+    Geometry next(std::uint32_t zero_bits);
+
+    // The batch begun by the last next() has ended, having moved the card through `covered`
+    // nonces. When the tuner has just settled on a size: the text that says what it chose,
+    // "{} threads x {} iters = {} nonces/dispatch, {} ms per batch".
+    std::optional<std::string> finished(std::uint64_t covered);
+
+  private:
+    std::chrono::nanoseconds now() const;
+
+    Geometry fixed_;
+    std::optional<GeometryTuner> tuner_;
+    Clock clock_;
+    Geometry running_;
+    std::uint32_t running_zero_bits_ = 0;
+    std::chrono::nanoseconds started_{0};
+};
+
+}  // namespace vl
