@@ -3,10 +3,12 @@
 # (clang-14, its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz
 # targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
-# package and its checks; prometheus's promtool tests the alerting rules; iproute2's ip brings
-# up the loopback of the scripts' private network namespaces; mmdebstrap makes the Debian 13
-# root whose Mesa vl-isa-report --trixie compares with this machine's). Does nothing when every
-# one of them is installed already.
+# package and its checks; prometheus's promtool tests the alerting rules and the metrics, its
+# server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
+# status endpoint and the pool simulator; iproute2's ip brings up the loopback of the scripts'
+# private network namespaces; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report
+# --trixie compares with this machine's). Does nothing when every one of them is installed
+# already.
 set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
@@ -15,7 +17,7 @@ PACKAGES=(
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
-    prometheus
+    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev
     iproute2 util-linux
     mmdebstrap
 )

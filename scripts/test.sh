@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds the miner and runs the whole test suite (CTest), then the tests that touch Vulkan
-# again under the Khronos validation layer (scripts/validation.sh), checks the Debian package
+# again under the Khronos validation layer (scripts/validation.sh), watches two loopback rigs
+# with a real Prometheus server (scripts/prometheus-e2e.sh), checks the Debian package
 # (built from that release build, installed, run and removed again:
 # scripts/package-check.sh), runs the tests under the sanitizers (scripts/sanitize.sh:
 # ASan+UBSan over the whole suite, TSan over the threaded tests) and a bounded fuzzing run of
 # every fuzz target (scripts/fuzz.sh, 60 s each).
 #
-# VL_TEST_STAGES picks the stages, in order (default: "release validation package asan tsan
-# fuzz"); for example VL_TEST_STAGES=release runs the release suite alone. Prints the time of
-# every stage. The Debian packages that the stages need are installed first
+# VL_TEST_STAGES picks the stages, in order (default: "release validation prometheus package
+# asan tsan fuzz"); for example VL_TEST_STAGES=release runs the release suite alone. Prints the
+# time of every stage. The Debian packages that the stages need are installed first
 # (scripts/install-deps.sh, which does nothing when they are all there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release validation package asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package asan tsan fuzz}"
 
 scripts/install-deps.sh
 
@@ -30,10 +31,11 @@ for stage in "${stages[@]}"; do
     case "$stage" in
         release) release ;;
         validation) BUILD_DIR="$BUILD_DIR" scripts/validation.sh ;;
+        prometheus) scripts/prometheus-e2e.sh "$BUILD_DIR" ;;
         package) scripts/package-check.sh "$BUILD_DIR" ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, validation, package, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, validation, prometheus, package, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
 done

@@ -272,6 +272,7 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
     EXPECT_EQ(card.calls.size(), 2u);                     // the running batch completed, no more
     EXPECT_EQ(shared.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
     EXPECT_LT(cpu_paused, 50ms) << "the paused thread used CPU: it spins";
+    EXPECT_EQ(shared.card(0).state.load(), CardState::paused);  // and the status says so
 
     gate.resume();
     loop.join();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/utf8.h"
 #include "bin/vl-gpu-miner/deployment.h"
+#include "base/utf8.h"
 
 namespace vl {
 namespace {
@@ -13,7 +13,7 @@ bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus, temp_limit };
+enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus, temp_limit, api };
 
 std::optional<Option> option_named(std::string_view name) {
     if (name == "--wallet") return Option::wallet;
@@ -25,6 +25,7 @@ std::optional<Option> option_named(std::string_view name) {
     if (name == "--gpu-index") return Option::gpu_index;
     if (name == "--list-gpus") return Option::list_gpus;
     if (name == "--temp-limit") return Option::temp_limit;
+    if (name == "--api") return Option::api;
     return std::nullopt;
 }
 
@@ -33,7 +34,77 @@ std::optional<std::string> text_value(bool has_value, std::string_view value) {
     return std::string(value);
 }
 
+// Four decimal parts 0..255, no leading zeros, no signs.
+bool is_ipv4_address(std::string_view text) {
+    int parts = 0;
+    while (true) {
+        const std::size_t dot = text.find('.');
+        const std::string_view part = text.substr(0, dot);
+        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
+        if (!std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        if (parse_decimal(part, 16).value_or(256) > 255) return false;
+        ++parts;
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    return parts == 4;
+}
+
+// Hex digits, colons and (for an embedded IPv4 tail) dots, with at least two colons; whether
+// the groups add up is left to the system when it binds.
+bool looks_like_ipv6_address(std::string_view text) {
+    if (text.empty() || text.size() > 45) return false;
+    if (std::ranges::count(text, ':') < 2) return false;
+    return std::ranges::all_of(text, [](char c) { return is_hex_digit(c) || c == ':' || c == '.'; });
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
+}
+
 }  // namespace
+
+std::variant<ApiAddress, std::string> parse_api_address(std::string_view text) {
+    ApiAddress address;
+    std::string_view port_text = text;
+    if (!text.empty() && text.front() == '[') {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos) return std::string("no ']' after the IPv6 address");
+        address.host = std::string(text.substr(1, close - 1));
+        if (!looks_like_ipv6_address(address.host)) {
+            return quoted(address.host) + " is not an IPv6 address";
+        }
+        if (close + 1 >= text.size() || text[close + 1] != ':') {
+            return std::string("no ':PORT' after the IPv6 address");
+        }
+        port_text = text.substr(close + 2);
+    } else if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+        address.host = std::string(text.substr(0, colon));
+        if (!is_ipv4_address(address.host)) {
+            return quoted(address.host) +
+                   " is not a numeric IPv4 address (write an IPv6 address in brackets)";
+        }
+        port_text = text.substr(colon + 1);
+    } else {
+        address.host = std::string(DEFAULT_API_HOST);
+    }
+    const bool digits_only = !port_text.empty() && port_text.size() <= 5 &&
+                             std::ranges::all_of(port_text, [](char c) { return c >= '0' && c <= '9'; });
+    const auto port = digits_only ? parse_decimal(port_text, 16) : std::nullopt;
+    if (!port || *port == 0) {
+        return quoted(port_text) + " is not a port number (1 to 65535)";
+    }
+    address.port = static_cast<std::uint16_t>(*port);
+    return address;
+}
+
+std::string format_api_address(const ApiAddress& address) {
+    const bool ipv6 = address.host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + address.host + "]" : address.host) + ":" + std::to_string(address.port);
+}
 
 std::optional<std::uint64_t> parse_decimal(std::string_view text, unsigned bits) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -108,6 +179,20 @@ std::variant<MinerConfig, CommandLineExit> parse_command_line(
                                                std::to_string(MAX_TEMP_LIMIT)};
                 }
                 config.temp_limit = static_cast<unsigned>(*limit);
+                break;
+            }
+            case Option::api: {
+                if (!has_value) {
+                    return CommandLineExit{CommandLineExit::Kind::bad_value,
+                                           "--api needs a value: [ADDRESS:]PORT"};
+                }
+                auto parsed = parse_api_address(value);
+                if (auto* why = std::get_if<std::string>(&parsed)) {
+                    return CommandLineExit{CommandLineExit::Kind::bad_value,
+                                           "--api " + std::string(value) + ": " + *why +
+                                               "; the value is [ADDRESS:]PORT"};
+                }
+                config.api = std::get<ApiAddress>(std::move(parsed));
                 break;
             }
             case Option::list_gpus: break;

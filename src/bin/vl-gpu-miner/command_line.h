@@ -24,6 +24,22 @@ inline constexpr std::string_view USAGE_TEXT =
 
 inline constexpr std::uint32_t DEFAULT_THREADS = 4'194'304;
 
+// Where the status endpoint listens: a numeric IPv4 address or an IPv6 address (without its
+// brackets), and a port from 1 up.
+struct ApiAddress {
+    std::string host;
+    std::uint16_t port = 0;
+    bool operator==(const ApiAddress&) const = default;
+};
+
+inline constexpr std::string_view DEFAULT_API_HOST = "127.0.0.1";
+
+// "PORT" (on 127.0.0.1), "A.B.C.D:PORT" or "[IPv6]:PORT"; the error says what is wrong.
+std::variant<ApiAddress, std::string> parse_api_address(std::string_view text);
+
+// "127.0.0.1:4068", "[::1]:4068".
+std::string format_api_address(const ApiAddress& address);
+
 struct MinerConfig {
     std::optional<std::string> wallet;  // lower-case 40 hex digits once validated
     std::optional<std::string> rig;     // "gpu" once defaults are applied
@@ -37,6 +53,7 @@ struct MinerConfig {
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
     std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit
+    std::optional<ApiAddress> api;  // --api; absent: nothing listens
     std::string pool_host;       // always the built-in host
     std::uint16_t pool_port = 0; // always the built-in port
     std::string worker;          // "{wallet}.{rig}"

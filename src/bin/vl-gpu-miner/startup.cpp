@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "api/api_server.h"
 #include "base/console.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
@@ -25,6 +26,7 @@
 #include "mining/reporter.h"
 #include "mining/spawn.h"
 #include "model/miner_shared.h"
+#include "pool/listen.h"
 #include "pool/session.h"
 #include "pool/submit.h"
 
@@ -150,6 +152,18 @@ int run_program(std::span<const std::string_view> args) {
     }
     std::tie(config.threads, config.iters) = normalize_dispatch(config.threads, config.iters);
 
+    // The status endpoint's port is taken before any card is opened, so that a port in use
+    // ends start-up at once instead of after the cards' self-checks.
+    std::optional<FileDescriptor> api_socket;
+    if (config.api) {
+        auto listening = listen_tcp(config.api->host, config.api->port);
+        if (!listening) {
+            write_stderr("FATAL: --api cannot listen on " + listening.error().message + "\n");
+            return EXIT_FATAL;
+        }
+        api_socket = std::move(listening).value();
+    }
+
     AdapterInventory inventory = discover_adapters();
     const bool cpu_allowed = cpu_adapters_allowed();
     auto candidates = select_candidates(inventory.descriptions, config.gpu_index, cpu_allowed);
@@ -180,6 +194,18 @@ int run_program(std::span<const std::string_view> args) {
     shared->note_pool_address(config.pool_host, config.pool_port);
     auto health = start_health_monitor(shared, config.temp_limit, sensors);
     if (!health) return fail_to_spawn(health.error());
+    // Lives as long as the process: nothing ever stops the miner.
+    std::unique_ptr<ApiServer> api;
+    if (api_socket) {
+        auto started = ApiServer::start(std::move(*api_socket), shared->status(),
+                                        ApiIdentity{VL_VERSION, std::string(MINER_AGENT)});
+        if (!started) {
+            write_stderr("FATAL: --api " + format_api_address(*config.api) + ": " +
+                         started.error().message + "\n");
+            return EXIT_FATAL;
+        }
+        api = std::move(started).value();
+    }
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MiningThreadArgs thread_args{k, config.threads, config.iters};
         if (!config.geometry_given) thread_args.automatic = automatic_shape(cards[k].miner);

@@ -1,0 +1,29 @@
+#include <string>
+
+#include "api/render.h"
+
+namespace vl {
+
+Health judge_health(const StatusSnapshot& s) {
+    std::size_t mining = 0;
+    std::size_t lost = 0;
+    for (const CardSnapshot& card : s.cards) {
+        if (card.state == CardState::mining) ++mining;
+        if (card.state == CardState::lost) ++lost;
+    }
+    if (!s.pool.connected) {
+        std::string why = "pool not connected";
+        if (!s.pool.last_error.empty()) why += " (" + s.pool.last_error + ")";
+        for (char& c : why) {
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // one line, whatever the error says
+        }
+        return {false, why};
+    }
+    if (mining == 0) {
+        return {false, "no card is mining (" + std::to_string(s.cards.size()) + " card(s), " +
+                           std::to_string(lost) + " lost)"};
+    }
+    return {true, "ok"};
+}
+
+}  // namespace vl

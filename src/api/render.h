@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "api/process_stats.h"
+#include "model/miner_status.h"
+
+// The status endpoint's documents, each a pure function of one status snapshot.
+namespace vl {
+
+// GET /summary: one JSON object (members documented in the README and the manual page).
+std::string render_summary(const StatusSnapshot& status);
+
+// GET /metrics: the Prometheus text exposition format 0.0.4, with the process_ metrics when
+// they could be read.
+std::string render_metrics(const StatusSnapshot& status,
+                           const std::optional<ProcessStats>& process);
+
+// A label value with backslash, double quote and line feed escaped.
+std::string escape_label_value(std::string_view value);
+
+// GET /health: healthy when the pool is connected and at least one card mines; otherwise the
+// one-line reason.
+struct Health {
+    bool ok = false;
+    std::string text;  // "ok", or why not
+};
+Health judge_health(const StatusSnapshot& status);
+
+}  // namespace vl

@@ -1,0 +1,167 @@
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "api/render.h"
+
+namespace vl {
+namespace {
+
+// Shortest text that reads back as the same double; integers without a fraction.
+std::string number_text(double value) {
+    if (!std::isfinite(value)) return value > 0 ? "+Inf" : (value < 0 ? "-Inf" : "NaN");
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+std::string number_text(std::uint64_t value) {
+    return std::to_string(value);
+}
+
+struct Label {
+    std::string_view name;
+    std::string value;
+};
+
+class Exposition {
+  public:
+    void family(std::string_view name, std::string_view type, std::string_view help) {
+        text_ += "# HELP ";
+        text_ += name;
+        text_ += ' ';
+        text_ += help;
+        text_ += "\n# TYPE ";
+        text_ += name;
+        text_ += ' ';
+        text_ += type;
+        text_ += '\n';
+    }
+
+    template <typename Number>
+    void sample(std::string_view name, const std::vector<Label>& labels, Number value) {
+        text_ += name;
+        if (!labels.empty()) {
+            text_ += '{';
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                if (i > 0) text_ += ',';
+                text_ += labels[i].name;
+                text_ += "=\"";
+                text_ += escape_label_value(labels[i].value);
+                text_ += '"';
+            }
+            text_ += '}';
+        }
+        text_ += ' ';
+        text_ += number_text(value);
+        text_ += '\n';
+    }
+
+    std::string take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
+std::vector<Label> card_labels(const CardSnapshot& card) {
+    return {{"card", std::to_string(card.index)}, {"name", card.label}};
+}
+
+std::vector<Label> with(std::vector<Label> labels, std::string_view name, std::string value) {
+    labels.push_back({name, std::move(value)});
+    return labels;
+}
+
+}  // namespace
+
+std::string escape_label_value(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '"') {
+            out += "\\\"";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessStats>& process) {
+    Exposition out;
+    out.family("vl_miner_build_info", "gauge", "Version and agent of the running miner.");
+    out.sample("vl_miner_build_info", {{"version", s.version}, {"agent", s.agent}}, 1.0);
+    out.family("vl_miner_uptime_seconds", "gauge", "Seconds since the miner started.");
+    out.sample("vl_miner_uptime_seconds", {}, s.uptime_seconds);
+
+    out.family("vl_miner_nonces_total", "counter",
+               "Nonces the card has covered; its rate is the card's hash rate.");
+    for (const CardSnapshot& card : s.cards) {
+        out.sample("vl_miner_nonces_total", card_labels(card), card.nonces);
+    }
+    out.family("vl_miner_shares_total", "counter",
+               "Shares the card submitted, and the pool's verdicts on them.");
+    for (const CardSnapshot& card : s.cards) {
+        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "submitted"),
+                   card.submitted);
+        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "accepted"),
+                   card.accepted);
+        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "rejected"),
+                   card.rejected);
+    }
+    out.family("vl_miner_card_state", "gauge", "1 for the state the card is in, 0 for the others.");
+    for (const CardSnapshot& card : s.cards) {
+        for (const CardState state : CARD_STATES) {
+            out.sample("vl_miner_card_state",
+                       with(card_labels(card), "state", std::string(card_state_name(state))),
+                       card.state == state ? 1.0 : 0.0);
+        }
+    }
+
+    out.family("vl_miner_low_difficulty_rejects_total", "counter",
+               "Rejections whose verdict speaks of low difficulty.");
+    out.sample("vl_miner_low_difficulty_rejects_total", {}, s.low_diff_rejects);
+    out.family("vl_miner_cpu_filtered_total", "counter",
+               "Nonces reported by a card that failed the CPU check or whose job had changed.");
+    out.sample("vl_miner_cpu_filtered_total", {}, s.cpu_filtered);
+    out.family("vl_miner_shares_dropped_total", "counter",
+               "Verified shares dropped because the pool was not connected.");
+    out.sample("vl_miner_shares_dropped_total", {}, s.dropped);
+
+    out.family("vl_miner_pool_connected", "gauge", "1 while the pool connection is up.");
+    out.sample("vl_miner_pool_connected", {}, s.pool.connected ? 1.0 : 0.0);
+    out.family("vl_miner_pool_connections_total", "counter", "Pool connections opened so far.");
+    out.sample("vl_miner_pool_connections_total", {}, s.pool.connections);
+    out.family("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.");
+    out.sample("vl_miner_job_present", {}, s.job.present ? 1.0 : 0.0);
+    out.family("vl_miner_job_age_seconds", "gauge",
+               "Seconds since the current job arrived; 0 without a job.");
+    out.sample("vl_miner_job_age_seconds", {}, s.job.present ? s.job_age_seconds : 0.0);
+
+    if (process) {
+        out.family("process_cpu_seconds_total", "counter",
+                   "Total user and system CPU time spent in seconds.");
+        out.sample("process_cpu_seconds_total", {}, process->cpu_seconds);
+        out.family("process_resident_memory_bytes", "gauge", "Resident memory size in bytes.");
+        out.sample("process_resident_memory_bytes", {}, process->resident_bytes);
+        out.family("process_virtual_memory_bytes", "gauge", "Virtual memory size in bytes.");
+        out.sample("process_virtual_memory_bytes", {}, process->virtual_bytes);
+        out.family("process_open_fds", "gauge", "Number of open file descriptors.");
+        out.sample("process_open_fds", {}, process->open_fds);
+        if (process->max_fds) {
+            out.family("process_max_fds", "gauge", "Maximum number of open file descriptors.");
+            out.sample("process_max_fds", {}, *process->max_fds);
+        }
+        out.family("process_start_time_seconds", "gauge",
+                   "Start time of the process since unix epoch in seconds.");
+        out.sample("process_start_time_seconds", {}, process->start_time_seconds);
+    }
+    return out.take();
+}
+
+}  // namespace vl

@@ -1,0 +1,76 @@
+#include <nlohmann/json.hpp>
+
+#include "api/render.h"
+
+namespace vl {
+namespace {
+
+using json = nlohmann::ordered_json;  // members in the order written
+
+json rates_json(const RateWindows& rates) {
+    return json{{"10s", rates.last_10s}, {"60s", rates.last_60s}, {"15min", rates.last_15min}};
+}
+
+}  // namespace
+
+std::string render_summary(const StatusSnapshot& s) {
+    json pool = {
+        {"host", s.pool.host},
+        {"port", s.pool.port},
+        {"connected", s.pool.connected},
+        {"since", s.pool.since_unix_seconds > 0 ? json(s.pool.since_unix_seconds) : json()},
+        {"connections", s.pool.connections},
+        {"last_error", s.pool.last_error.empty() ? json() : json(s.pool.last_error)},
+    };
+    json job;  // null without a job
+    if (s.job.present) {
+        job = {
+            {"id", s.job.id},
+            {"height", s.job.height ? json(*s.job.height) : json()},
+            {"zero_bits", s.job.zero_bits},
+            {"received", s.job.received_unix_seconds},
+            {"age_seconds", s.job_age_seconds},
+        };
+    }
+    json cards = json::array();
+    for (const CardSnapshot& card : s.cards) {
+        cards.push_back({
+            {"index", card.index},
+            {"name", card.label},
+            {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
+            {"state", std::string(card_state_name(card.state))},
+            {"threads", card.threads},
+            {"iters", card.iters},
+            {"rates", rates_json(card.rates)},
+            {"nonces", card.nonces},
+            {"submitted", card.submitted},
+            {"accepted", card.accepted},
+            {"rejected", card.rejected},
+        });
+    }
+    const json summary = {
+        {"version", s.version},
+        {"agent", s.agent},
+        {"uptime_seconds", s.uptime_seconds},
+        {"pool", std::move(pool)},
+        {"worker", s.worker},
+        {"devfee_worker", s.devfee_worker},
+        {"job", std::move(job)},
+        {"totals",
+         {
+             {"rates", rates_json(s.total_rates)},
+             {"submitted", s.submitted},
+             {"accepted", s.accepted},
+             {"rejected", s.rejected},
+             {"low_difficulty_rejects", s.low_diff_rejects},
+             {"cpu_filtered", s.cpu_filtered},
+             {"dropped", s.dropped},
+         }},
+        {"cards", std::move(cards)},
+    };
+    // Card names and pool errors are outside text: bytes that are not UTF-8 become U+FFFD
+    // rather than failing the whole document.
+    return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace vl

@@ -1,0 +1,28 @@
+#include "api/routes.h"
+
+#include "api/process_stats.h"
+#include "api/render.h"
+
+namespace vl {
+
+ApiResponse respond(std::string_view method, std::string_view path,
+                    const std::function<StatusSnapshot()>& snapshot) {
+    // Nothing here changes what the miner does: only reading methods are served.
+    if (method != "GET" && method != "HEAD") {
+        return {405, "text/plain; charset=utf-8", "method not allowed\n", true};
+    }
+    if (path == "/summary") {
+        return {200, "application/json", render_summary(snapshot()), false};
+    }
+    if (path == "/metrics") {
+        return {200, std::string(METRICS_CONTENT_TYPE),
+                render_metrics(snapshot(), read_process_stats()), false};
+    }
+    if (path == "/health") {
+        const Health health = judge_health(snapshot());
+        return {health.ok ? 200u : 503u, "text/plain; charset=utf-8", health.text + "\n", false};
+    }
+    return {404, "text/plain; charset=utf-8", "not found\n", false};
+}
+
+}  // namespace vl

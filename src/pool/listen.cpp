@@ -1,0 +1,59 @@
+#include "pool/listen.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace vl {
+namespace {
+
+constexpr int LISTEN_BACKLOG = 64;
+
+struct AddrInfoDeleter {
+    void operator()(addrinfo* list) const noexcept { ::freeaddrinfo(list); }
+};
+
+}  // namespace
+
+Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port) {
+    const std::string host(address);
+    const std::string shown =
+        (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + std::to_string(port);
+    const auto failed = [&shown](int error) {
+        return Error{shown + ": " + std::generic_category().message(error)};
+    };
+
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV | AI_PASSIVE;
+    addrinfo* found = nullptr;
+    const int rc = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    if (rc != 0) {
+        return Error{shown + ": " +
+                     (rc == EAI_SYSTEM ? std::generic_category().message(errno)
+                                       : std::string(::gai_strerror(rc)))};
+    }
+    const std::unique_ptr<addrinfo, AddrInfoDeleter> list(found);
+
+    FileDescriptor socket(::socket(found->ai_family,
+                                   found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                   found->ai_protocol));
+    if (!socket) return failed(errno);
+    const int on = 1;
+    // A restarted miner can take its port back while old connections linger in TIME_WAIT.
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (found->ai_family == AF_INET6) {
+        ::setsockopt(socket.get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    }
+    if (::bind(socket.get(), found->ai_addr, found->ai_addrlen) != 0) return failed(errno);
+    if (::listen(socket.get(), LISTEN_BACKLOG) != 0) return failed(errno);
+    return socket;
+}
+
+}  // namespace vl

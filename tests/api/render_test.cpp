@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "api/render.h"
+#include "api/routes.h"
+
+namespace vl {
+namespace {
+
+using nlohmann::json;
+
+// Two cards: one mining with a PCI address, one lost without; a job, a connected pool.
+StatusSnapshot sample_status() {
+    StatusSnapshot s;
+    s.version = "1.1";
+    s.agent = "k7-gpu/1.1";
+    s.uptime_seconds = 125.5;
+    s.worker = "0123.rig";
+    s.devfee_worker = "abcd.devfee";
+    s.pool = PoolStatus{"127.0.0.1", 3939, true, 1'765'900'000, 2, "connection closed / read error"};
+    s.job.present = true;
+    s.job.id = "j7";
+    s.job.height = 4411;
+    s.job.zero_bits = 14;
+    s.job.received_unix_seconds = 1'765'900'100;
+    s.job_age_seconds = 3.25;
+    s.total_rates = {3e6, 2.5e6, 2e6};
+    s.submitted = 9;
+    s.accepted = 7;
+    s.rejected = 2;
+    s.low_diff_rejects = 1;
+    s.cpu_filtered = 3;
+    s.dropped = 4;
+    CardSnapshot a;
+    a.index = 0;
+    a.label = "Card \"A\" \\ (Vulkan)\nx";  // quotes, a backslash and a line feed
+    a.pci_address = "0000:03:00.0";
+    a.state = CardState::mining;
+    a.threads = 65536;
+    a.iters = 4;
+    a.nonces = 123'456'789'012;
+    a.submitted = 9;
+    a.accepted = 7;
+    a.rejected = 1;
+    a.rates = {3e6, 2.5e6, 2e6};
+    CardSnapshot b;
+    b.index = 1;
+    b.label = "llvmpipe (Vulkan)";
+    b.state = CardState::lost;
+    s.cards = {a, b};
+    return s;
+}
+
+TEST(RenderSummary, EveryMemberFromTheSnapshot) {
+    const json j = json::parse(render_summary(sample_status()));
+    EXPECT_EQ(j["version"], "1.1");
+    EXPECT_EQ(j["agent"], "k7-gpu/1.1");
+    EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
+    EXPECT_EQ(j["worker"], "0123.rig");
+    EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
+    EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
+        "since":1765900000,"connections":2,"last_error":"connection closed / read error"})"));
+    EXPECT_EQ(j["job"], json::parse(R"({"id":"j7","height":4411,"zero_bits":14,
+        "received":1765900100,"age_seconds":3.25})"));
+    EXPECT_EQ(j["totals"], json::parse(R"({"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},
+        "submitted":9,"accepted":7,"rejected":2,"low_difficulty_rejects":1,"cpu_filtered":3,
+        "dropped":4})"));
+    ASSERT_EQ(j["cards"].size(), 2u);
+    EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
+        "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
+        "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "accepted":7,"rejected":1})"));
+    EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
+    EXPECT_EQ(j["cards"][1]["state"], "lost");
+}
+
+TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
+    StatusSnapshot s = sample_status();
+    s.job = JobStatus{};
+    s.pool = PoolStatus{"127.0.0.1", 3939, false, 0, 0, ""};
+    s.cards[0].label = "bad \xFF\xFE utf-8";
+    const std::string text = render_summary(s);
+    const json j = json::parse(text);
+    EXPECT_TRUE(j["job"].is_null());
+    EXPECT_TRUE(j["pool"]["since"].is_null());
+    EXPECT_TRUE(j["pool"]["last_error"].is_null());
+    EXPECT_EQ(j["cards"][0]["name"], "bad \xEF\xBF\xBD\xEF\xBF\xBD utf-8");
+    s.job.present = true;  // a job without a height
+    EXPECT_TRUE(json::parse(render_summary(s))["job"]["height"].is_null());
+}
+
+TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
+    ProcessStats process{1.5, 4096 * 10, 1 << 30, 12, 1024, 1'765'000'000.5};
+    const std::string text = render_metrics(sample_status(), process);
+    const auto has = [&text](const std::string& line) {
+        return text.find("\n" + line + "\n") != std::string::npos || text.rfind(line + "\n", 0) == 0;
+    };
+    const std::string a = R"x(card="0",name="Card \"A\" \\ (Vulkan)\nx")x";
+    const std::string b = R"x(card="1",name="llvmpipe (Vulkan)")x";
+    EXPECT_TRUE(has(R"(vl_miner_build_info{version="1.1",agent="k7-gpu/1.1"} 1)")) << text;
+    EXPECT_TRUE(has("# TYPE vl_miner_build_info gauge"));
+    EXPECT_TRUE(has("vl_miner_uptime_seconds 125.5"));
+    EXPECT_TRUE(has("# TYPE vl_miner_nonces_total counter"));
+    EXPECT_TRUE(has("vl_miner_nonces_total{" + a + "} 123456789012")) << text;
+    EXPECT_TRUE(has("vl_miner_nonces_total{" + b + "} 0"));
+    EXPECT_TRUE(has("vl_miner_shares_total{" + a + R"(,result="submitted"} 9)"));
+    EXPECT_TRUE(has("vl_miner_shares_total{" + a + R"(,result="accepted"} 7)"));
+    EXPECT_TRUE(has("vl_miner_shares_total{" + a + R"(,result="rejected"} 1)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + a + R"(,state="mining"} 1)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + a + R"(,state="lost"} 0)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="lost"} 1)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="paused"} 0)"));
+    EXPECT_TRUE(has("vl_miner_low_difficulty_rejects_total 1"));
+    EXPECT_TRUE(has("vl_miner_cpu_filtered_total 3"));
+    EXPECT_TRUE(has("vl_miner_shares_dropped_total 4"));
+    EXPECT_TRUE(has("vl_miner_pool_connected 1"));
+    EXPECT_TRUE(has("vl_miner_pool_connections_total 2"));
+    EXPECT_TRUE(has("vl_miner_job_present 1"));
+    EXPECT_TRUE(has("vl_miner_job_age_seconds 3.25"));
+    EXPECT_TRUE(has("process_cpu_seconds_total 1.5"));
+    EXPECT_TRUE(has("process_resident_memory_bytes 40960"));
+    EXPECT_TRUE(has("process_virtual_memory_bytes 1073741824"));
+    EXPECT_TRUE(has("process_open_fds 12"));
+    EXPECT_TRUE(has("process_max_fds 1024"));
+    EXPECT_TRUE(has("process_start_time_seconds 1765000000.5"));
+    // Every sample belongs to the family announced right before it, each family once.
+    std::string family;
+    std::set<std::string> seen;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "the text ends with a line feed";
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind("# HELP ", 0) == 0) {
+            family = line.substr(7, line.find(' ', 7) - 7);
+            EXPECT_TRUE(seen.insert(family).second) << family;
+        } else if (line.rfind("# TYPE ", 0) != 0) {
+            EXPECT_EQ(line.substr(0, family.size()), family) << line;
+        }
+    }
+}
+
+TEST(RenderMetrics, NoJobAndNoProcessFigures) {
+    StatusSnapshot s = sample_status();
+    s.job = JobStatus{};
+    s.job_age_seconds = 99;  // not shown without a job
+    s.pool.connected = false;
+    const std::string text = render_metrics(s, std::nullopt);
+    EXPECT_NE(text.find("\nvl_miner_job_present 0\n"), std::string::npos);
+    EXPECT_NE(text.find("\nvl_miner_job_age_seconds 0\n"), std::string::npos);
+    EXPECT_NE(text.find("\nvl_miner_pool_connected 0\n"), std::string::npos);
+    EXPECT_EQ(text.find("process_"), std::string::npos);
+}
+
+TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {
+    EXPECT_EQ(escape_label_value(R"(a\b"c)"
+                                 "\n"
+                                 "d\te"),
+              R"(a\\b\"c\nd)"
+              "\te");
+    EXPECT_EQ(escape_label_value(""), "");
+}
+
+TEST(Health, PoolAndAMiningCard) {
+    struct Case {
+        const char* name;
+        bool connected;
+        std::vector<CardState> states;
+        bool ok;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"connected and mining", true, {CardState::lost, CardState::mining}, true, "ok"},
+        {"pool down", false, {CardState::mining}, false,
+         "pool not connected (connect: Connection refused)"},
+        {"no card mining", true, {CardState::ready, CardState::lost}, false,
+         "no card is mining (2 card(s), 1 lost)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusSnapshot s;
+        s.pool.connected = c.connected;
+        s.pool.last_error = "connect: Connection refused";
+        for (CardState state : c.states) {
+            CardSnapshot card;
+            card.state = state;
+            s.cards.push_back(card);
+        }
+        const Health health = judge_health(s);
+        EXPECT_EQ(health.ok, c.ok);
+        EXPECT_EQ(health.text, c.text);
+    }
+    StatusSnapshot s;
+    s.pool.last_error = "line\nbreak";
+    EXPECT_EQ(judge_health(s).text, "pool not connected (line break)");
+}
+
+TEST(Respond, MethodsAndPaths) {
+    int snapshots = 0;
+    const auto snapshot = [&snapshots] {
+        ++snapshots;
+        StatusSnapshot s = sample_status();
+        return s;
+    };
+    struct Case {
+        const char* method;
+        const char* path;
+        unsigned status;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"GET", "/summary", 200, "application/json"},
+        {"HEAD", "/summary", 200, "application/json"},
+        {"GET", "/metrics", 200, "text/plain; version=0.0.4; charset=utf-8"},
+        {"GET", "/health", 200, "text/plain; charset=utf-8"},
+        {"POST", "/summary", 405, "text/plain; charset=utf-8"},
+        {"PUT", "/health", 405, "text/plain; charset=utf-8"},
+        {"DELETE", "/nothing", 405, "text/plain; charset=utf-8"},
+        {"get", "/summary", 405, "text/plain; charset=utf-8"},
+        {"GET", "/", 404, "text/plain; charset=utf-8"},
+        {"GET", "/summary/", 404, "text/plain; charset=utf-8"},
+        {"GET", "/SUMMARY", 404, "text/plain; charset=utf-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        const ApiResponse r = respond(c.method, c.path, snapshot);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.content_type, c.type);
+        EXPECT_EQ(r.allow_header, c.status == 405);
+        EXPECT_FALSE(r.body.empty());
+    }
+    EXPECT_EQ(snapshots, 4);  // only the documents take a snapshot
+    EXPECT_EQ(respond("GET", "/health", snapshot).body, "ok\n");
+}
+
+}  // namespace
+}  // namespace vl
