@@ -9,6 +9,9 @@
 #include <regex>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "api/http_client.h"
 #include "bin/loopback_pool.h"
 #include "health/sysfs_fixture.h"
 #include "support/software_cards.h"
@@ -53,9 +56,11 @@ class CardHealth : public ::testing::Test {
         auto env = cards_.environment();
         env["VL_TEST_SENSOR_ROOT"] = sysfs_.root().string();
         env["VL_TEST_PCI_ADDRESSES"] = ADDRESS;  // card 0 only; card 1 stays without
-        miner_ = test::start_loopback_miner({"--wallet", WALLET, "--rig", "hot", "--threads",
-                                             "65536", "--iters", "4", "--temp-limit", "90"},
-                                            env);
+        api_port_ = test::free_loopback_port();
+        miner_ = test::start_loopback_miner(
+            {"--wallet", WALLET, "--rig", "hot", "--threads", "65536", "--iters", "4",
+             "--temp-limit", "90", "--api", std::to_string(api_port_)},
+            env);
     }
 
     void temperature(int celsius) {
@@ -72,6 +77,14 @@ class CardHealth : public ::testing::Test {
         return found.value_or("");
     }
 
+    // The cards of the status endpoint's /summary.
+    nlohmann::json summary_cards() {
+        const auto reply = test::http_request(api_port_, "GET", "/summary");
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? nlohmann::json::parse(reply->body)["cards"] : nlohmann::json();
+    }
+
+    std::uint16_t api_port_ = 0;
     test::SoftwareCards cards_{2};
     test::SysfsFixture sysfs_;
     std::unique_ptr<ChildProcess> sim_;
@@ -108,6 +121,25 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     ASSERT_TRUE(during) << cold;
     EXPECT_EQ(during->card0, 0) << cold;
     EXPECT_GT(during->card1, 0) << cold;
+    // The endpoint shows the pause and the readings; the software card has neither.
+    const nlohmann::json cards = summary_cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]["state"], "paused");
+    EXPECT_EQ(cards[0]["pci_address"], ADDRESS);
+    EXPECT_EQ(cards[0]["health"], nlohmann::json::parse(R"({"temperature_celsius":91.0,
+        "junction_celsius":78.0,"power_watts":182.0,"fan_percent":54.90196078431372,
+        "fan_rpm":1850})"));
+    EXPECT_EQ(cards[1]["state"], "mining");
+    EXPECT_TRUE(cards[1]["pci_address"].is_null());
+    EXPECT_TRUE(cards[1]["health"].is_null());
+    const auto metrics = test::http_request(api_port_, "GET", "/metrics");
+    ASSERT_TRUE(metrics);
+    EXPECT_NE(metrics->body.find(R"(,state="paused"} 1)"), std::string::npos);
+    EXPECT_NE(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="0",)"),
+              std::string::npos);
+    EXPECT_EQ(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="1",)"),
+              std::string::npos);
+    std::cout << "[ run ] /summary cards while card 0 is paused: " << cards.dump() << "\n";
 
     temperature(86);  // not yet cool enough
     temperature(85);
