@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
                 "fed the batch times that gives. Idle share = fixed cost / batch time.\n\n",
                 vl::bench::LANES_PER_COMPUTE_UNIT, fixed(fixed_us, 0).c_str());
     std::printf("| family | card | VALU per nonce | modelled rate | old default 4,194,304 x 1: "
-                "batch, idle | automatic: geometry | batch | idle | batches to settle |\n");
+                "batch, idle | automatic: geometry | batch | idle | in the band from batch |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const vl::bench::Family& family : vl::bench::FAMILIES) {
         const auto found = valu.find(std::string(family.radv_names[0]));

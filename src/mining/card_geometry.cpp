@@ -25,10 +25,17 @@ Geometry CardGeometry::next(std::uint32_t zero_bits) {
     return running_;
 }
 
-std::optional<std::string> CardGeometry::finished(std::uint64_t covered) {
+std::optional<std::string> CardGeometry::finished(std::uint64_t covered, bool stopped_early) {
     if (!tuner_) return std::nullopt;
-    const double seconds = std::chrono::duration<double>(now() - started_).count();
-    const std::optional<double> settled = tuner_->record(BatchSample{covered, seconds});
+    BatchSample sample{covered, std::chrono::duration<double>(now() - started_).count()};
+    if (stopped_early) {
+        early_.nonces += sample.nonces;
+        early_.seconds += sample.seconds;
+        if (early_.seconds < tuner_->target_seconds()) return std::nullopt;
+        sample = early_;
+        early_ = {};
+    }
+    const std::optional<double> settled = tuner_->record(sample);
     if (!settled) return std::nullopt;
     const Geometry chosen = tuner_->next(running_zero_bits_);
     // The full batch's time at the rate just measured, for the geometry now chosen.

@@ -30,9 +30,10 @@ class CardGeometry {
     Geometry next(std::uint32_t zero_bits);
 
     // The batch begun by the last next() has ended, having moved the card through `covered`
-    // nonces. When the tuner has just settled on a size: the text that says what it chose,
-    // "{} threads x {} iters = {} nonces/dispatch, {} ms per batch".
-    std::optional<std::string> finished(std::uint64_t covered);
+    // nonces, in full or stopped early at a find. When the tuner has just settled on a size:
+    // the text that says what it chose, "{} threads x {} iters = {} nonces/dispatch, {} ms per
+    // batch".
+    std::optional<std::string> finished(std::uint64_t covered, bool stopped_early);
 
   private:
     std::chrono::nanoseconds now() const;
@@ -43,6 +44,9 @@ class CardGeometry {
     Geometry running_;
     std::uint32_t running_zero_bits_ = 0;
     std::chrono::nanoseconds started_{0};
+    // Batches that stopped at a find, gathered until they add up to a target's time: one such
+    // batch covers a random part of itself, so alone its rate says little.
+    BatchSample early_{};
 };
 
 }  // namespace vl

@@ -95,6 +95,7 @@ class GeometryTuner {
     std::optional<double> record(const BatchSample& sample);
 
     bool settled() const { return settled_; }
+    double target_seconds() const { return settings_.target_seconds; }
 
   private:
     // Nonces per batch for the target at `rate` nonces per second, within the limits.

@@ -98,7 +98,7 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, nonces_per_dispatch);
         hash_count.fetch_add(covered);
-        if (const auto chosen = geometry.finished(covered)) {
+        if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line("[gpu" + std::to_string(args.card_index) + "] geometry: " + *chosen);
         }
         if (!outcome.found) {

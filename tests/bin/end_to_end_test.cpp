@@ -115,13 +115,15 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
 }
 
 TEST(EndToEnd, KeepsReconnectingWhileThePoolRefuses) {
-    // Nobody listens for the first 9 s: the waits grow 2, 4, ...; then the pool appears.
-    auto sim = start_simulator({"--zero-bits", "12", "--refuse-for", "9"});
+    // Nobody listens until the miner has failed twice and waits 4 s: the waits grow 2, 4, ...;
+    // then the pool appears. The pool starts on the miner's word, not after a fixed time, so a
+    // slow start-up (a loaded machine, a sanitizer) cannot outlast the refusals.
     auto miner = start_miner();
-    ASSERT_TRUE(miner->wait_for_line_containing("connection error: connect: ", 20s));
+    ASSERT_TRUE(miner->wait_for_line_containing("connection error: connect: ", 60s));
     ASSERT_TRUE(miner->wait_for_line_containing("reconnecting in 2s ...", 5s));
     ASSERT_TRUE(miner->wait_for_line_containing("reconnecting in 4s ...", 10s));
-    ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 30s));
+    auto sim = start_simulator({"--zero-bits", "12"});
+    ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 40s));
     miner->stop(SIGKILL);
     EXPECT_EQ(sim->stop(SIGTERM), 0);
     EXPECT_EQ(summary_value(*sim, "invalid"), "0");

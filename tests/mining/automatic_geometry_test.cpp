@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,18 +26,24 @@ class PacedCard final : public BatchDevice {
 
     PacedCard(double rate, std::size_t batches) : rate_(rate), batches_(batches) {}
 
-    Result<BatchOutcome> run_batch(const MiningHeader&, std::uint32_t, std::uint64_t,
+    Result<BatchOutcome> run_batch(const MiningHeader&, std::uint32_t, std::uint64_t base,
                                    std::uint32_t threads, std::uint32_t iters) override {
         if (ran.size() == batches_) return Error{"script exhausted"};
         if (rate_change) rate_change(ran.size(), rate_);
         const Geometry geometry{threads, iters};
-        const double seconds = fixed_seconds + static_cast<double>(geometry.nonces()) / rate_;
+        // With an easy target the batch stops at a find somewhere in it.
+        const std::uint64_t run =
+            find_every == 0 ? geometry.nonces()
+                            : std::min(geometry.nonces(), 1 + random_() % (2 * find_every));
+        const double seconds = fixed_seconds + static_cast<double>(run) / rate_;
         now += std::chrono::nanoseconds(std::llround(seconds * 1e9));
         ran.push_back({geometry, seconds});
+        if (run < geometry.nonces()) return BatchOutcome{true, base + run - 1};
         return BatchOutcome{};
     }
 
     double fixed_seconds = 50e-6;
+    std::uint64_t find_every = 0;  // nonces per find on average; 0: never
     std::chrono::nanoseconds now{0};
     std::function<void(std::size_t batch, double& rate)> rate_change;
     std::vector<Batch> ran;
@@ -44,6 +51,7 @@ class PacedCard final : public BatchDevice {
   private:
     double rate_;
     std::size_t batches_;
+    std::mt19937_64 random_{7};
 };
 
 PoolJob hard_job() {
@@ -165,6 +173,17 @@ TEST(AutomaticGeometry, TheLineSaysWhatTheCardSettledOn) {
     // so 3.77 million nonces for 50 ms, in threads of 64; they take 47 ms at 80 MH/s.
     EXPECT_EQ(geometry[0], "[gpu0] geometry: 59136 threads x 64 iters = 3784704 nonces/dispatch, "
                            "47 ms per batch");
+}
+
+TEST(AutomaticGeometry, BatchesThatStopAtFindsNeitherMisleadNorUnsettleIt) {
+    // 80 MH/s with a find every 65,536 nonces or so: nearly every batch stops early, after a
+    // random part of itself.
+    PacedCard card(80e6, 400);
+    card.find_every = 65'536;
+    const Outcome outcome = mine(card, device_shape(0, 0, 512));
+    ASSERT_EQ(outcome.batches.size(), 400u);
+    EXPECT_LE(geometry_lines(outcome), 2u);
+    for (const PacedCard::Batch& b : outcome.batches) EXPECT_LE(b.seconds, 0.070);
 }
 
 TEST(AutomaticGeometry, TheUsersGeometryIsKeptAsItIs) {
