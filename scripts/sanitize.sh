@@ -4,7 +4,8 @@
 #   tsan  ThreadSanitizer, the tests that run threads: mining threads on a scripted card and on
 #         the machine's Vulkan device, concurrent submissions, log_line from many threads, every
 #         thread on one shared record, and the whole program end to end (on one and on two
-#         cards) and against hostile pools, and the health monitor
+#         cards) and against hostile pools, the health monitor and a card paused for its
+#         temperature
 #
 #   scripts/sanitize.sh [asan] [tsan]      (both when none is named)
 #
@@ -46,9 +47,9 @@ run_asan() {
 
 # The threaded tests; their test names, for ctest -R.
 TSAN_TARGETS=(vl_mining_test vl_pool_test vl_app_test vl_base_test vl_model_test vl_shared_record_test
-    vl_first_hash_test vl_end_to_end_test vl_hostile_pool_test vl_health_test vl-gpu-miner-loopback
-    vl-pool-sim)
-TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|SendLine|LogLine|EventLine|MinerShared|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate'
+    vl_first_hash_test vl_end_to_end_test vl_hostile_pool_test vl_health_test vl_card_health_test
+    vl-gpu-miner-loopback vl-pool-sim)
+TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|SendLine|LogLine|EventLine|MinerShared|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate|CardHealth'
 
 run_tsan() {
     local dir="$BUILD_ROOT/build-tsan"

@@ -123,6 +123,48 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
         }
     }
 
+    // Sensor readings, only for the cards that have them.
+    const auto any_card = [&s](auto has) {
+        for (const CardSnapshot& card : s.cards) {
+            if (has(card.readings)) return true;
+        }
+        return false;
+    };
+    if (any_card([](const CardReadings& r) { return r.edge_celsius || r.junction_celsius; })) {
+        out.family(
+            "vl_miner_gpu_temperature_celsius", "gauge",
+            "The card's temperature: its main sensor (edge) and its hottest spot (junction).");
+        for (const CardSnapshot& card : s.cards) {
+            if (card.readings.edge_celsius) {
+                out.sample("vl_miner_gpu_temperature_celsius",
+                           with(card_labels(card), "sensor", "edge"), *card.readings.edge_celsius);
+            }
+            if (card.readings.junction_celsius) {
+                out.sample("vl_miner_gpu_temperature_celsius",
+                           with(card_labels(card), "sensor", "junction"),
+                           *card.readings.junction_celsius);
+            }
+        }
+    }
+    if (any_card([](const CardReadings& r) { return r.power_watts.has_value(); })) {
+        out.family("vl_miner_gpu_power_watts", "gauge", "The card's power draw.");
+        for (const CardSnapshot& card : s.cards) {
+            if (card.readings.power_watts) {
+                out.sample("vl_miner_gpu_power_watts", card_labels(card),
+                           *card.readings.power_watts);
+            }
+        }
+    }
+    if (any_card([](const CardReadings& r) { return r.fan_percent.has_value(); })) {
+        out.family("vl_miner_gpu_fan_ratio", "gauge", "The card's fan duty, 0 to 1.");
+        for (const CardSnapshot& card : s.cards) {
+            if (card.readings.fan_percent) {
+                out.sample("vl_miner_gpu_fan_ratio", card_labels(card),
+                           *card.readings.fan_percent / 100.0);
+            }
+        }
+    }
+
     out.family("vl_miner_low_difficulty_rejects_total", "counter",
                "Rejections whose verdict speaks of low difficulty.");
     out.sample("vl_miner_low_difficulty_rejects_total", {}, s.low_diff_rejects);

@@ -11,6 +11,21 @@ json rates_json(const RateWindows& rates) {
     return json{{"10s", rates.last_10s}, {"60s", rates.last_60s}, {"15min", rates.last_15min}};
 }
 
+template <class T>
+json optional_json(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
+// The card's sensors as last read; null for a card without any (software cards).
+json health_json(const CardReadings& r) {
+    if (!r.any()) return json();
+    return json{{"temperature_celsius", optional_json(r.edge_celsius)},
+                {"junction_celsius", optional_json(r.junction_celsius)},
+                {"power_watts", optional_json(r.power_watts)},
+                {"fan_percent", optional_json(r.fan_percent)},
+                {"fan_rpm", optional_json(r.fan_rpm)}};
+}
+
 }  // namespace
 
 std::string render_summary(const StatusSnapshot& s) {
@@ -46,6 +61,7 @@ std::string render_summary(const StatusSnapshot& s) {
             {"submitted", card.submitted},
             {"accepted", card.accepted},
             {"rejected", card.rejected},
+            {"health", health_json(card.readings)},
         });
     }
     const json summary = {

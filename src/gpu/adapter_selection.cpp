@@ -54,7 +54,12 @@ AdapterClassLists classify(std::span<const AdapterDescription> descriptions) {
 
 std::string adapter_listing_line(std::size_t index, const AdapterDescription& description) {
     return "  [adapter" + std::to_string(index) + "] " + card_label(description) +
-           " type=" + std::string(device_type_name(description.device_type));
+           " type=" + std::string(device_type_name(description.device_type)) +
+           pci_suffix(description.pci_address);
+}
+
+std::string pci_suffix(const std::string& pci_address) {
+    return pci_address.empty() ? std::string() : ", PCI " + pci_address;
 }
 
 std::string card_label(const AdapterDescription& description) {

@@ -54,6 +54,10 @@ AdapterClassLists classify(std::span<const AdapterDescription> descriptions);
 // "  [adapter{}] {} ({}) type={}"
 std::string adapter_listing_line(std::size_t index, const AdapterDescription& description);
 
+// ", PCI {address}" after a card's adapter and ready lines where its address is known; nothing
+// where it is not, so that those lines stay as they were.
+std::string pci_suffix(const std::string& pci_address);
+
 // "{} ({})": the adapter's name and its back end, the name a card goes by once opened.
 std::string card_label(const AdapterDescription& description);
 

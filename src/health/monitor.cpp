@@ -36,9 +36,11 @@ std::vector<CardReadings> HealthMonitor::latest() const {
 }
 
 void run_health_monitor(HealthMonitor& monitor, const std::function<void(std::string_view)>& log,
+                        const std::function<void(std::vector<CardReadings>)>& publish,
                         std::chrono::milliseconds interval) {
     for (;;) {
         for (const std::string& event : monitor.look()) log(event);
+        publish(monitor.latest());
         std::this_thread::sleep_for(interval);
     }
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "health/pause_gate.h"
-#include "model/card_readings.h"
 #include "health/sensors.h"
 #include "health/temp_limit.h"
+#include "model/card_readings.h"
 
 namespace vl::health {
 
@@ -50,9 +50,11 @@ class HealthMonitor {
     std::vector<CardReadings> latest_;  // guarded by mutex_
 };
 
-// The monitor thread's body: a look every interval, its event lines to `log`, for ever.
+// The monitor thread's body: a look every interval, its event lines to `log` and its readings
+// to `publish`, for ever.
 [[noreturn]] void run_health_monitor(HealthMonitor& monitor,
                                      const std::function<void(std::string_view)>& log,
+                                     const std::function<void(std::vector<CardReadings>)>& publish,
                                      std::chrono::milliseconds interval = HEALTH_LOOK_INTERVAL);
 
 }  // namespace vl::health

@@ -105,7 +105,7 @@ std::string RateReport::next(MinerShared& shared, double interval_seconds) {
     return line;
 }
 
-void run_reporter(MinerShared& shared) {
+void run_reporter(MinerShared& shared, const std::function<void()>& after_each) {
     using Clock = std::chrono::steady_clock;
     RateReport report(shared.card_count());
     Clock::time_point previous = Clock::now();
@@ -115,6 +115,7 @@ void run_reporter(MinerShared& shared) {
         const double interval = std::chrono::duration<double>(now - previous).count();
         previous = now;
         log_line(report.next(shared, interval));
+        if (after_each) after_each();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ private:
     std::deque<Sample> history_;  // oldest first; the newest is the previous report's
 };
 
-// The reporter thread's body: one line every REPORT_INTERVAL_SECONDS, for ever.
-[[noreturn]] void run_reporter(MinerShared& shared);
+// The reporter thread's body: one line every REPORT_INTERVAL_SECONDS, for ever, each followed
+// by whatever after_each writes (the cards' health lines).
+[[noreturn]] void run_reporter(MinerShared& shared, const std::function<void()>& after_each = {});
 
 }  // namespace vl

@@ -41,6 +41,7 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
       }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())) {
     rates_.cards.resize(card_labels.size());
+    readings_.resize(card_labels.size());
 }
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
@@ -90,6 +91,12 @@ void MinerStatus::publish_rates(RateSnapshot rates) {
     rates_ = std::move(rates);
 }
 
+void MinerStatus::publish_readings(std::vector<CardReadings> readings) {
+    readings.resize(card_count());
+    std::lock_guard lock(status_mutex_);
+    readings_ = std::move(readings);
+}
+
 PoolStatus MinerStatus::pool() const {
     std::lock_guard lock(status_mutex_);
     return pool_;
@@ -104,11 +111,13 @@ StatusSnapshot MinerStatus::snapshot() const {
     const auto now = std::chrono::steady_clock::now();
     StatusSnapshot s;
     RateSnapshot rates;
+    std::vector<CardReadings> readings;
     {
         std::lock_guard lock(status_mutex_);
         s.pool = pool_;
         s.job = job_;
         rates = rates_;
+        readings = readings_;
     }
     s.uptime_seconds = seconds_since_start();
     if (s.job.present) {
@@ -137,6 +146,7 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.accepted = c.accepted.load();
         card.rejected = c.rejected.load();
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
+        card.readings = readings[k];
         s.cards.push_back(std::move(card));
     }
     return s;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/card_readings.h"
+
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
 // can be read through a const reference, which reaches neither the pool connection nor the job
@@ -83,6 +85,7 @@ struct CardSnapshot {
     std::uint64_t accepted = 0;
     std::uint64_t rejected = 0;
     RateWindows rates;
+    CardReadings readings;  // the sensors' latest look; empty for a card without sensors
 };
 
 struct StatusSnapshot {
@@ -138,6 +141,8 @@ class MinerStatus {
     void note_zero_bits(std::uint32_t zero_bits);
     void note_no_job();
     void publish_rates(RateSnapshot rates);
+    // The health monitor's latest look at every card's sensors, one per card.
+    void publish_readings(std::vector<CardReadings> readings);
 
     PoolStatus pool() const;
     RateSnapshot rates() const;
@@ -152,6 +157,7 @@ class MinerStatus {
     PoolStatus pool_;    // guarded by status_mutex_
     JobStatus job_;      // guarded by status_mutex_
     RateSnapshot rates_;  // guarded by status_mutex_
+    std::vector<CardReadings> readings_;  // guarded by status_mutex_
 };
 
 }  // namespace vl

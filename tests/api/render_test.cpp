@@ -46,6 +46,7 @@ StatusSnapshot sample_status() {
     a.accepted = 7;
     a.rejected = 1;
     a.rates = {3e6, 2.5e6, 2e6};
+    a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
@@ -72,8 +73,10 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
         "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
-        "accepted":7,"rejected":1})"));
+        "accepted":7,"rejected":1,"health":{"temperature_celsius":64.0,"junction_celsius":78.0,
+        "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850}})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
+    EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
 }
 
@@ -113,6 +116,11 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_card_state{" + a + R"(,state="lost"} 0)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="lost"} 1)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="paused"} 0)"));
+    EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="edge"} 64)")) << text;
+    EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="junction"} 78)"));
+    EXPECT_TRUE(has("vl_miner_gpu_power_watts{" + a + "} 182"));
+    EXPECT_TRUE(has("vl_miner_gpu_fan_ratio{" + a + "} 0.55"));
+    EXPECT_EQ(text.find("vl_miner_gpu_power_watts{" + b), std::string::npos);  // no sensors
     EXPECT_TRUE(has("vl_miner_low_difficulty_rejects_total 1"));
     EXPECT_TRUE(has("vl_miner_cpu_filtered_total 3"));
     EXPECT_TRUE(has("vl_miner_shares_dropped_total 4"));

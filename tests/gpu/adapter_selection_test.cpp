@@ -50,6 +50,13 @@ TEST(AdapterNames, ListingLineAndCardLabel) {
               "  [adapter12] llvmpipe (LLVM 15.0.6, 256 bits) (Vulkan) type=Cpu");
     EXPECT_EQ(adapter_listing_line(3, VIRTUAL), "  [adapter3] virtio-gpu (Vulkan) type=VirtualGpu");
     EXPECT_EQ(card_label(INTEGRATED), "Intel UHD 770 (Vulkan)");
+
+    // The PCI address follows where the driver gave one.
+    AdapterDescription placed = DISCRETE_B;
+    placed.pci_address = "0000:01:00.0";
+    EXPECT_EQ(adapter_listing_line(1, placed),
+              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0");
+    EXPECT_EQ(pci_suffix(""), "");
 }
 
 TEST(AdapterNames, PciAddressInDomainBusDeviceFunctionForm) {

@@ -202,6 +202,27 @@ TEST(MiningStartUp, OnlyTheLoopbackBuildTakesATestFault) {
     EXPECT_EQ(production.error_text().find("VL_TEST_FAIL_CARD"), std::string::npos);
 }
 
+TEST(MiningStartUp, OnlyTheLoopbackBuildTakesTestSensorsAndAddresses) {
+    const Machine machine = this_machine();
+    if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";
+    const std::map<std::string, std::optional<std::string>> env = {
+        {"VL_GPU_ALLOW_CPU", "1"},
+        {"VL_TEST_SENSOR_ROOT", "/nonexistent"},
+        {"VL_TEST_PCI_ADDRESSES", "0000:03:00.0"}};
+    const auto ready_line = [](const std::string& line) {
+        return message_of(line).rfind("[gpu0] ", 0) == 0;
+    };
+    test::ChildProcess loopback({VL_MINER_LOOPBACK, "--wallet", WALLET}, env);
+    const auto placed = loopback.wait_for_line(ready_line, std::chrono::seconds(60));
+    ASSERT_TRUE(placed.has_value()) << loopback.error_text();
+    EXPECT_TRUE(placed->ends_with(" ready (BLAKE3 self-check OK), PCI 0000:03:00.0")) << *placed;
+
+    test::ChildProcess production({VL_MINER_BUILTIN, "--wallet", WALLET}, env);
+    const auto ready = production.wait_for_line(ready_line, std::chrono::seconds(60));
+    ASSERT_TRUE(ready.has_value()) << production.error_text();
+    EXPECT_TRUE(ready->ends_with(" ready (BLAKE3 self-check OK)")) << *ready;
+}
+
 TEST(MiningStartUp, TheOnlyCardHangingAtItsSelfCheckIsFatalAfterItsDeadline) {
     test::SoftwareCards card(1);
     ASSERT_EQ(card.error(), "");

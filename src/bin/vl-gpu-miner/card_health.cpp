@@ -6,10 +6,10 @@
 namespace vl {
 
 Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
-    const std::vector<std::string>& pci_addresses, std::optional<unsigned> temp_limit,
+    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit,
     const std::optional<SensorTestSetting>& test_setting) {
     std::vector<std::optional<std::string>> addresses;
-    for (const std::string& address : pci_addresses) {
+    for (const std::string& address : status->card_pci_addresses) {
         addresses.push_back(address.empty() ? std::nullopt : std::optional(address));
     }
     health::SensorSetup setup;
@@ -22,6 +22,7 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
         // The first look here, so that the limit starts with the cards' first readings.
         for (const std::string& event : monitor->look()) log_line(event);
         readings = monitor->latest();
+        status->publish_readings(readings);
     }
     if (temp_limit) {
         for (std::size_t k = 0; k < readings.size(); ++k) {
@@ -32,8 +33,12 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
         }
     }
     if (monitor == nullptr) return monitor;
-    auto started = spawn_detached([monitor] {
-        health::run_health_monitor(*monitor, [](std::string_view line) { log_line(line); });
+    auto started = spawn_detached([monitor, status] {
+        health::run_health_monitor(
+            *monitor, [](std::string_view line) { log_line(line); },
+            [&status = *status](std::vector<CardReadings> latest) {
+                status.publish_readings(std::move(latest));
+            });
     });
     if (!started) return started.error();
     return monitor;

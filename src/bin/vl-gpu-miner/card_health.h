@@ -7,17 +7,18 @@
 
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "health/monitor.h"
+#include "model/miner_status.h"
 #include "model/result.h"
 
 namespace vl {
 
 // Starts watching the cards' health: every card's sensors are looked for once (by its PCI
-// address, "" where unknown) and, when any card has some, a monitor thread reads them every
-// few seconds and applies the temperature limit. nullptr when no card has a sensor: then
-// nothing runs. A limit that some card cannot watch (no temperature at the first look) is said
-// at once, for that card.
+// address in the status, "" where unknown) and, when any card has some, a monitor thread reads
+// them every few seconds, publishes them to the status and applies the temperature limit.
+// nullptr when no card has a sensor: then nothing runs. A limit that some card cannot watch (no
+// temperature at the first look) is said at once, for that card.
 Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
-    const std::vector<std::string>& pci_addresses, std::optional<unsigned> temp_limit,
+    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit,
     const std::optional<SensorTestSetting>& test_setting);
 
 }  // namespace vl

@@ -18,6 +18,7 @@
 #include "bin/vl-gpu-miner/command_line.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "gpu/adapters.h"
+#include "health/health_line.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
 #include "mining/batch_device.h"
@@ -79,7 +80,8 @@ bool fault_hits(const std::optional<CardFault>& fault, std::size_t position, boo
 // Opens and checks every candidate in order, leaving out those that fail.
 std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                                       const std::vector<std::size_t>& candidates,
-                                      const std::optional<CardFault>& fault) {
+                                      const std::optional<CardFault>& fault,
+                                      const std::optional<SensorTestSetting>& sensors) {
     std::vector<ReadyCard> ready;
     for (std::size_t position = 0; position < candidates.size(); ++position) {
         const std::size_t index = candidates[position];
@@ -100,10 +102,16 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                      " (continuing without it)");
             continue;  // the card is released here
         }
+        std::string pci_address = inventory.descriptions[index].pci_address;
+        // Tests hand software cards the address of a stand-in sensor.
+        if (sensors && ready.size() < sensors->pci_addresses.size() &&
+            !sensors->pci_addresses[ready.size()].empty()) {
+            pci_address = sensors->pci_addresses[ready.size()];
+        }
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
-                 " ready (BLAKE3 self-check OK)");
+                 " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
         ready.push_back(ReadyCard{std::move(miner).value(), std::move(label),
-                                  inventory.descriptions[index].pci_address, position});
+                                  std::move(pci_address), position});
     }
     return ready;
 }
@@ -164,7 +172,8 @@ int run_program(std::span<const std::string_view> args) {
         return EXIT_FATAL;
     }
     const std::optional<CardFault> fault = requested_card_fault();
-    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), fault);
+    const std::optional<SensorTestSetting> sensors = requested_sensor_setting();
+    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), fault, sensors);
     if (cards.empty()) {
         write_stderr("FATAL: every selected GPU failed to initialize\n");
         return EXIT_FATAL;
@@ -179,18 +188,11 @@ int run_program(std::span<const std::string_view> args) {
     }
     write_stdout(format_banner(config, labels));
 
-    // Tests hand software cards the address of a stand-in sensor.
-    if (const auto setting = requested_sensor_setting()) {
-        for (std::size_t k = 0; k < cards.size() && k < setting->pci_addresses.size(); ++k) {
-            if (!setting->pci_addresses[k].empty()) pci_addresses[k] = setting->pci_addresses[k];
-        }
-    }
     // One reference for the main thread, one for every worker thread; none is ever released.
     auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
                                                 std::move(labels), pci_addresses);
     shared->note_pool_address(config.pool_host, config.pool_port);
-    auto health =
-        start_health_monitor(pci_addresses, config.temp_limit, requested_sensor_setting());
+    auto health = start_health_monitor(shared, config.temp_limit, sensors);
     if (!health) return fail_to_spawn(health.error());
     // Lives as long as the process: nothing ever stops the miner.
     std::unique_ptr<ApiServer> api;
@@ -225,7 +227,21 @@ int run_program(std::span<const std::string_view> args) {
         });
         if (!started) return fail_to_spawn(started.error());
     }
-    if (auto started = spawn_detached([shared] { run_reporter(*shared); }); !started) {
+    // Each rate line is followed by the health lines of the cards with readings.
+    const auto health_lines = [shared] {
+        const StatusSnapshot status = shared->snapshot();
+        std::vector<CardReadings> readings;
+        std::vector<double> rates;
+        for (const CardSnapshot& card : status.cards) {
+            readings.push_back(card.readings);
+            rates.push_back(card.rates.last_10s);
+        }
+        for (const std::string& line : health::format_health_lines(readings, rates)) {
+            log_line(line);
+        }
+    };
+    if (auto started = spawn_detached([shared, health_lines] { run_reporter(*shared, health_lines); });
+        !started) {
         return fail_to_spawn(started.error());
     }
 
