@@ -23,17 +23,12 @@ namespace {
 // Queried only where the driver offers the extension (and Vulkan 1.1 for the query itself).
 std::string pci_address_of(const gpu::Instance& instance, VkPhysicalDevice device,
                            const VkPhysicalDeviceProperties& properties) {
-    if (instance.api_version() < VK_API_VERSION_1_1 ||
-        properties.apiVersion < VK_API_VERSION_1_1 ||
+    if (instance.api_version() < VK_API_VERSION_1_1 || properties.apiVersion < VK_API_VERSION_1_1 ||
         !gpu::offers_device_extension(device, VK_EXT_PCI_BUS_INFO_EXTENSION_NAME)) {
         return "";
     }
-    VkPhysicalDevicePCIBusInfoPropertiesEXT pci{};
-    pci.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PCI_BUS_INFO_PROPERTIES_EXT;
-    VkPhysicalDeviceProperties2 both{};
-    both.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
-    both.pNext = &pci;
-    vkGetPhysicalDeviceProperties2(device, &both);
+    const auto pci = gpu::chained_properties<VkPhysicalDevicePCIBusInfoPropertiesEXT>(
+        device, VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PCI_BUS_INFO_PROPERTIES_EXT);
     return format_pci_address(pci.pciDomain, pci.pciBus, pci.pciDevice, pci.pciFunction);
 }
 

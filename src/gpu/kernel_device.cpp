@@ -69,13 +69,10 @@ DeviceLimits limits_of(const Instance& instance, VkPhysicalDevice physical_devic
     }
     if (instance.api_version() >= VK_API_VERSION_1_1 &&
         properties.apiVersion >= VK_API_VERSION_1_1) {
-        VkPhysicalDeviceMaintenance3Properties maintenance3{};
-        maintenance3.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_MAINTENANCE_3_PROPERTIES;
-        VkPhysicalDeviceProperties2 properties2{};
-        properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
-        properties2.pNext = &maintenance3;
-        vkGetPhysicalDeviceProperties2(physical_device, &properties2);
-        limits.max_memory_allocation_size = maintenance3.maxMemoryAllocationSize;
+        limits.max_memory_allocation_size =
+            chained_properties<VkPhysicalDeviceMaintenance3Properties>(
+                physical_device, VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_MAINTENANCE_3_PROPERTIES)
+                .maxMemoryAllocationSize;
     }
     return limits;
 }

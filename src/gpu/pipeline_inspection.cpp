@@ -141,7 +141,8 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     devices.resize(count);
     VkPhysicalDevice physical_device = nullptr;
     for (VkPhysicalDevice candidate : devices) {
-        if (offers_device_extension(candidate, VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME)) {
+        if (offers_device_extension(candidate,
+                                    VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME)) {
             physical_device = candidate;
             break;
         }
@@ -158,13 +159,10 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
     if (offers_device_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
-        VkPhysicalDeviceDriverProperties driver{};
-        driver.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DRIVER_PROPERTIES;
-        VkPhysicalDeviceProperties2 properties2{};
-        properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
-        properties2.pNext = &driver;
-        vkGetPhysicalDeviceProperties2(physical_device, &properties2);
-        inspection.driver_info = driver.driverInfo;
+        inspection.driver_info =
+            chained_properties<VkPhysicalDeviceDriverProperties>(
+                physical_device, VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_DRIVER_PROPERTIES)
+                .driverInfo;
     }
 
     const ChosenModule module = choose_module(physical_device, setup);

@@ -1,29 +1,8 @@
 #include "gpu/shader_core_query.h"
 
-#include <cstring>
-#include <vector>
+#include "gpu/vulkan_objects.h"
 
 namespace vl::gpu {
-namespace {
-
-bool offers_extension(VkPhysicalDevice physical_device, const char* name) {
-    std::uint32_t count = 0;
-    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count, nullptr) !=
-        VK_SUCCESS) {
-        return false;
-    }
-    std::vector<VkExtensionProperties> extensions(count);
-    if (vkEnumerateDeviceExtensionProperties(physical_device, nullptr, &count,
-                                             extensions.data()) != VK_SUCCESS) {
-        return false;
-    }
-    for (const VkExtensionProperties& e : extensions) {
-        if (std::strcmp(e.extensionName, name) == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 ShaderCores query_shader_cores(const Instance& instance, VkPhysicalDevice physical_device) {
     ShaderCores cores;
@@ -32,8 +11,10 @@ ShaderCores query_shader_cores(const Instance& instance, VkPhysicalDevice physic
     if (instance.api_version() < VK_API_VERSION_1_1 || properties.apiVersion < VK_API_VERSION_1_1) {
         return cores;
     }
-    const bool amd = offers_extension(physical_device, VK_AMD_SHADER_CORE_PROPERTIES_EXTENSION_NAME);
-    const bool nv = offers_extension(physical_device, VK_NV_SHADER_SM_BUILTINS_EXTENSION_NAME);
+    const bool amd =
+        offers_device_extension(physical_device, VK_AMD_SHADER_CORE_PROPERTIES_EXTENSION_NAME);
+    const bool nv =
+        offers_device_extension(physical_device, VK_NV_SHADER_SM_BUILTINS_EXTENSION_NAME);
     if (!amd && !nv) return cores;
 
     VkPhysicalDeviceShaderCorePropertiesAMD amd_cores{};

@@ -20,10 +20,25 @@ std::string_view vk_result_name(VkResult result);
 // "{call}: {result name}", the text of a failed Vulkan call.
 std::string vk_failure(std::string_view call, VkResult result);
 
-// The Vulkan instance and what the layer loads from it. Shared by the inventory, its adapters
-// and every device opened on them, so that it is destroyed after the last of them.
 // Whether the physical device offers the named device extension.
 bool offers_device_extension(VkPhysicalDevice physical_device, const char* name);
+
+// One extension's properties record of the physical device (T carries its sType in `type`),
+// read through vkGetPhysicalDeviceProperties2: the caller has checked that the instance and the
+// device speak Vulkan 1.1 and that the device offers the extension.
+template <typename T>
+T chained_properties(VkPhysicalDevice physical_device, VkStructureType type) {
+    T record{};
+    record.sType = type;
+    VkPhysicalDeviceProperties2 properties2{};
+    properties2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+    properties2.pNext = &record;
+    vkGetPhysicalDeviceProperties2(physical_device, &properties2);
+    return record;
+}
+
+// The Vulkan instance and what the layer loads from it. Shared by the inventory, its adapters
+// and every device opened on them, so that it is destroyed after the last of them.
 
 class Instance {
   public:
