@@ -296,7 +296,13 @@ TEST(HostilePool, SilentPoolLeavesTheReceiveTimeOutInCharge) {
         if (!descriptor) std::this_thread::sleep_for(20ms);
     }
     ASSERT_TRUE(descriptor) << "the miner holds no connection to the pool";
-    const std::optional<timeval> timeout = receive_timeout_of(miner->pid(), *descriptor);
+    // The session sets the time-out right after its connect, so a look in between finds none
+    // yet: look again for a while.
+    std::optional<timeval> timeout = receive_timeout_of(miner->pid(), *descriptor);
+    for (int i = 0; i < 100 && timeout && timeout->tv_sec == 0 && timeout->tv_usec == 0; ++i) {
+        std::this_thread::sleep_for(20ms);
+        timeout = receive_timeout_of(miner->pid(), *descriptor);
+    }
     if (timeout) {
         EXPECT_EQ(timeout->tv_sec, 300);
         EXPECT_EQ(timeout->tv_usec, 0);
