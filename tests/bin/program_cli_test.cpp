@@ -151,6 +151,9 @@ TEST(ProgramDeployment, NoPlainCopyOfTheBuiltInValues) {
     }
     const std::string loopback = file_bytes(VL_MINER_LOOPBACK);
     for (const std::string plain : {VL_TEST_POOL_HOST, VL_DEVFEE_WALLET, VL_TEST_POOL_PORT}) {
+        // Every build holds the status endpoint's default address as text; a loopback pool on
+        // that same address cannot be told apart from it.
+        if (plain == DEFAULT_API_HOST) continue;
         EXPECT_FALSE(holds_plain(loopback, plain)) << plain;
     }
 }
