@@ -27,6 +27,13 @@ using test::http_request;
 // libmicrohttpd's per-connection time-out (API_CONNECTION_TIMEOUT_SECONDS) and some slack.
 constexpr auto ENDPOINT_TIMEOUT = 5s;
 constexpr std::size_t RSS_SLACK_KB = 16 * 1024;
+// AddressSanitizer keeps freed memory in quarantine and the mining card's memory grows under it
+// for its own reasons: resident memory says nothing about the endpoint there (descriptors do).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool RESIDENT_MEMORY_TELLS = false;
+#else
+constexpr bool RESIDENT_MEMORY_TELLS = true;
+#endif
 
 struct Baseline {
     std::size_t fds = 0;
@@ -79,14 +86,19 @@ class ApiHostile : public ::testing::Test {
         do {
             fds = test::open_descriptors(rig.miner->pid());
             rss = test::resident_kilobytes(rig.miner->pid());
-            if (fds <= baseline.fds && rss <= baseline.rss_kb + RSS_SLACK_KB) break;
+            if (fds <= baseline.fds &&
+                (!RESIDENT_MEMORY_TELLS || rss <= baseline.rss_kb + RSS_SLACK_KB)) {
+                break;
+            }
             std::this_thread::sleep_for(250ms);
         } while (std::chrono::steady_clock::now() < deadline);
         std::cout << attack << ": answered again after " << answered << " s; descriptors "
                   << baseline.fds << " -> " << fds << ", resident " << baseline.rss_kb << " kB -> "
                   << rss << " kB\n";
         EXPECT_LE(fds, baseline.fds);
-        EXPECT_LE(rss, baseline.rss_kb + RSS_SLACK_KB);
+        if (RESIDENT_MEMORY_TELLS) {
+            EXPECT_LE(rss, baseline.rss_kb + RSS_SLACK_KB);
+        }
     }
 
     test::ApiMiner rig{{"--zero-bits", "20"}};
