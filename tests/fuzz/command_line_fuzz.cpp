@@ -32,7 +32,7 @@ std::optional<std::uint64_t> reference_decimal(std::string_view text, unsigned b
 bool same_config(const MinerConfig& a, const MinerConfig& b) {
     return a.wallet == b.wallet && a.rig == b.rig && a.host == b.host && a.port == b.port &&
            a.threads == b.threads && a.iters == b.iters && a.gpu_index == b.gpu_index &&
-           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit;
+           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit && a.api == b.api;
 }
 
 // The option rules, walked plainly.
@@ -77,6 +77,15 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
             }
         } else if (name == "--gpu-index") {
             if (value) config.gpu_index = reference_decimal(*value, 64);
+        } else if (name == "--api") {
+            // The address itself is parse_api_address's, checked by its own table.
+            if (!value) return CommandLineExit{Kind::bad_value, "--api needs a value: [ADDRESS:]PORT"};
+            auto address = parse_api_address(*value);
+            if (const auto* why = std::get_if<std::string>(&address)) {
+                return CommandLineExit{Kind::bad_value, "--api " + std::string(*value) + ": " +
+                                                             *why + "; the value is [ADDRESS:]PORT"};
+            }
+            config.api = std::get<ApiAddress>(std::move(address));
         } else if (name == "--temp-limit") {
             const auto limit = value ? reference_decimal(*value, 32) : std::nullopt;
             if (!limit || *limit < 40 || *limit > 110) {
