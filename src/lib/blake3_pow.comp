@@ -68,13 +68,24 @@ const uint ROOT = 8u;
 const uint BLOCK1_LEN = 28u;
 const uint BLOCK_LEN = 64u;
 
+// Added to every rotation amount of the GPU form; main sets it to a multiple of 32 read from
+// Params, so the rotations it makes are the same whatever the word holds (the amounts are
+// taken modulo 32). AMD's compiler in Mesa 25 turns a rotation by an amount it does not
+// know at compile time into one funnel shift (v_alignbit_b32), but a rotation by a constant
+// other than a multiple of 8 into two instructions; Mesa 22's makes two of either.
+uint rotation_offset = 0u;
+
 uint rotr(uint x, uint n) {
+    if (SKIPS_UNTAKEN_BRANCHES) {
+        uint m = n + rotation_offset;
+        return (x >> (m & 31u)) | (x << ((32u - m) & 31u));
+    }
+    // Software rasterisers make one rotate instruction of this.
     return (x >> n) | (x << (32u - n));
 }
 
 // The rotation by 16 bits: a swap of the halves. AMD's compiler makes one instruction of the
-// swap of two 16-bit values and two of the shifts; software rasterisers turn the shifts into
-// one rotate instruction.
+// swap of two 16-bit values in every release, where Mesa 22's makes two of the shifts.
 uint rotr16(uint x) {
 #if HALF_WORD_TYPES
     if (SKIPS_UNTAKEN_BRANCHES) return pack32(unpack16(x).yx);
@@ -290,6 +301,7 @@ void main() {
     uint base_lo = params.nonce_lo;
     uint base_hi = params.nonce_hi;
     uint threads = params.threads;
+    rotation_offset = threads << 5;
     if (t >= threads) return;
     uint iv[8] = uint[8](IV0, IV1, IV2, IV3, IV4, IV5, IV6, IV7);
 

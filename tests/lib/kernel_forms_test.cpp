@@ -11,6 +11,7 @@
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
+#include "support/driver_pin.h"
 #include "support/kernel_headers.h"
 #include "support/test_card.h"
 
@@ -38,6 +39,9 @@ const std::array<Build, 3> BUILDS = {{
 class KernelFormsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // Lavapipe's compiler leaks a little for each pipeline of the GPU form: the leak
+        // checker must see that it is the driver's.
+        test::keep_software_driver_loaded();
         for (std::size_t b = 0; b < BUILDS.size(); ++b) {
             auto opened = test::open_test_card(BUILDS[b].choice);
             if (!opened) {
