@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <limits>
 
-
 namespace vl {
 namespace {
 
@@ -22,6 +21,22 @@ std::uint64_t iters_allowed(std::uint32_t zero_bits, const DeviceShape& shape) {
     if (shape.slice_minimum == 0 || zero_bits > 34) return MAX_BATCH_NONCES;
     const std::uint64_t per_slice = zero_bits < 2 ? 1 : std::uint64_t{1} << (zero_bits - 2);
     return std::max<std::uint64_t>(1, per_slice / shape.slice_minimum);
+}
+
+void push(std::array<double, 16>& values, std::size_t& count, std::size_t most, double value) {
+    if (count == most) {
+        std::copy(values.begin() + 1, values.begin() + static_cast<std::ptrdiff_t>(count),
+                  values.begin());
+        --count;
+    }
+    values[count++] = value;
+}
+
+double median(const std::array<double, 16>& values, std::size_t count) {
+    std::array<double, 16> sorted = values;
+    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(count);
+    std::sort(sorted.begin(), end);
+    return count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
 }
 
 }  // namespace
@@ -59,6 +74,7 @@ Geometry geometry_for(std::uint64_t nonces, std::uint32_t zero_bits, const Devic
 GeometryTuner::GeometryTuner(DeviceShape shape, TunerSettings settings)
     : shape_(shape), settings_(settings) {
     settings_.window = std::clamp<std::size_t>(settings_.window, 1, rates_.size());
+    settings_.history = std::clamp<std::size_t>(settings_.history, 1, history_.size());
     nonces_ = std::clamp<std::uint64_t>(settings_.first_nonces, 1, MAX_BATCH_NONCES);
 }
 
@@ -79,12 +95,14 @@ std::optional<double> GeometryTuner::record(const BatchSample& sample) {
     // A batch that stopped at a find covered fewer nonces in less time; its rate still tells
     // how long the whole batch would have taken.
     const double rate = static_cast<double>(sample.nonces) / sample.seconds;
+    push(history_, history_count_, settings_.history, rate);
 
-    if (!settled_) {
+    if (searching_) {
         const double full_batch = static_cast<double>(nonces_) / rate;
         const std::uint64_t wanted = nonces_for_rate(rate);
         // In the band, or at a limit that keeps it out: settled either way.
         if (in_band(full_batch) || wanted == nonces_) {
+            searching_ = false;
             settled_ = true;
             rates_[0] = rate;
             rate_count_ = 1;
@@ -94,22 +112,33 @@ std::optional<double> GeometryTuner::record(const BatchSample& sample) {
         return std::nullopt;
     }
 
-    if (rate_count_ == settings_.window) {
-        std::copy(rates_.begin() + 1, rates_.begin() + static_cast<std::ptrdiff_t>(rate_count_),
-                  rates_.begin());
-        --rate_count_;
+    push(rates_, rate_count_, settings_.window, rate);
+    // Just resized: the first batch in the band says the new size holds.
+    if (!settled_ && in_band(static_cast<double>(nonces_) / rate)) {
+        settled_ = true;
+        return static_cast<double>(nonces_) / rate;
     }
-    rates_[rate_count_++] = rate;
     if (rate_count_ < settings_.window) return std::nullopt;
-    std::array<double, 16> sorted = rates_;
-    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(rate_count_);
-    std::sort(sorted.begin(), end);
-    const double median = rate_count_ % 2 == 1
-                              ? sorted[rate_count_ / 2]
-                              : (sorted[rate_count_ / 2 - 1] + sorted[rate_count_ / 2]) / 2;
-    if (in_band(static_cast<double>(nonces_) / median)) return std::nullopt;
-    const std::uint64_t wanted = nonces_for_rate(median);
-    if (wanted == nonces_) return std::nullopt;  // at a limit
+    const double recent = median(rates_, rate_count_);
+    const double recent_batch = static_cast<double>(nonces_) / recent;
+    // In the band, or at a limit that keeps it out.
+    if (in_band(recent_batch) || nonces_for_rate(recent) == nonces_) {
+        if (settled_) return std::nullopt;
+        settled_ = true;
+        return recent_batch;
+    }
+    // Out of the band. A sudden change of the card's rate (a halving, a doubling) is followed
+    // at once, to the rate of the last few batches; a smaller one may be noise of the machine
+    // the card shares, whose few-batch medians wander, so the size follows the median of the
+    // longer history, which moves only once most of it has changed. Sizing by a short median
+    // at one of its extremes would put the next size off centre and let the next extreme the
+    // other way undo it.
+    const double longer = median(history_, history_count_);
+    const double shift = recent / longer;
+    const bool sudden = shift >= settings_.sudden_change || shift <= 1 / settings_.sudden_change;
+    const std::uint64_t wanted = nonces_for_rate(sudden ? recent : longer);
+    const double step = static_cast<double>(wanted) / static_cast<double>(nonces_);
+    if (step < settings_.least_step && step > 1 / settings_.least_step) return std::nullopt;
     nonces_ = wanted;
     settled_ = false;
     rate_count_ = 0;

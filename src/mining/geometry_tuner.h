@@ -65,8 +65,16 @@ struct TunerSettings {
     double band_low = 0.7;   // times the target: a shorter batch is retuned
     double band_high = 1.4;  // times the target: a longer batch is retuned
     // Once settled, a change needs this many batches at the current size, judged by their
-    // median rate, so that one batch held up by other work changes nothing.
-    std::size_t window = 3;
+    // median rate, so that a batch or two held up by other work change nothing.
+    std::size_t window = 5;
+    // The longer history, of batches at any size since the first, whose median a change that
+    // is not sudden follows.
+    std::size_t history = 15;
+    // A median of `window` batches this far from the history's, either way, is a change of the
+    // card's own rate, and is followed at once.
+    double sudden_change = 1.6;
+    // Resizes smaller than this factor are not made.
+    double least_step = 1.25;
     // Nonces of the first batch, before anything is known: short on every card.
     std::uint64_t first_nonces = 65'536;
 };
@@ -77,15 +85,20 @@ struct BatchSample {
     double seconds = 0;
 };
 
-// The tuner of one card. Until it has settled it resizes after every batch, straight to the
-// size the last batch's rate gives the target; once a batch lands in the band it has settled
-// and resizes only when the median rate of `window` batches puts the batch out of the band.
+// The tuner of one card. Until it first settles it resizes after every batch, straight to the
+// size the last batch's rate gives the target; once a batch lands in the band it has settled.
+// From then on it resizes only when the median rate of `window` batches at the current size
+// puts the batch out of the band: to the size that median gives when the change is sudden,
+// else to the size the median of the longer history gives. It has settled again at the first
+// batch in the band, or the first window whose median is.
 class GeometryTuner {
   public:
     explicit GeometryTuner(DeviceShape shape, TunerSettings settings = {});
 
     // The geometry of the next batch, for a job of zero_bits.
-    Geometry next(std::uint32_t zero_bits) const { return geometry_for(nonces_, zero_bits, shape_); }
+    Geometry next(std::uint32_t zero_bits) const {
+        return geometry_for(nonces_, zero_bits, shape_);
+    }
 
     // Nonces per batch the tuner aims at now.
     std::uint64_t nonces() const { return nonces_; }
@@ -105,9 +118,12 @@ class GeometryTuner {
     DeviceShape shape_;
     TunerSettings settings_;
     std::uint64_t nonces_;
+    bool searching_ = true;  // has never settled
     bool settled_ = false;
-    std::array<double, 16> rates_{};  // nonces per second of the batches at this size
-    std::size_t rate_count_ = 0;      // how many of rates_ are filled, oldest first
+    std::array<double, 16> rates_{};    // nonces per second of the batches at this size
+    std::size_t rate_count_ = 0;        // how many of rates_ are filled, oldest first
+    std::array<double, 16> history_{};  // nonces per second of the latest batches, any size
+    std::size_t history_count_ = 0;
 };
 
 // "{} threads x {} iters = {} nonces/dispatch, {} ms per batch": what a card settled on.

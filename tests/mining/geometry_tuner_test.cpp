@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "lib/batch_slices.h"
@@ -37,18 +38,19 @@ TEST(GeometryFor, SplitsABatchIntoThreadsAndIters) {
     };
     const Case cases[] = {
         {"lavapipe's batch, 64 per thread", 4'194'304, NO_TARGET, SOFTWARE, {65'536, 64}},
-        {"16 zero bits: a slice of 512 threads holds 2^14", 4'194'304, 16, SOFTWARE,
-         {131'072, 32}},
+        {"16 zero bits: a slice of 512 threads holds 2^14", 4'194'304, 16, SOFTWARE, {131'072, 32}},
         {"20 zero bits cut nothing more", 4'194'304, 20, SOFTWARE, {65'536, 64}},
         {"10 zero bits: one nonce a thread", 4'194'304, 10, SOFTWARE, {4'194'304, 1}},
         {"a fast card's batch", 1'000'000'000, NO_TARGET, RX_6800_XT, {15'625'216, 64}},
         {"at least the card's fill", 10'000'000, NO_TARGET, RX_6800_XT, {184'320, 54}},
-        {"a slow card: no more threads than nonces", 100'000, NO_TARGET, GPU_WITHOUT_FIGURES,
+        {"a slow card: no more threads than nonces",
+         100'000,
+         NO_TARGET,
+         GPU_WITHOUT_FIGURES,
          {100'096, 1}},
         {"the smallest batch: one workgroup", 0, NO_TARGET, GPU_WITHOUT_FIGURES, {256, 1}},
         {"the largest batch", 0xFFFF'FFFF, NO_TARGET, RX_6800_XT, {MAX_THREADS, 256}},
-        {"beyond 32 bits: the largest", std::uint64_t{1} << 40, 16, SOFTWARE,
-         {MAX_THREADS, 32}},
+        {"beyond 32 bits: the largest", std::uint64_t{1} << 40, 16, SOFTWARE, {MAX_THREADS, 32}},
         {"no slices on hardware", 4'194'304, 16, GPU_WITHOUT_FIGURES, {131'072, 32}},
     };
     for (const Case& c : cases) {
@@ -149,6 +151,32 @@ TEST(GeometryTuner, StaysPutThroughNoiseAndASingleSlowBatch) {
     for (double f : factors) run.run(80e6 * f, 1);
     EXPECT_EQ(run.tuner.nonces(), settled);
     EXPECT_EQ(run.settled_lines, 1);
+}
+
+TEST(GeometryTuner, DoesNotChaseAMachineSharedWithOtherWork) {
+    // A software card on a machine busy with other work. Measured on lavapipe beside two busy
+    // loops, a batch's rate lay within 0.62 to 1.23 times the median (5% to 95%), each batch
+    // much like the one before (correlation 0.6); the tuner that sized by the median of three
+    // batches after a resize, and by a single batch right after one, resized 32 times in a
+    // minute, 1.5 times up and down. Here the rate's logarithm wanders about its mean (a
+    // deviation of 0.15, 0.5 of it carried from batch to batch) and one batch in ten is held
+    // up to a third: the mean never moves, so every resize chases noise.
+    std::size_t resizes = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        PacedRun run(SOFTWARE);
+        run.run(80e6, 10);
+        std::mt19937 random(seed);
+        std::normal_distribution<double> step(0, 0.15 * std::sqrt(0.75));
+        double deviation = 0;
+        for (int i = 0; i < 2000; ++i) {
+            deviation = 0.5 * deviation + step(random);
+            const double held_up = i % 10 == 5 ? 3 : 1;
+            const std::uint64_t before = run.tuner.nonces();
+            run.run(80e6 * std::exp(deviation) / held_up, 1);
+            if (run.tuner.nonces() != before) ++resizes;
+        }
+    }
+    EXPECT_LE(resizes, 6u) << "in 3 x 2,000 batches (3 x 100 s)";
 }
 
 TEST(GeometryTuner, FollowsAHalvingAndADoublingOfTheRate) {
