@@ -1,17 +1,11 @@
 #include "health/health_line.h"
 
-#include <cstdio>
 #include <vector>
+
+#include "base/number_text.h"
 
 namespace vl::health {
 namespace {
-
-// "{:.0}" and "{:.1}": rounded to the nearest, exact ties to even.
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 std::string join(const std::vector<std::string>& parts) {
     std::string text;
@@ -23,16 +17,6 @@ std::string join(const std::vector<std::string>& parts) {
 }
 
 }  // namespace
-
-std::string grouped(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
-}
 
 std::optional<std::string> format_health_line(std::uint64_t card_index,
                                               const CardReadings& readings,

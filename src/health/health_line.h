@@ -22,7 +22,4 @@ std::optional<std::string> format_health_line(std::uint64_t card_index,
 std::vector<std::string> format_health_lines(const std::vector<CardReadings>& readings,
                                              const std::vector<double>& rates);
 
-// A whole number with thousands separators: 1850 -> "1,850".
-std::string grouped(std::uint64_t value);
-
 }  // namespace vl::health

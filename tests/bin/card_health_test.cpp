@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/http_client.h"
+#include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "health/sysfs_fixture.h"
 #include "support/software_cards.h"
@@ -21,17 +22,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ChildProcess;
+using test::contains;
+using test::seconds_of;
 
 const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
 const std::string ADDRESS = "0000:03:00.0";
-
-bool contains(const std::string& line, const std::string& text) {
-    return line.find(text) != std::string::npos;
-}
-
-double seconds_of(const std::string& line) {
-    return std::strtod(line.c_str() + line.find("[+") + 2, nullptr);
-}
 
 struct Rates {
     long card0 = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/software_cards.h"
 
@@ -19,19 +20,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ChildProcess;
+using test::contains;
+using test::seconds_of;
 using test::summary_number;
 using test::summary_value;
 
 const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
-
-bool contains(const std::string& line, const std::string& text) {
-    return line.find(text) != std::string::npos;
-}
-
-// The seconds of an event line's "[+   12.3s]" prefix.
-double seconds_of(const std::string& line) {
-    return std::strtod(line.c_str() + line.find("[+") + 2, nullptr);
-}
 
 // The card and total rates of a two-card report line.
 struct Report {

@@ -50,13 +50,5 @@ TEST(HealthLine, OneLinePerCardWithReadingsInCardOrder) {
     EXPECT_EQ(format_health_lines({{}, {}}, {1e9, 1e9}), std::vector<std::string>{});
 }
 
-TEST(HealthLine, ThousandsSeparators) {
-    EXPECT_EQ(grouped(0), "0");
-    EXPECT_EQ(grouped(999), "999");
-    EXPECT_EQ(grouped(1000), "1,000");
-    EXPECT_EQ(grouped(1234567), "1,234,567");
-    EXPECT_EQ(grouped(18446744073709551615u), "18,446,744,073,709,551,615");
-}
-
 }  // namespace
 }  // namespace vl::health

@@ -9,27 +9,13 @@
 #include <cerrno>
 #include <cstdlib>
 
-extern char** environ;
+#include "support/run_process.h"
 
 namespace vl::test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::map<std::string, std::optional<std::string>>& env) {
-    std::map<std::string, std::string> vars;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry(*e);
-        const auto eq = entry.find('=');
-        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
-    for (const auto& [name, value] : env) {
-        if (value) {
-            vars[name] = *value;
-        } else {
-            vars.erase(name);
-        }
-    }
-    std::vector<std::string> env_entries;
-    for (const auto& [name, value] : vars) env_entries.push_back(name + "=" + value);
+    std::vector<std::string> env_entries = child_environment(env);
     std::vector<char*> envp;
     for (auto& e : env_entries) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -12,16 +12,16 @@
 extern char** environ;
 
 namespace vl::test {
-namespace {
 
-std::vector<std::string> child_environment(const ProcessOptions& options) {
+std::vector<std::string> child_environment(
+    const std::map<std::string, std::optional<std::string>>& changes) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
         const auto eq = entry.find('=');
         if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
-    for (const auto& [name, value] : options.env) {
+    for (const auto& [name, value] : changes) {
         if (value) {
             vars[name] = *value;
         } else {
@@ -33,15 +33,13 @@ std::vector<std::string> child_environment(const ProcessOptions& options) {
     return out;
 }
 
-}  // namespace
-
 ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options) {
     ProcessResult result;
     int out_pipe[2];
     int err_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
 
-    std::vector<std::string> env = child_environment(options);
+    std::vector<std::string> env = child_environment(options.env);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

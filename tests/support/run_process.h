@@ -23,6 +23,11 @@ struct ProcessOptions {
     bool close_stdout = false;  // start the child with standard output already closed
 };
 
+// The test's own environment with `changes` applied (a value sets, nullopt removes), as the
+// NAME=VALUE entries of a child's environment.
+std::vector<std::string> child_environment(
+    const std::map<std::string, std::optional<std::string>>& changes);
+
 // Runs argv[0] with the arguments, capturing standard output and standard error. A child still
 // running at the time-out is killed (SIGKILL) and reported as timed out.
 ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options = {});
