@@ -36,6 +36,7 @@
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
 #include "machine.h"
+#include "mining/card_shape.h"
 #include "text_format.h"
 
 namespace {
@@ -108,9 +109,7 @@ vl::MiningThreadArgs fixed_args(Geometry geometry) {
 // The mining thread's arguments when the user gives no geometry, as start-up makes them.
 vl::MiningThreadArgs automatic_args(const vl::GpuMiner& card) {
     vl::MiningThreadArgs args;
-    const vl::gpu::ShaderCores cores = card.shader_cores();
-    args.automatic =
-        vl::device_shape(cores.compute_units, cores.invocations_per_unit, card.slice_minimum());
+    args.automatic = vl::device_shape_of(card);
     return args;
 }
 

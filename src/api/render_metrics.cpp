@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ class Exposition {
         text_ += '\n';
     }
 
+    // A family of one sample without labels.
+    template <typename Number>
+    void single(std::string_view name, std::string_view type, std::string_view help, Number value) {
+        family(name, type, help);
+        sample(name, {}, value);
+    }
+
     std::string take() { return std::move(text_); }
 
   private:
@@ -96,8 +104,8 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
     Exposition out;
     out.family("vl_miner_build_info", "gauge", "Version and agent of the running miner.");
     out.sample("vl_miner_build_info", {{"version", s.version}, {"agent", s.agent}}, 1.0);
-    out.family("vl_miner_uptime_seconds", "gauge", "Seconds since the miner started.");
-    out.sample("vl_miner_uptime_seconds", {}, s.uptime_seconds);
+    out.single("vl_miner_uptime_seconds", "gauge", "Seconds since the miner started.",
+               s.uptime_seconds);
 
     out.family("vl_miner_nonces_total", "counter",
                "Nonces the card has covered; its rate is the card's hash rate.");
@@ -146,62 +154,58 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
             }
         }
     }
-    if (any_card([](const CardReadings& r) { return r.power_watts.has_value(); })) {
-        out.family("vl_miner_gpu_power_watts", "gauge", "The card's power draw.");
+    // One gauge a card, for the cards whose reading is there.
+    const auto card_gauge = [&](std::string_view name, std::string_view help, auto reading) {
+        if (!any_card([&](const CardReadings& r) { return reading(r).has_value(); })) return;
+        out.family(name, "gauge", help);
         for (const CardSnapshot& card : s.cards) {
-            if (card.readings.power_watts) {
-                out.sample("vl_miner_gpu_power_watts", card_labels(card),
-                           *card.readings.power_watts);
+            if (const std::optional<double> value = reading(card.readings)) {
+                out.sample(name, card_labels(card), *value);
             }
         }
-    }
-    if (any_card([](const CardReadings& r) { return r.fan_percent.has_value(); })) {
-        out.family("vl_miner_gpu_fan_ratio", "gauge", "The card's fan duty, 0 to 1.");
-        for (const CardSnapshot& card : s.cards) {
-            if (card.readings.fan_percent) {
-                out.sample("vl_miner_gpu_fan_ratio", card_labels(card),
-                           *card.readings.fan_percent / 100.0);
-            }
-        }
-    }
+    };
+    card_gauge("vl_miner_gpu_power_watts", "The card's power draw.",
+               [](const CardReadings& r) { return r.power_watts; });
+    card_gauge("vl_miner_gpu_fan_ratio", "The card's fan duty, 0 to 1.",
+               [](const CardReadings& r) -> std::optional<double> {
+                   if (!r.fan_percent) return std::nullopt;
+                   return *r.fan_percent / 100.0;
+               });
 
-    out.family("vl_miner_low_difficulty_rejects_total", "counter",
-               "Rejections whose verdict speaks of low difficulty.");
-    out.sample("vl_miner_low_difficulty_rejects_total", {}, s.low_diff_rejects);
-    out.family("vl_miner_cpu_filtered_total", "counter",
-               "Nonces reported by a card that failed the CPU check or whose job had changed.");
-    out.sample("vl_miner_cpu_filtered_total", {}, s.cpu_filtered);
-    out.family("vl_miner_shares_dropped_total", "counter",
-               "Verified shares dropped because the pool was not connected.");
-    out.sample("vl_miner_shares_dropped_total", {}, s.dropped);
+    out.single("vl_miner_low_difficulty_rejects_total", "counter",
+               "Rejections whose verdict speaks of low difficulty.", s.low_diff_rejects);
+    out.single("vl_miner_cpu_filtered_total", "counter",
+               "Nonces reported by a card that failed the CPU check or whose job had changed.",
+               s.cpu_filtered);
+    out.single("vl_miner_shares_dropped_total", "counter",
+               "Verified shares dropped because the pool was not connected.", s.dropped);
 
-    out.family("vl_miner_pool_connected", "gauge", "1 while the pool connection is up.");
-    out.sample("vl_miner_pool_connected", {}, s.pool.connected ? 1.0 : 0.0);
-    out.family("vl_miner_pool_connections_total", "counter", "Pool connections opened so far.");
-    out.sample("vl_miner_pool_connections_total", {}, s.pool.connections);
-    out.family("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.");
-    out.sample("vl_miner_job_present", {}, s.job.present ? 1.0 : 0.0);
-    out.family("vl_miner_job_age_seconds", "gauge",
-               "Seconds since the current job arrived; 0 without a job.");
-    out.sample("vl_miner_job_age_seconds", {}, s.job.present ? s.job_age_seconds : 0.0);
+    out.single("vl_miner_pool_connected", "gauge", "1 while the pool connection is up.",
+               s.pool.connected ? 1.0 : 0.0);
+    out.single("vl_miner_pool_connections_total", "counter", "Pool connections opened so far.",
+               s.pool.connections);
+    out.single("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.",
+               s.job.present ? 1.0 : 0.0);
+    out.single("vl_miner_job_age_seconds", "gauge",
+               "Seconds since the current job arrived; 0 without a job.",
+               s.job.present ? s.job_age_seconds : 0.0);
 
     if (process) {
-        out.family("process_cpu_seconds_total", "counter",
-                   "Total user and system CPU time spent in seconds.");
-        out.sample("process_cpu_seconds_total", {}, process->cpu_seconds);
-        out.family("process_resident_memory_bytes", "gauge", "Resident memory size in bytes.");
-        out.sample("process_resident_memory_bytes", {}, process->resident_bytes);
-        out.family("process_virtual_memory_bytes", "gauge", "Virtual memory size in bytes.");
-        out.sample("process_virtual_memory_bytes", {}, process->virtual_bytes);
-        out.family("process_open_fds", "gauge", "Number of open file descriptors.");
-        out.sample("process_open_fds", {}, process->open_fds);
+        out.single("process_cpu_seconds_total", "counter",
+                   "Total user and system CPU time spent in seconds.", process->cpu_seconds);
+        out.single("process_resident_memory_bytes", "gauge", "Resident memory size in bytes.",
+                   process->resident_bytes);
+        out.single("process_virtual_memory_bytes", "gauge", "Virtual memory size in bytes.",
+                   process->virtual_bytes);
+        out.single("process_open_fds", "gauge", "Number of open file descriptors.",
+                   process->open_fds);
         if (process->max_fds) {
-            out.family("process_max_fds", "gauge", "Maximum number of open file descriptors.");
-            out.sample("process_max_fds", {}, *process->max_fds);
+            out.single("process_max_fds", "gauge", "Maximum number of open file descriptors.",
+                       *process->max_fds);
         }
-        out.family("process_start_time_seconds", "gauge",
-                   "Start time of the process since unix epoch in seconds.");
-        out.sample("process_start_time_seconds", {}, process->start_time_seconds);
+        out.single("process_start_time_seconds", "gauge",
+                   "Start time of the process since unix epoch in seconds.",
+                   process->start_time_seconds);
     }
     return out.take();
 }

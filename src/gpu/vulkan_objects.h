@@ -39,7 +39,6 @@ T chained_properties(VkPhysicalDevice physical_device, VkStructureType type) {
 
 // The Vulkan instance and what the layer loads from it. Shared by the inventory, its adapters
 // and every device opened on them, so that it is destroyed after the last of them.
-
 class Instance {
   public:
     // Vulkan 1.1 when the loader offers it; the debug-utils extension when present.

@@ -7,7 +7,7 @@ namespace vl {
 CardGeometry::CardGeometry(std::uint32_t threads, std::uint32_t iters)
     : fixed_{threads, iters}, running_(fixed_) {}
 
-CardGeometry::CardGeometry(const DeviceShape& shape, const TunerSettings& settings, Clock clock)
+CardGeometry::CardGeometry(const DeviceShape& shape, const TunerSettings& settings, BatchClock clock)
     : tuner_(std::in_place, shape, settings), clock_(std::move(clock)) {
     running_ = first();
 }

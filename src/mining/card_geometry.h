@@ -10,16 +10,17 @@
 
 namespace vl {
 
+// The monotonic clock that times a card's batches; tests drive their own.
+using BatchClock = std::function<std::chrono::nanoseconds()>;
+
 // The geometry of one card's batches: the user's, fixed, or the tuner's, fed with the time
 // each batch took.
 class CardGeometry {
   public:
-    using Clock = std::function<std::chrono::nanoseconds()>;
-
     // Fixed at threads x iters.
     CardGeometry(std::uint32_t threads, std::uint32_t iters);
     // Chosen by measurement on a card of this shape; `clock` empty: the steady clock.
-    CardGeometry(const DeviceShape& shape, const TunerSettings& settings, Clock clock);
+    CardGeometry(const DeviceShape& shape, const TunerSettings& settings, BatchClock clock);
 
     bool automatic() const { return tuner_.has_value(); }
 
@@ -45,7 +46,7 @@ class CardGeometry {
 
     Geometry fixed_;
     std::optional<GeometryTuner> tuner_;
-    Clock clock_;
+    BatchClock clock_;
     Geometry running_;
     std::uint32_t running_zero_bits_ = 0;
     std::chrono::nanoseconds started_{0};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,7 +8,7 @@
 
 #include "health/pause_gate.h"
 #include "mining/batch_device.h"
-#include "mining/geometry_tuner.h"
+#include "mining/card_geometry.h"
 #include "model/miner_shared.h"
 
 namespace vl {
@@ -18,9 +17,6 @@ namespace vl {
 // and the pool connection that job came on (PoolJob::connection).
 using SubmitShare = std::function<void(std::uint64_t card_index, std::uint64_t nonce,
                                        const std::string& job_id, std::uint64_t connection)>;
-
-// The monotonic clock that times a card's batches; tests drive their own.
-using BatchClock = std::function<std::chrono::nanoseconds()>;
 
 struct MiningThreadArgs {
     std::uint64_t card_index = 0;

@@ -34,6 +34,10 @@ std::optional<std::string> text_value(bool has_value, std::string_view value) {
     return std::string(value);
 }
 
+bool all_decimal_digits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Four decimal parts 0..255, no leading zeros, no signs.
 bool is_ipv4_address(std::string_view text) {
     int parts = 0;
@@ -41,7 +45,7 @@ bool is_ipv4_address(std::string_view text) {
         const std::size_t dot = text.find('.');
         const std::string_view part = text.substr(0, dot);
         if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
-        if (!std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        if (!all_decimal_digits(part)) return false;
         if (parse_decimal(part, 16).value_or(256) > 255) return false;
         ++parts;
         if (dot == std::string_view::npos) break;
@@ -91,8 +95,8 @@ std::variant<ApiAddress, std::string> parse_api_address(std::string_view text) {
     } else {
         address.host = std::string(DEFAULT_API_HOST);
     }
-    const bool digits_only = !port_text.empty() && port_text.size() <= 5 &&
-                             std::ranges::all_of(port_text, [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits_only =
+        !port_text.empty() && port_text.size() <= 5 && all_decimal_digits(port_text);
     const auto port = digits_only ? parse_decimal(port_text, 16) : std::nullopt;
     if (!port || *port == 0) {
         return quoted(port_text) + " is not a port number (1 to 65535)";

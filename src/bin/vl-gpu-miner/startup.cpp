@@ -23,6 +23,7 @@
 #include "lib/self_check.h"
 #include "mining/batch_device.h"
 #include "mining/mining_thread.h"
+#include "mining/card_shape.h"
 #include "mining/reporter.h"
 #include "mining/spawn.h"
 #include "model/miner_shared.h"
@@ -116,12 +117,6 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
     return ready;
 }
 
-// What a card's automatic geometry starts from.
-DeviceShape automatic_shape(const GpuMiner& miner) {
-    const gpu::ShaderCores cores = miner.shader_cores();
-    return device_shape(cores.compute_units, cores.invocations_per_unit, miner.slice_minimum());
-}
-
 }  // namespace
 
 int run_program(std::span<const std::string_view> args) {
@@ -208,7 +203,7 @@ int run_program(std::span<const std::string_view> args) {
     }
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MiningThreadArgs thread_args{k, config.threads, config.iters};
-        if (!config.geometry_given) thread_args.automatic = automatic_shape(cards[k].miner);
+        if (!config.geometry_given) thread_args.automatic = device_shape_of(cards[k].miner);
         std::shared_ptr<BatchDevice> device;
         if (fault_hits(fault, cards[k].position, false)) {
             device = std::make_shared<FaultyCard>(std::move(cards[k].miner), *fault);
