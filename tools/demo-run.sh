@@ -52,7 +52,7 @@ start_simulator demo-run --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" -
 echo "demo-run: pool simulator $(head -n 1 "$work/sim.out"), share target of $zero_bits zero bits"
 echo "demo-run: mining for $seconds s ..."
 
-start_miner "$miner" --wallet "$wallet" --rig demo  # no geometry options: each card sizes its own
+start_miner "$miner" --wallet "$wallet" --rig demo --auto-geometry  # each card sizes its own batches
 if ! mine_for "$seconds"; then
     miner_status=0
     wait "$miner_pid" || miner_status=$?

@@ -147,6 +147,26 @@ TEST(ParseCommandLine, WalkRules) {
         EXPECT_EQ(parse_config(c.args).geometry_given, c.given) << c.args.front();
     }
 
+    // The cards size their own batches only with --auto-geometry, and a geometry that the user
+    // gives still wins over it.
+    struct AutomaticCase {
+        std::vector<std::string_view> args;
+        bool automatic;
+    };
+    const AutomaticCase automatic_cases[] = {
+        {{"--wallet", "w"}, false},
+        {{"--auto-geometry"}, true},
+        {{"--auto-geometry", "--threads", "abc", "--batch"}, true},
+        {{"--wallet", "w", "--auto-geometry", "--rig", "r"}, true},
+        {{"--auto-geometry", "--iters", "64"}, false},
+        {{"--threads", "65536", "--auto-geometry"}, false},
+    };
+    for (const AutomaticCase& c : automatic_cases) {
+        EXPECT_EQ(parse_config(c.args).automatic_geometry(), c.automatic) << c.args.back();
+    }
+    // Like --list-gpus it takes no value: the next argument is read as an option.
+    EXPECT_EQ(parse_config({"--auto-geometry", "--wallet", "w"}).wallet, "w");
+
     // --gpu-index: an absent value keeps it, an unparsable one removes it.
     EXPECT_EQ(parse_config({"--gpu-index", "2", "--gpu-index", "x"}).gpu_index, std::nullopt);
     EXPECT_EQ(parse_config({"--gpu-index", "2", "--gpu-index"}).gpu_index, 2u);
@@ -208,6 +228,8 @@ TEST(ParseCommandLine, EarlyExits) {
         {{"--wallet=abc"}, Kind::unknown_arg, "--wallet=abc"},
         {{"--WALLET", "abc"}, Kind::unknown_arg, "--WALLET"},
         {{"--list-gpus", "x"}, Kind::unknown_arg, "x"},
+        {{"--auto-geometry", "x"}, Kind::unknown_arg, "x"},
+        {{"--auto-geometry=1"}, Kind::unknown_arg, "--auto-geometry=1"},
         {{"--version", "\xff"}, Kind::invalid_utf8, "2"},
     };
     for (const auto& c : cases) {

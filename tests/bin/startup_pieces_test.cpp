@@ -39,8 +39,16 @@ TEST(Banner, LineByLine) {
                   "  dispatch: 65536 threads x 8 iters per GPU\n" +
                   separator + "\n");
 
-    // Without a geometry from the user the cards choose theirs; the banner says so.
+    // Without --auto-geometry and a geometry, the default one: 4,194,304 threads x 1 iter.
     config.geometry_given = false;
+    config.threads = 4194304;
+    config.iters = 1;
+    EXPECT_NE(format_banner(config, {"llvmpipe (Vulkan)"})
+                  .find("\n  dispatch: 4194304 threads x 1 iters per GPU\n" + separator + "\n"),
+              std::string::npos);
+
+    // With --auto-geometry and no geometry the cards choose theirs; the banner says so.
+    config.auto_geometry = true;
     const std::string automatic = format_banner(config, {"llvmpipe (Vulkan)"});
     EXPECT_NE(automatic.find("\n  dispatch: automatic, threads x iters measured per GPU\n" +
                              separator + "\n"),

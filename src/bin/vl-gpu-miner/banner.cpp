@@ -24,11 +24,11 @@ std::string format_banner(const MinerConfig& config, const std::vector<std::stri
     text += "  worker  : " + config.worker + "\n";
     text += "  dev-fee : " + std::to_string(DEVFEE_PERCENT) + "% (global across all GPUs) -> " +
             config.devfee_worker + "\n";
-    if (config.geometry_given) {
+    if (config.automatic_geometry()) {
+        text += "  dispatch: automatic, threads x iters measured per GPU\n";
+    } else {
         text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
                 std::to_string(config.iters) + " iters per GPU\n";
-    } else {
-        text += "  dispatch: automatic, threads x iters measured per GPU\n";
     }
     text += separator + "\n";
     return text;

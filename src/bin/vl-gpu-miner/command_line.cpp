@@ -13,7 +13,19 @@ bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-enum class Option { wallet, rig, host, port, threads, iters, gpu_index, list_gpus, temp_limit, api };
+enum class Option {
+    wallet,
+    rig,
+    host,
+    port,
+    threads,
+    iters,
+    gpu_index,
+    list_gpus,
+    auto_geometry,
+    temp_limit,
+    api,
+};
 
 std::optional<Option> option_named(std::string_view name) {
     if (name == "--wallet") return Option::wallet;
@@ -24,6 +36,7 @@ std::optional<Option> option_named(std::string_view name) {
     if (name == "--iters") return Option::iters;
     if (name == "--gpu-index") return Option::gpu_index;
     if (name == "--list-gpus") return Option::list_gpus;
+    if (name == "--auto-geometry") return Option::auto_geometry;
     if (name == "--temp-limit") return Option::temp_limit;
     if (name == "--api") return Option::api;
     return std::nullopt;
@@ -67,6 +80,90 @@ std::string quoted(std::string_view text) {
     out += text;
     out += '"';
     return out;
+}
+
+// The scans of the whole list before any option is read: an argument that is not UTF-8, then
+// --version anywhere (it wins over everything), then --help or -h.
+std::optional<CommandLineExit> early_exit(std::span<const std::string_view> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!is_valid_utf8(args[i])) {
+            return CommandLineExit{CommandLineExit::Kind::invalid_utf8, std::to_string(i)};
+        }
+    }
+    if (std::ranges::find(args, std::string_view("--version")) != args.end()) {
+        return CommandLineExit{CommandLineExit::Kind::version, {}};
+    }
+    for (const std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") return CommandLineExit{CommandLineExit::Kind::usage, {}};
+    }
+    return std::nullopt;
+}
+
+// The options that take no value; false for the others.
+bool apply_flag(Option option, MinerConfig& config) {
+    switch (option) {
+        case Option::list_gpus: config.list_gpus = true; return true;
+        case Option::auto_geometry: config.auto_geometry = true; return true;
+        default: return false;
+    }
+}
+
+// --threads, --batch and --iters: a value that is absent or does not parse leaves the field.
+void apply_geometry_value(bool has_value, std::string_view value, std::uint32_t& field,
+                          MinerConfig& config) {
+    if (const auto n = parse_decimal(value, 32); has_value && n) {
+        field = static_cast<std::uint32_t>(*n);
+        config.geometry_given = true;
+    }
+}
+
+std::optional<CommandLineExit> bad_value(std::string why) {
+    return CommandLineExit{CommandLineExit::Kind::bad_value, std::move(why)};
+}
+
+std::optional<CommandLineExit> apply_temp_limit(bool has_value, std::string_view value,
+                                                MinerConfig& config) {
+    const auto limit = has_value ? parse_decimal(value, 32) : std::nullopt;
+    if (!limit || *limit < MIN_TEMP_LIMIT || *limit > MAX_TEMP_LIMIT) {
+        return bad_value("--temp-limit must be a whole number of degrees from " +
+                         std::to_string(MIN_TEMP_LIMIT) + " to " + std::to_string(MAX_TEMP_LIMIT));
+    }
+    config.temp_limit = static_cast<unsigned>(*limit);
+    return std::nullopt;
+}
+
+std::optional<CommandLineExit> apply_api(bool has_value, std::string_view value,
+                                         MinerConfig& config) {
+    if (!has_value) return bad_value("--api needs a value: [ADDRESS:]PORT");
+    auto parsed = parse_api_address(value);
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        return bad_value("--api " + std::string(value) + ": " + *why +
+                         "; the value is [ADDRESS:]PORT");
+    }
+    config.api = std::get<ApiAddress>(std::move(parsed));
+    return std::nullopt;
+}
+
+// One option that takes a value, with its value (absent when the option stands last). Only
+// --temp-limit and --api refuse a bad value; the others ignore it.
+std::optional<CommandLineExit> apply_valued_option(Option option, bool has_value,
+                                                   std::string_view value, MinerConfig& config) {
+    switch (option) {
+        case Option::wallet: config.wallet = text_value(has_value, value); break;
+        case Option::rig: config.rig = text_value(has_value, value); break;
+        case Option::host: config.host = text_value(has_value, value); break;
+        case Option::port: config.port = text_value(has_value, value); break;
+        case Option::threads: apply_geometry_value(has_value, value, config.threads, config); break;
+        case Option::iters: apply_geometry_value(has_value, value, config.iters, config); break;
+        case Option::gpu_index:
+            if (has_value) config.gpu_index = parse_decimal(value, 64);
+            break;
+        case Option::temp_limit: return apply_temp_limit(has_value, value, config);
+        case Option::api: return apply_api(has_value, value, config);
+        case Option::list_gpus:
+        case Option::auto_geometry: break;  // flags, see apply_flag
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -127,79 +224,23 @@ std::optional<std::uint64_t> parse_decimal(std::string_view text, unsigned bits)
 
 std::variant<MinerConfig, CommandLineExit> parse_command_line(
     std::span<const std::string_view> args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!is_valid_utf8(args[i])) {
-            return CommandLineExit{CommandLineExit::Kind::invalid_utf8, std::to_string(i)};
-        }
-    }
-    if (std::ranges::find(args, std::string_view("--version")) != args.end()) {
-        return CommandLineExit{CommandLineExit::Kind::version, {}};
-    }
-    for (const std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") return CommandLineExit{CommandLineExit::Kind::usage, {}};
-    }
-
+    if (auto exit = early_exit(args)) return *std::move(exit);
     MinerConfig config;
     std::size_t k = 1;
     while (k < args.size()) {
         const std::string_view name = args[k];
         const std::optional<Option> option = option_named(name);
         if (!option) return CommandLineExit{CommandLineExit::Kind::unknown_arg, std::string(name)};
-        if (*option == Option::list_gpus) {
-            config.list_gpus = true;
-            k += 1;
+        if (apply_flag(*option, config)) {
+            k += 1;  // the next argument is read as an option, never as a value
             continue;
         }
         // The value is the next argument; an option that stands last has none.
         const bool has_value = k + 1 < args.size();
         const std::string_view value = has_value ? args[k + 1] : std::string_view();
         k += 2;
-        switch (*option) {
-            case Option::wallet: config.wallet = text_value(has_value, value); break;
-            case Option::rig: config.rig = text_value(has_value, value); break;
-            case Option::host: config.host = text_value(has_value, value); break;
-            case Option::port: config.port = text_value(has_value, value); break;
-            case Option::threads:
-                if (const auto n = parse_decimal(value, 32); has_value && n) {
-                    config.threads = static_cast<std::uint32_t>(*n);
-                    config.geometry_given = true;
-                }
-                break;
-            case Option::iters:
-                if (const auto n = parse_decimal(value, 32); has_value && n) {
-                    config.iters = static_cast<std::uint32_t>(*n);
-                    config.geometry_given = true;
-                }
-                break;
-            case Option::gpu_index:
-                if (has_value) config.gpu_index = parse_decimal(value, 64);
-                break;
-            case Option::temp_limit: {
-                const auto limit = has_value ? parse_decimal(value, 32) : std::nullopt;
-                if (!limit || *limit < MIN_TEMP_LIMIT || *limit > MAX_TEMP_LIMIT) {
-                    return CommandLineExit{CommandLineExit::Kind::bad_value,
-                                           "--temp-limit must be a whole number of degrees from " +
-                                               std::to_string(MIN_TEMP_LIMIT) + " to " +
-                                               std::to_string(MAX_TEMP_LIMIT)};
-                }
-                config.temp_limit = static_cast<unsigned>(*limit);
-                break;
-            }
-            case Option::api: {
-                if (!has_value) {
-                    return CommandLineExit{CommandLineExit::Kind::bad_value,
-                                           "--api needs a value: [ADDRESS:]PORT"};
-                }
-                auto parsed = parse_api_address(value);
-                if (auto* why = std::get_if<std::string>(&parsed)) {
-                    return CommandLineExit{CommandLineExit::Kind::bad_value,
-                                           "--api " + std::string(value) + ": " + *why +
-                                               "; the value is [ADDRESS:]PORT"};
-                }
-                config.api = std::get<ApiAddress>(std::move(parsed));
-                break;
-            }
-            case Option::list_gpus: break;
+        if (auto exit = apply_valued_option(*option, has_value, value, config)) {
+            return *std::move(exit);
         }
     }
     return config;

@@ -47,9 +47,11 @@ struct MinerConfig {
     std::optional<std::string> port;    // only compared by the pool lock
     std::uint32_t threads = DEFAULT_THREADS;
     std::uint32_t iters = 1;
-    // Whether --threads, --batch or --iters gave a value; without one every card chooses its
-    // own geometry while it mines, and threads and iters are not used.
+    // Whether --threads, --batch or --iters gave a value.
     bool geometry_given = false;
+    // --auto-geometry: every card chooses its own geometry while it mines, unless the geometry
+    // was given.
+    bool auto_geometry = false;
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
     std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit
@@ -58,6 +60,10 @@ struct MinerConfig {
     std::uint16_t pool_port = 0; // always the built-in port
     std::string worker;          // "{wallet}.{rig}"
     std::string devfee_worker;   // "{built-in dev-fee wallet}.devfee"
+
+    // Whether the cards size their own batches: asked for, and no geometry option given a
+    // value. Otherwise every card mines threads x iters.
+    bool automatic_geometry() const { return auto_geometry && !geometry_given; }
 };
 
 // Why the command line ends the program before anything else runs.

@@ -203,7 +203,7 @@ int run_program(std::span<const std::string_view> args) {
     }
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MiningThreadArgs thread_args{k, config.threads, config.iters};
-        if (!config.geometry_given) thread_args.automatic = device_shape_of(cards[k].miner);
+        if (config.automatic_geometry()) thread_args.automatic = device_shape_of(cards[k].miner);
         std::shared_ptr<BatchDevice> device;
         if (fault_hits(fault, cards[k].position, false)) {
             device = std::make_shared<FaultyCard>(std::move(cards[k].miner), *fault);
