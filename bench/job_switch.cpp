@@ -12,7 +12,8 @@
 
 #include "mining/batch_device.h"
 #include "mining/mining_thread.h"
-#include "model/miner_shared.h"
+#include "model/job_slot.h"
+#include "model/miner_status.h"
 #include "quiet_stdout.h"
 
 namespace vl::bench {
@@ -121,13 +122,14 @@ class TimedCard final : public BatchDevice {
 Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, const MiningThreadArgs& args,
                                               int switches) {
     TimedCard timed(card);
-    MinerShared shared("bench.rig", "bench.devfee", {std::string(card.device_name())});
-    shared.replace_job(numbered_job(0));
+    JobSlot jobs;
+    MinerStatus status("bench.rig", "bench.devfee", {std::string(card.device_name())});
+    jobs.replace_job(numbered_job(0));
     std::atomic<bool> keep_running{true};
     std::optional<QuietStdout> quiet(std::in_place);
     std::thread miner([&] {
         run_mining_loop(
-            timed, shared, args,
+            timed, jobs, status, args,
             [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
     });
 
@@ -141,7 +143,7 @@ Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, const MiningThread
         std::uniform_real_distribution<double> delay(0.0, 2.0 * *batch);
         std::this_thread::sleep_for(std::chrono::duration<double>(delay(random)));
         const auto stored = Clock::now();
-        shared.replace_job(numbered_job(static_cast<std::uint32_t>(k)));
+        jobs.replace_job(numbered_job(static_cast<std::uint32_t>(k)));
         const auto first = timed.first_batch_of(static_cast<std::uint32_t>(k));
         if (!first) break;
         // The batch running at the store has ended by the time the new job's batch starts.

@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "model/miner_shared.h"
+#include "model/job_slot.h"
+#include "model/miner_status.h"
 #include "quiet_stdout.h"
 
 namespace vl::bench {
@@ -64,18 +65,19 @@ class CountingCard final : public BatchDevice {
 std::optional<LoopRate> loop_rate(GpuMiner& card, const MiningThreadArgs& args, double warm_up,
                                   double seconds) {
     CountingCard counting(card);
-    MinerShared shared("bench.rig", "bench.devfee", {std::string(card.device_name())});
+    JobSlot jobs;
+    MinerStatus status("bench.rig", "bench.devfee", {std::string(card.device_name())});
     PoolJob job;
     job.job_id = "loop";
     job.zero_bits = NEVER_FOUND_ZERO_BITS;
-    shared.replace_job(job);
+    jobs.replace_job(job);
     std::atomic<bool> keep_running{true};
     std::optional<QuietStdout> quiet(std::in_place);
     MiningThreadArgs loop_args = args;
     loop_args.card_index = 0;
     std::thread miner([&] {
         run_mining_loop(
-            counting, shared, loop_args,
+            counting, jobs, status, loop_args,
             [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
             &keep_running);
     });

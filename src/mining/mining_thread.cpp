@@ -11,13 +11,13 @@
 namespace vl {
 namespace {
 
-std::string start_line(const MinerShared& shared, const MiningThreadArgs& args,
+std::string start_line(const MinerStatus& status, const MiningThreadArgs& args,
                        const Geometry& geometry) {
     char offset[32];  // "{:#x}": lower-case hex with a 0x prefix, also for zero
     std::snprintf(offset, sizeof offset, "0x%llx",
                   static_cast<unsigned long long>(nonce_offset_of(args.card_index)));
     const std::string gpu = "[gpu" + std::to_string(args.card_index) + "] ";
-    return gpu + "mining thread up (" + shared.card_labels.at(args.card_index) +
+    return gpu + "mining thread up (" + status.card_labels.at(args.card_index) +
            "): " + std::to_string(geometry.threads) + " threads x " + std::to_string(geometry.iters) +
            " iters = " + std::to_string(geometry.nonces()) + " nonces/dispatch, nonce_offset=+" +
            offset;
@@ -26,9 +26,9 @@ std::string start_line(const MinerShared& shared, const MiningThreadArgs& args,
 // The reported nonce is checked against the job that is current now, not the one the batch
 // ran on: a job that changed or vanished meanwhile makes the nonce worthless. Gives the
 // connection of the job it passed against.
-std::optional<std::uint64_t> passes_recheck(const MinerShared& shared,
-                                            const std::string& mined_job_id, std::uint64_t nonce) {
-    const std::optional<PoolJob> current = shared.copy_job();
+std::optional<std::uint64_t> passes_recheck(const JobSlot& jobs, const std::string& mined_job_id,
+                                            std::uint64_t nonce) {
+    const std::optional<PoolJob> current = jobs.copy_job();
     if (!current || current->job_id != mined_job_id) return std::nullopt;
     if (!meets_share_target(pow_hash(assemble_header(current->header_prefix, nonce)),
                             current->share_target)) {
@@ -46,51 +46,52 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
     return offset < nonces_per_dispatch ? offset + 1 : nonces_per_dispatch;
 }
 
-void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
-                     const SubmitShare& submit, const std::atomic<bool>* keep_running) {
+void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status,
+                     const MiningThreadArgs& args, const SubmitShare& submit,
+                     const std::atomic<bool>* keep_running) {
     CardGeometry geometry = args.automatic
                                 ? CardGeometry(*args.automatic, args.tuning, args.clock)
                                 : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
-    std::atomic<std::uint64_t>& hash_count = shared.hash_counts[args.card_index];
-    CardCounters& status = shared.card(args.card_index);
-    status.threads.store(geometry.first().threads);
-    status.iters.store(geometry.first().iters);
-    log_line(start_line(shared, args, geometry.first()));
+    std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
+    CardCounters& counters = status.card(args.card_index);
+    counters.threads.store(geometry.first().threads);
+    counters.iters.store(geometry.first().iters);
+    log_line(start_line(status, args, geometry.first()));
 
     std::string mined_job_id;
     std::uint64_t next_nonce = 0;
     while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
         if (args.pause != nullptr && args.pause->paused()) {
             // Between batches: the card keeps its job and position and counts nothing.
-            status.state.store(CardState::paused);
+            counters.state.store(CardState::paused);
             args.pause->wait_while_paused();
             continue;
         }
-        const std::optional<PoolJob> job = shared.copy_job();
+        const std::optional<PoolJob> job = jobs.copy_job();
         if (!job) {
-            status.state.store(CardState::ready);
+            counters.state.store(CardState::ready);
             std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
             continue;
         }
         if (job->job_id != mined_job_id) {
             mined_job_id = job->job_id;
-            next_nonce = shared.base_nonce.load() + offset;  // wraps modulo 2^64
+            next_nonce = jobs.base_nonce.load() + offset;  // wraps modulo 2^64
         }
 
-        status.state.store(CardState::mining);
+        counters.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
         const Geometry dispatch = geometry.next(job->zero_bits);
         const std::uint64_t nonces_per_dispatch = dispatch.nonces();
         if (geometry.automatic()) {
-            status.threads.store(dispatch.threads);
-            status.iters.store(dispatch.iters);
+            counters.threads.store(dispatch.threads);
+            counters.iters.store(dispatch.iters);
         }
         const Result<BatchOutcome> batch =
             card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
                            dispatch.threads, dispatch.iters);
         if (!batch) {
-            status.state.store(CardState::lost);
+            counters.state.store(CardState::lost);
             log_line("[gpu" + std::to_string(args.card_index) +
                      "] device lost: " + batch.error().message + " (card stopped)");
             return;
@@ -105,10 +106,10 @@ void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadA
             next_nonce = start + nonces_per_dispatch;
             continue;
         }
-        if (const auto connection = passes_recheck(shared, mined_job_id, outcome.nonce)) {
+        if (const auto connection = passes_recheck(jobs, mined_job_id, outcome.nonce)) {
             submit(args.card_index, outcome.nonce, mined_job_id, *connection);
         } else {
-            shared.cpu_filtered.fetch_add(1);
+            status.cpu_filtered.fetch_add(1);
         }
         // The rest of the batch after the find is covered by the batches that follow.
         next_nonce = outcome.nonce + 1;

@@ -9,7 +9,8 @@
 #include "health/pause_gate.h"
 #include "mining/batch_device.h"
 #include "mining/card_geometry.h"
-#include "model/miner_shared.h"
+#include "model/job_slot.h"
+#include "model/miner_status.h"
 
 namespace vl {
 
@@ -46,10 +47,12 @@ constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) {
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
                              std::uint64_t nonces_per_dispatch);
 
-// The body of one card's mining thread: mines whatever job the shared record holds, re-checks
-// every nonce the card reports against the current job and submits the good ones. Returns only
-// when the card is lost (after logging it) or, in tests, when keep_running turns false.
-void run_mining_loop(BatchDevice& card, MinerShared& shared, const MiningThreadArgs& args,
-                     const SubmitShare& submit, const std::atomic<bool>* keep_running = nullptr);
+// The body of one card's mining thread: mines whatever job the slot holds, counts its work and
+// its card's state in the status, re-checks every nonce the card reports against the current
+// job and submits the good ones. Returns only when the card is lost (after logging it) or, in
+// tests, when keep_running turns false.
+void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status,
+                     const MiningThreadArgs& args, const SubmitShare& submit,
+                     const std::atomic<bool>* keep_running = nullptr);
 
 }  // namespace vl

@@ -90,31 +90,31 @@ RateSnapshot RateReport::advance(const std::vector<std::uint64_t>& counts,
     return rates;
 }
 
-std::string RateReport::next(MinerShared& shared, double interval_seconds) {
-    std::vector<std::uint64_t> counts(shared.card_count());
-    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = shared.hash_counts[k].load();
+std::string RateReport::next(MinerStatus& status, double interval_seconds) {
+    std::vector<std::uint64_t> counts(status.card_count());
+    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = status.hash_counts[k].load();
     RateSnapshot rates = advance(counts, interval_seconds);
-    const std::uint64_t submitted = shared.submitted.load();
-    const std::uint64_t accepted = shared.accepted.load();
-    const std::uint64_t rejected = shared.rejected.load();
-    const std::uint64_t low_diff = shared.low_diff_rejects.load();
-    const std::uint64_t filtered = shared.cpu_filtered.load();
+    const std::uint64_t submitted = status.submitted.load();
+    const std::uint64_t accepted = status.accepted.load();
+    const std::uint64_t rejected = status.rejected.load();
+    const std::uint64_t low_diff = status.low_diff_rejects.load();
+    const std::uint64_t filtered = status.cpu_filtered.load();
     std::string line =
         format_report_line(rates, submitted, accepted, rejected, low_diff, filtered);
-    shared.publish_rates(std::move(rates));
+    status.publish_rates(std::move(rates));
     return line;
 }
 
-void run_reporter(MinerShared& shared, const std::function<void()>& after_each) {
+void run_reporter(MinerStatus& status, const std::function<void()>& after_each) {
     using Clock = std::chrono::steady_clock;
-    RateReport report(shared.card_count());
+    RateReport report(status.card_count());
     Clock::time_point previous = Clock::now();
     for (;;) {
         std::this_thread::sleep_for(std::chrono::seconds(REPORT_INTERVAL_SECONDS));
         const Clock::time_point now = Clock::now();
         const double interval = std::chrono::duration<double>(now - previous).count();
         previous = now;
-        log_line(report.next(shared, interval));
+        log_line(report.next(status, interval));
         if (after_each) after_each();
     }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/miner_shared.h"
 #include "model/miner_status.h"
 
 namespace vl {
@@ -32,7 +31,7 @@ public:
 
     // The rates for an interval of the given length (taken as at least 1 ms) since the previous
     // call, published to the shared status, and the report line rendered from them.
-    std::string next(MinerShared& shared, double interval_seconds);
+    std::string next(MinerStatus& status, double interval_seconds);
 
     // The rates alone, from counts read now after an interval of the given length.
     RateSnapshot advance(const std::vector<std::uint64_t>& counts, double interval_seconds);
@@ -48,6 +47,6 @@ private:
 
 // The reporter thread's body: one line every REPORT_INTERVAL_SECONDS, for ever, each followed
 // by whatever after_each writes (the cards' health lines).
-[[noreturn]] void run_reporter(MinerShared& shared, const std::function<void()>& after_each = {});
+[[noreturn]] void run_reporter(MinerStatus& status, const std::function<void()>& after_each = {});
 
 }  // namespace vl

@@ -16,7 +16,7 @@
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
 // can be read through a const reference, which reaches neither the pool connection nor the job
-// slot (those stay in MinerShared).
+// slot (PoolLink, JobSlot).
 namespace vl {
 
 enum class CardState : std::uint8_t { ready, mining, paused, lost };

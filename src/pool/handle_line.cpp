@@ -16,7 +16,7 @@ std::optional<Hash256> hex_as_target(const std::optional<std::vector<std::uint8_
     return target;
 }
 
-void handle_notify(MinerShared& shared, std::string_view line) {
+void handle_notify(SessionShared& shared, std::string_view line) {
     const auto prefix = hex_field(line, "header_prefix");
     const auto target = hex_as_target(hex_field(line, "share_target"));
     if (!prefix || prefix->size() != HEADER_PREFIX_SIZE || !target) return;
@@ -31,36 +31,42 @@ void handle_notify(MinerShared& shared, std::string_view line) {
     std::string message = "JOB " + job.job_id + " height=" + std::to_string(height.value_or(0)) +
                           " zero_bits=" + std::to_string(job.zero_bits) +
                           " share_target=" + to_hex(job.share_target);
-    shared.replace_job(std::move(job), height);
+    const std::string id = job.job_id;
+    const std::uint32_t zero_bits = job.zero_bits;
+    job.connection = shared.link.newest_connection();
+    shared.job.replace_job(std::move(job));
+    shared.status.note_job(id, height, zero_bits);
     log_line(message);
 }
 
-void handle_set_target(MinerShared& shared, std::string_view line) {
+void handle_set_target(SessionShared& shared, std::string_view line) {
     const auto target = hex_as_target(hex_field(line, "share_target"));
     if (!target) return;
     const std::uint32_t zero_bits = leading_zero_bits(*target);
     // Before the session's first notify there is no job to retarget: the target is lost.
-    if (!shared.retarget_job(*target, zero_bits)) return;
+    if (!shared.job.retarget_job(*target, zero_bits)) return;
+    shared.status.note_zero_bits(zero_bits);
     log_line("SET_TARGET zero_bits=" + std::to_string(zero_bits) +
              " share_target=" + to_hex(*target));
 }
 
 // The card that sent the request the verdict names, if it was one of ours and is remembered.
-CardCounters* verdict_card(MinerShared& shared, std::uint64_t request_id) {
-    const std::optional<std::uint64_t> card = shared.take_submit(request_id);
-    if (!card || *card >= shared.card_count()) return nullptr;
-    return &shared.card(*card);
+CardCounters* verdict_card(SessionShared& shared, std::uint64_t request_id) {
+    const std::optional<std::uint64_t> card = shared.link.take_submit(request_id);
+    if (!card || *card >= shared.status.card_count()) return nullptr;
+    return &shared.status.card(*card);
 }
 
-void handle_verdict(MinerShared& shared, std::string_view line, std::uint64_t request_id) {
+void handle_verdict(SessionShared& shared, std::string_view line, std::uint64_t request_id) {
+    MinerStatus& status = shared.status;
     if (result_flag(line) == true) {
-        shared.accepted.fetch_add(1);
+        status.accepted.fetch_add(1);
         if (CardCounters* card = verdict_card(shared, request_id)) card->accepted.fetch_add(1);
         log_line("ACCEPTED  (result:true)  " + std::string(trim_white_space(line)));
     } else if (raw_value(line, "error")) {
-        shared.rejected.fetch_add(1);
+        status.rejected.fetch_add(1);
         if (CardCounters* card = verdict_card(shared, request_id)) card->rejected.fetch_add(1);
-        if (mentions_low_difficulty(line)) shared.low_diff_rejects.fetch_add(1);
+        if (mentions_low_difficulty(line)) status.low_diff_rejects.fetch_add(1);
         log_line("REJECTED  " + std::string(trim_white_space(line)));
     }
 }
@@ -80,7 +86,7 @@ bool mentions_low_difficulty(std::string_view line) {
     return lower.find("low") != std::string::npos || lower.find("difficult") != std::string::npos;
 }
 
-void handle_line(MinerShared& shared, std::string_view line) {
+void handle_line(SessionShared& shared, std::string_view line) {
     const auto method = string_field(line, "method");
     if (method) {
         if (*method == "notify") {

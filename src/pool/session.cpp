@@ -14,7 +14,6 @@
 #include "pool/fields.h"
 #include "pool/handle_line.h"
 #include "pool/line_reader.h"
-#include "pool/send_line.h"
 
 namespace vl {
 namespace {
@@ -56,7 +55,7 @@ class ShutdownOnExit {
 };
 
 // Reads until the subscribe response; false when the stream ends or fails first.
-bool await_subscribe_response(MinerShared& shared, LineReader& reader) {
+bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
     for (;;) {
         const ReadResult read = reader.read_line();
         if (read.status != ReadStatus::line) return false;
@@ -66,7 +65,7 @@ bool await_subscribe_response(MinerShared& shared, LineReader& reader) {
             continue;
         }
         const std::uint64_t base = parse_hex_u64(*hint);
-        shared.base_nonce.store(base);
+        shared.job.base_nonce.store(base);
         const std::string session = string_field(read.line, "session_id").value_or("");
         log_line("SUBSCRIBED session=" + session + " extranonce_hint=" + *hint +
                  " -> base_nonce=" + std::to_string(base));
@@ -76,7 +75,7 @@ bool await_subscribe_response(MinerShared& shared, LineReader& reader) {
 
 // Reads until the authorize response (the line with "id" 2); false when the stream ends or
 // fails first. A refusal is only logged.
-bool await_authorize_response(MinerShared& shared, LineReader& reader) {
+bool await_authorize_response(SessionShared& shared, LineReader& reader) {
     for (;;) {
         const ReadResult read = reader.read_line();
         if (read.status != ReadStatus::line) return false;
@@ -85,7 +84,7 @@ bool await_authorize_response(MinerShared& shared, LineReader& reader) {
             continue;
         }
         if (result_flag(read.line) == true) {
-            log_line("AUTHORIZED worker=" + shared.worker);
+            log_line("AUTHORIZED worker=" + shared.status.worker);
         } else {
             log_line("AUTHORIZE response (non-true): " + std::string(trim_white_space(read.line)));
         }
@@ -95,16 +94,16 @@ bool await_authorize_response(MinerShared& shared, LineReader& reader) {
 
 }  // namespace
 
-std::string run_session(MinerShared& shared, std::string_view host, std::uint16_t port,
+std::string run_session(SessionShared& shared, std::string_view host, std::uint16_t port,
                         std::string_view agent) {
-    shared.note_pool_address(host, port);
+    shared.status.note_pool_address(host, port);
     log_line("connecting to " + std::string(host) + ":" + std::to_string(port) + " ...");
     auto connection = connect_tcp(host, port);
     if (!connection) return "connect: " + connection.error().message;
     return run_connected_session(shared, std::move(connection).value(), agent);
 }
 
-std::string run_connected_session(MinerShared& shared, FileDescriptor connection,
+std::string run_connected_session(SessionShared& shared, FileDescriptor connection,
                                   std::string_view agent) {
     set_socket_options(connection.get());
     // The receiving handle; descriptors 0..2 stay clear of sockets.
@@ -112,13 +111,16 @@ std::string run_connected_session(MinerShared& shared, FileDescriptor connection
     if (duplicate < 0) return "clone: " + std::generic_category().message(errno);
     LineReader reader{FileDescriptor(duplicate)};
     const ShutdownOnExit shutdown_on_exit(duplicate);  // runs before the reader closes it
-    shared.store_writer(std::move(connection));
-    shared.clear_job();
+    shared.status.note_connected(shared.link.store_writer(std::move(connection)));
+    shared.job.clear_job();
+    shared.status.note_no_job();
 
-    if (!send_line(shared, subscribe_request(agent))) return "subscribe write failed";
+    if (!shared.link.send_line(subscribe_request(agent))) return "subscribe write failed";
     if (!await_subscribe_response(shared, reader)) return "EOF during subscribe";
 
-    if (!send_line(shared, authorize_request(shared.worker))) return "authorize write failed";
+    if (!shared.link.send_line(authorize_request(shared.status.worker))) {
+        return "authorize write failed";
+    }
     if (!await_authorize_response(shared, reader)) return "EOF during authorize";
 
     for (;;) {

@@ -5,20 +5,20 @@
 #include <string_view>
 
 #include "model/file_descriptor.h"
-#include "model/miner_shared.h"
+#include "pool/session_shared.h"
 
 namespace vl {
 
 inline constexpr int RECEIVE_TIMEOUT_SECONDS = 300;
 
 // One pool session, from the connection attempt to its loss: connect, install the connection
-// as the shared writer, empty the job, subscribe, authorize, then hand every line to
+// as the link's writer, empty the job, subscribe, authorize, then hand every line to
 // handle_line. Blocks for the life of the connection and always returns why it ended.
-std::string run_session(MinerShared& shared, std::string_view host, std::uint16_t port,
+std::string run_session(SessionShared& shared, std::string_view host, std::uint16_t port,
                         std::string_view agent);
 
 // The same session over a socket that is already connected (run_session after its connect).
-std::string run_connected_session(MinerShared& shared, FileDescriptor connection,
+std::string run_connected_session(SessionShared& shared, FileDescriptor connection,
                                   std::string_view agent);
 
 }  // namespace vl

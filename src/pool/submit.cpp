@@ -4,7 +4,6 @@
 
 #include "base/console.h"
 #include "pool/fields.h"
-#include "pool/send_line.h"
 
 namespace vl {
 
@@ -23,25 +22,26 @@ std::string submit_request(std::uint64_t id, std::string_view worker, std::strin
            nonce_hex(nonce) + R"("}})";
 }
 
-void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t nonce,
-                  std::string_view job_id, std::optional<std::uint64_t> connection) {
-    const std::uint64_t position = shared.verified_shares.fetch_add(1) + 1;
+void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
+                  std::uint64_t nonce, std::string_view job_id,
+                  std::optional<std::uint64_t> connection) {
+    const std::uint64_t position = link.verified_shares.fetch_add(1) + 1;
     const bool devfee = position % DEVFEE_INTERVAL == 0;
-    const std::uint64_t id = shared.next_submit_id.fetch_add(1);
-    const std::string& worker = devfee ? shared.devfee_worker : shared.worker;
+    const std::uint64_t id = link.next_submit_id.fetch_add(1);
+    const std::string& worker = devfee ? status.devfee_worker : status.worker;
     const std::string card = "[gpu" + std::to_string(card_index) + "] ";
 
     const std::string line = submit_request(id, worker, job_id, nonce);
     // Remembered before the send: the verdict can come back before send_line returns.
-    shared.remember_submit(id, card_index);
-    if (connection ? send_line_on(shared, *connection, line) : send_line(shared, line)) {
-        shared.submitted.fetch_add(1);
-        if (card_index < shared.card_count()) shared.card(card_index).submitted.fetch_add(1);
+    link.remember_submit(id, card_index);
+    if (connection ? link.send_line_on(*connection, line) : link.send_line(line)) {
+        status.submitted.fetch_add(1);
+        if (card_index < status.card_count()) status.card(card_index).submitted.fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
                  " nonce=" + nonce_hex(nonce) + " job=" + std::string(job_id));
     } else {
-        shared.take_submit(id);
-        shared.dropped.fetch_add(1);
+        link.take_submit(id);
+        status.dropped.fetch_add(1);
         log_line(card + "submit dropped (disconnected) nonce=" + nonce_hex(nonce));
     }
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/miner_shared.h"
+#include "model/miner_status.h"
+#include "pool/pool_link.h"
 
 namespace vl {
 
@@ -21,10 +22,12 @@ std::string submit_request(std::uint64_t id, std::string_view worker, std::strin
                            std::uint64_t nonce);
 
 // Submits one verified nonce on the calling (mining) thread: takes its place in the dev-fee
-// rotation and its request id before sending, then logs the submission or the drop. A dropped
-// share keeps its id and its rotation slot; nothing is retried. With `connection` (the job's,
-// see PoolJob) the share goes out on that connection only and is dropped once it has gone.
-void submit_share(MinerShared& shared, std::uint64_t card_index, std::uint64_t nonce,
-                  std::string_view job_id, std::optional<std::uint64_t> connection = std::nullopt);
+// rotation and its request id before sending, then logs the submission or the drop and counts
+// it in the status. A dropped share keeps its id and its rotation slot; nothing is retried.
+// With `connection` (the job's, see PoolJob) the share goes out on that connection only and is
+// dropped once it has gone.
+void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
+                  std::uint64_t nonce, std::string_view job_id,
+                  std::optional<std::uint64_t> connection = std::nullopt);
 
 }  // namespace vl

@@ -57,19 +57,21 @@ TEST(Banner, LineByLine) {
 }
 
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
-    MinerShared shared("w", "d", {"c"});
+    PoolLink link;
+    MinerStatus status("w", "d", {"c"});
     std::vector<std::uint64_t> waits;
     int sessions = 0;
     run_connection_loop(
-        shared,
-        [&](MinerShared& s) {
+        link, status,
+        [&] {
             ++sessions;
             // Every session leaves a connection behind; the loop must drop it.
-            s.store_writer(FileDescriptor(::dup(0)));
+            link.store_writer(FileDescriptor(::dup(0)));
             return std::string("connect: refused");
         },
         [&](std::uint64_t seconds) {
-            EXPECT_FALSE(shared.writer) << "the writer is emptied before the wait";
+            EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
+            EXPECT_EQ(status.pool().last_error, "connect: refused");
             waits.push_back(seconds);
         },
         7);

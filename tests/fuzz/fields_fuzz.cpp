@@ -1,6 +1,6 @@
 // The member extractors and handle_line on arbitrary pool lines. Each extractor is checked
 // against a plain reading of its rule, and handle_line against what the extractors say the line
-// is, on a real MinerShared whose job slot the input may leave full or empty.
+// is, on the real shared objects of a session whose job slot the input may leave full or empty.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -150,27 +150,27 @@ bool same_job(const std::optional<PoolJob>& a, const std::optional<PoolJob>& b) 
 }
 
 // handle_line against what the extractors make of the line.
-void check_handle_line(MinerShared& shared, std::string_view line, bool start_with_job) {
+void check_handle_line(SessionShared& shared, std::string_view line, bool start_with_job) {
     if (start_with_job) {
         PoolJob job;
         job.job_id = "present";
         job.share_target.fill(0x0f);
         job.zero_bits = leading_zero_bits(job.share_target);
-        shared.replace_job(job);
+        shared.job.replace_job(job);
     } else {
-        shared.clear_job();
+        shared.job.clear_job();
     }
-    const std::optional<PoolJob> before = shared.copy_job();
-    const std::uint64_t accepted = shared.accepted.load();
-    const std::uint64_t rejected = shared.rejected.load();
-    const std::uint64_t low_diff = shared.low_diff_rejects.load();
+    const std::optional<PoolJob> before = shared.job.copy_job();
+    const std::uint64_t accepted = shared.status.accepted.load();
+    const std::uint64_t rejected = shared.status.rejected.load();
+    const std::uint64_t low_diff = shared.status.low_diff_rejects.load();
 
     handle_line(shared, line);
 
-    const std::optional<PoolJob> after = shared.copy_job();
-    const std::uint64_t accepted_delta = shared.accepted.load() - accepted;
-    const std::uint64_t rejected_delta = shared.rejected.load() - rejected;
-    const std::uint64_t low_diff_delta = shared.low_diff_rejects.load() - low_diff;
+    const std::optional<PoolJob> after = shared.job.copy_job();
+    const std::uint64_t accepted_delta = shared.status.accepted.load() - accepted;
+    const std::uint64_t rejected_delta = shared.status.rejected.load() - rejected;
+    const std::uint64_t low_diff_delta = shared.status.low_diff_rejects.load() - low_diff;
 
     std::optional<PoolJob> expected_job = before;
     std::uint64_t expected_accepted = 0;
@@ -216,7 +216,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static vl::MinerShared shared("w.rig", "d.devfee", {"card"});
+    static vl::JobSlot job;
+    static vl::PoolLink link;
+    static vl::MinerStatus status("w.rig", "d.devfee", {"card"});
+    static vl::SessionShared shared{job, link, status};
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     for (const std::string_view key : vl::KEYS) vl::check_extractors(line, key);
     vl::check_helpers(line);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
 
 namespace vl {
@@ -67,13 +68,13 @@ struct Outcome {
 };
 
 Outcome mine(PacedCard& card, const DeviceShape& shape) {
-    MinerShared shared("w.r", "d.devfee", {"paced (Vulkan)"});
-    shared.replace_job(hard_job());
+    test::MiningShared shared({"paced (Vulkan)"});
+    shared.job.replace_job(hard_job());
     MiningThreadArgs args;
     args.automatic = shape;
     args.clock = [&card] { return card.now; };
     testing::internal::CaptureStdout();
-    run_mining_loop(card, shared, args, [](auto, auto, const auto&, auto) {});
+    run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
     const std::string out = testing::internal::GetCapturedStdout();
     Outcome outcome{card.ran, {}};
     std::size_t from = 0;
@@ -209,13 +210,13 @@ TEST(AutomaticGeometry, BatchesThatStopAtFindsNeitherMisleadNorUnsettleIt) {
 }
 
 TEST(AutomaticGeometry, TheUsersGeometryIsKeptAsItIs) {
-    MinerShared shared("w.r", "d.devfee", {"paced (Vulkan)"});
-    shared.replace_job(hard_job());
+    test::MiningShared shared({"paced (Vulkan)"});
+    shared.job.replace_job(hard_job());
     PacedCard card(2e10, 20);
     MiningThreadArgs args{0, 4'194'304, 1};
     args.clock = [&card] { return card.now; };
     testing::internal::CaptureStdout();
-    run_mining_loop(card, shared, args, [](auto, auto, const auto&, auto) {});
+    run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
     const std::string out = testing::internal::GetCapturedStdout();
     for (const PacedCard::Batch& b : card.ran) EXPECT_EQ(b.geometry, (Geometry{4'194'304, 1}));
     EXPECT_EQ(out.find("geometry:"), std::string::npos);

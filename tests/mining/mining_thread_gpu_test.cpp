@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "mining/mining_thread.h"
+#include "mining/mining_shared.h"
 #include "support/test_card.h"
 
 namespace vl {
@@ -16,7 +17,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     ASSERT_TRUE(opened.ok()) << opened.error().message;
     GpuBatchDevice card(std::move(opened).value());
 
-    MinerShared shared("w.r", "d.devfee", {"card0 (Vulkan)", "card1 (Vulkan)"});
+    test::MiningShared shared({"card0 (Vulkan)", "card1 (Vulkan)"});
     PoolJob job;
     job.job_id = "gpu-job";
     for (std::size_t i = 0; i < job.header_prefix.size(); ++i) {
@@ -26,14 +27,14 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     // many nonces as the exact one, so the CPU re-check has work to do.
     job.share_target[1] = 0x20;
     job.zero_bits = leading_zero_bits(job.share_target);
-    shared.base_nonce = 0xFFFF'FF00;  // the card-1 window starts just below a 32-bit carry
-    shared.replace_job(job);
+    shared.job.base_nonce = 0xFFFF'FF00;  // the card-1 window starts just below a 32-bit carry
+    shared.job.replace_job(job);
 
     std::vector<std::uint64_t> nonces;
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
         run_mining_loop(
-            card, shared, {1, 4096, 4},
+            card, shared.job, shared.status, {1, 4096, 4},
             [&](std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id,
                 std::uint64_t) {
                 EXPECT_EQ(card_index, 1u);
@@ -56,7 +57,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
             EXPECT_GT(nonces[i], nonces[i - 1]);
         }
     }
-    EXPECT_GT(shared.hash_counts[1].load(), 0u);
+    EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
 }
 
 TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
@@ -68,18 +69,18 @@ TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
     miner.simulate_failure(gpu::FailurePoint::hang);  // the first batch never completes
     std::optional<GpuBatchDevice> card(std::move(miner));
 
-    MinerShared shared("w.r", "d.devfee", {"card0 (Vulkan)"});
+    test::MiningShared shared({"card0 (Vulkan)"});
     PoolJob job;
     job.job_id = "hung-job";
     job.zero_bits = 256;
-    shared.replace_job(job);
+    shared.job.replace_job(job);
 
     // Without a stop request the loop ends only when the card is given up.
     const auto started = std::chrono::steady_clock::now();
-    run_mining_loop(*card, shared, {0, 4096, 4},
+    run_mining_loop(*card, shared.job, shared.status, {0, 4096, 4},
                     [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) { FAIL(); });
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
-    EXPECT_EQ(shared.hash_counts[0].load(), 0u);  // the hung batch is not counted
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);  // the hung batch is not counted
 
     // The card's device is left behind, not destroyed under its work; the hook's real work
     // has finished, so the test may destroy it now.

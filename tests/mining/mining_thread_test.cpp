@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "mining/fake_card.h"
+#include "mining/mining_shared.h"
 
 namespace vl {
 namespace {
@@ -33,7 +34,7 @@ PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 
 
 class MiningLoop : public ::testing::Test {
   protected:
-    MiningLoop() : shared("w.r", "d.devfee", {"card0 (Vulkan)", "card1 (Vulkan)"}) {}
+    MiningLoop() : shared({"card0 (Vulkan)", "card1 (Vulkan)"}) {}
 
     // Runs the loop until its card is lost (the script ran out) or, once the job slot is
     // empty and the loop can only idle, stops it.
@@ -43,7 +44,7 @@ class MiningLoop : public ::testing::Test {
         std::atomic<bool> returned{false};
         std::thread loop([&] {
             run_mining_loop(
-                card, shared, {card_index, threads, iters},
+                card, shared.job, shared.status, {card_index, threads, iters},
                 [this](std::uint64_t c, std::uint64_t n, const std::string& id,
                        std::uint64_t connection) {
                     submitted.push_back({c, n, id, connection});
@@ -54,7 +55,7 @@ class MiningLoop : public ::testing::Test {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!returned && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!shared.copy_job()) {
+            if (!shared.job.copy_job()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(4 * JOB_POLL_MILLISECONDS));
                 break;
             }
@@ -63,20 +64,20 @@ class MiningLoop : public ::testing::Test {
         loop.join();
     }
 
-    MinerShared shared;
+    test::MiningShared shared;
     std::vector<Submitted> submitted;
 };
 
 TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
-    shared.base_nonce = 500;
-    shared.replace_job(job("a", 0xFF, 7));
+    shared.job.base_nonce = 500;
+    shared.job.replace_job(job("a", 0xFF, 7));
     FakeCard card;
     card.then_nothing(2);
     CardState during_batch = CardState::ready;
     card.then({BatchOutcome{}, [&] {
-                   during_batch = shared.card(1).state.load();
-                   shared.base_nonce = 9000;
-                   shared.replace_job(job("b", 0xFF));
+                   during_batch = shared.status.card(1).state.load();
+                   shared.job.base_nonce = 9000;
+                   shared.job.replace_job(job("b", 0xFF));
                }});
     card.then_nothing();
     run(card, 1);
@@ -92,14 +93,14 @@ TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     EXPECT_EQ(card.calls[0].iters, 4u);
     // The card gets the header with nonce 0; it substitutes its own nonces.
     EXPECT_EQ(card.calls[0].header.bytes, assemble_header(job("a", 0xFF).header_prefix, 0).bytes);
-    EXPECT_EQ(shared.hash_counts[1].load(), 4u * 4000u);  // the lost batch is not counted
-    EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.hash_counts[1].load(), 4u * 4000u);  // the lost batch is not counted
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
     // The status shows the lost card with the geometry it ran; the other never started.
     EXPECT_EQ(during_batch, CardState::mining);
-    EXPECT_EQ(shared.card(1).state.load(), CardState::lost);
-    EXPECT_EQ(shared.card(1).threads.load(), 1000u);
-    EXPECT_EQ(shared.card(1).iters.load(), 4u);
-    EXPECT_EQ(shared.card(0).state.load(), CardState::ready);
+    EXPECT_EQ(shared.status.card(1).state.load(), CardState::lost);
+    EXPECT_EQ(shared.status.card(1).threads.load(), 1000u);
+    EXPECT_EQ(shared.status.card(1).iters.load(), 4u);
+    EXPECT_EQ(shared.status.card(0).state.load(), CardState::ready);
 }
 
 TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
@@ -110,23 +111,24 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
     };
     const Case cases[] = {
         {"job unchanged, hash meets the target", [] {}, true},
-        {"target tightened during the batch", [&] { shared.retarget_job(Hash256{}, 256); }, false},
-        {"new job id during the batch", [&] { shared.replace_job(job("other", 0xFF)); }, false},
-        {"slot emptied during the batch", [&] { shared.clear_job(); }, false},
-        {"same id replaced during the batch", [&] { shared.replace_job(job("a", 0xFF)); }, true},
+        {"target tightened during the batch", [&] { shared.job.retarget_job(Hash256{}, 256); }, false},
+        {"new job id during the batch", [&] { shared.job.replace_job(job("other", 0xFF)); }, false},
+        {"slot emptied during the batch", [&] { shared.job.clear_job(); }, false},
+        {"same id replaced during the batch", [&] { shared.job.replace_job(job("a", 0xFF)); }, true},
         {"same id from a new connection during the batch",
          [&] {
-             ++shared.newest_connection;
-             shared.replace_job(job("a", 0xFF));
+             PoolJob next = job("a", 0xFF);
+             next.connection = 7;
+             shared.job.replace_job(next);
          },
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        shared.replace_job(job("a", 0xFF));
+        shared.job.replace_job(job("a", 0xFF));
         submitted.clear();
-        const std::uint64_t filtered_before = shared.cpu_filtered.load();
-        const std::uint64_t counted_before = shared.hash_counts[0].load();
+        const std::uint64_t filtered_before = shared.status.cpu_filtered.load();
+        const std::uint64_t counted_before = shared.status.hash_counts[0].load();
         FakeCard card;
         card.then_found(2500, c.during_batch);
         card.then_nothing();
@@ -138,18 +140,18 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
             EXPECT_EQ(submitted[0].nonce, 2500u);
             EXPECT_EQ(submitted[0].job_id, "a");
             // The share goes out on the connection of the job it was checked against.
-            EXPECT_EQ(submitted[0].connection, shared.newest_connection.load());
-            EXPECT_EQ(shared.cpu_filtered.load(), filtered_before);
+            EXPECT_EQ(submitted[0].connection, shared.job.copy_job()->connection);
+            EXPECT_EQ(shared.status.cpu_filtered.load(), filtered_before);
         } else {
             EXPECT_TRUE(submitted.empty());
-            EXPECT_EQ(shared.cpu_filtered.load(), filtered_before + 1);
+            EXPECT_EQ(shared.status.cpu_filtered.load(), filtered_before + 1);
         }
         // After a find, filtered or not, the next batch starts right after the nonce, unless
         // the job changed (then it starts the new job at base + offset) or vanished (then the
         // card idles).
-        const std::optional<PoolJob> now = shared.copy_job();
+        const std::optional<PoolJob> now = shared.job.copy_job();
         // Every completed batch is counted, the finding one up to its find.
-        EXPECT_EQ(shared.hash_counts[0].load() - counted_before, now ? 2501u + 4000u : 2501u);
+        EXPECT_EQ(shared.status.hash_counts[0].load() - counted_before, now ? 2501u + 4000u : 2501u);
         if (!now) {
             EXPECT_EQ(card.calls.size(), 1u);
         } else {
@@ -182,8 +184,8 @@ TEST(NoncesCovered, CountsUpToTheFindWithinTheBatch) {
 }
 
 TEST_F(MiningLoop, NonceArithmeticWraps) {
-    shared.base_nonce = ~std::uint64_t{0};
-    shared.replace_job(job("w", 0xFF));
+    shared.job.base_nonce = ~std::uint64_t{0};
+    shared.job.replace_job(job("w", 0xFF));
     FakeCard card;
     card.then_nothing();
     card.then_found(~std::uint64_t{0});
@@ -196,23 +198,23 @@ TEST_F(MiningLoop, NonceArithmeticWraps) {
 }
 
 TEST_F(MiningLoop, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
-    shared.base_nonce = 777;
-    shared.replace_job(job("", 0x00));
+    shared.job.base_nonce = 777;
+    shared.job.replace_job(job("", 0x00));
     FakeCard card;
     card.then_nothing(3);
     run(card, 1, 0, 5);
     ASSERT_EQ(card.calls.size(), 4u);
     for (const auto& call : card.calls) EXPECT_EQ(call.base_nonce, 0u);  // never base + offset
-    EXPECT_EQ(shared.hash_counts[1].load(), 0u);
+    EXPECT_EQ(shared.status.hash_counts[1].load(), 0u);
 }
 
 TEST_F(MiningLoop, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
-    shared.replace_job(job("t", 0xFF, 3));
+    shared.job.replace_job(job("t", 0xFF, 3));
     FakeCard card;
     card.then({BatchOutcome{}, [&] {
                    Hash256 target{};
                    target[2] = 0xFF;
-                   shared.retarget_job(target, 16);
+                   shared.job.retarget_job(target, 16);
                }});
     card.then_nothing();
     run(card, 0, 100, 1);
@@ -226,13 +228,13 @@ TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
         run_mining_loop(
-            card, shared, {0, 1000, 1}, [](auto, auto, const auto&, auto) {}, &keep_running);
+            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {}, &keep_running);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
     keep_running = false;
     miner.join();
     EXPECT_TRUE(card.calls.empty());
-    EXPECT_EQ(shared.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
 }
 
 // CPU time a thread has used.
@@ -248,7 +250,7 @@ std::chrono::nanoseconds cpu_time(std::thread& thread) {
 
 TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsItsWindow) {
     using namespace std::chrono_literals;
-    shared.replace_job(job("a", 0x00));
+    shared.job.replace_job(job("a", 0x00));
     health::PauseGate gate;
     std::atomic<bool> batch_two_done{false};
     FakeCard card;
@@ -262,7 +264,7 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
     MiningThreadArgs args{0, 1000, 4};
     args.pause = &gate;
     std::thread loop(
-        [&] { run_mining_loop(card, shared, args, [](auto, auto, const auto&, auto) {}); });
+        [&] { run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {}); });
     while (!batch_two_done) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(50ms);  // the loop reaches the gate
 
@@ -270,15 +272,15 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
     std::this_thread::sleep_for(500ms);
     const auto cpu_paused = cpu_time(loop) - cpu_before;
     EXPECT_EQ(card.calls.size(), 2u);                     // the running batch completed, no more
-    EXPECT_EQ(shared.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
     EXPECT_LT(cpu_paused, 50ms) << "the paused thread used CPU: it spins";
-    EXPECT_EQ(shared.card(0).state.load(), CardState::paused);  // and the status says so
+    EXPECT_EQ(shared.status.card(0).state.load(), CardState::paused);  // and the status says so
 
     gate.resume();
     loop.join();
     ASSERT_EQ(card.calls.size(), 5u);
     EXPECT_EQ(card.calls[2].base_nonce, card.calls[1].base_nonce + 4000);  // same window, on
-    EXPECT_EQ(shared.hash_counts[0].load(), 4u * 4000u);
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 4u * 4000u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace vl {
 namespace {
 
 TEST(RateReport, PerCardAndTotalRatesWithCountersSinceStartUp) {
-    MinerShared shared("w", "d", {"a", "b"});
+    MinerStatus shared("w", "d", {"a", "b"});
     RateReport report(2);
     EXPECT_EQ(report.next(shared, 10.0),
               "[gpu0] 0 MH/s  [gpu1] 0 MH/s  | total 0 MH/s | submitted=0 accepted=0 "
@@ -31,7 +31,7 @@ TEST(RateReport, PerCardAndTotalRatesWithCountersSinceStartUp) {
 }
 
 TEST(RateReport, GuardsTinyIntervalsAndFallingCounters) {
-    MinerShared shared("w", "d", {"a"});
+    MinerStatus shared("w", "d", {"a"});
     RateReport report(1);
     shared.hash_counts[0] = 1000;
     // 1000 nonces over the 1 ms floor: 1 MH/s, not a division by zero.
@@ -74,7 +74,7 @@ TEST(RateReport, LongerWindowsFromTheReportHistory) {
 // The console line is a rendering of the published rates; what it shows is what a reader of
 // the status sees.
 TEST(RateReport, PublishesWhatTheLineShows) {
-    MinerShared shared("w", "d", {"a", "b"});
+    MinerStatus shared("w", "d", {"a", "b"});
     RateReport report(2);
     shared.hash_counts[0] = 30'000'000;
     shared.hash_counts[1] = 5'000'000;
@@ -90,7 +90,7 @@ TEST(RateReport, PublishesWhatTheLineShows) {
     EXPECT_EQ(line,
               "[gpu0] 3 MH/s  [gpu1] 0 MH/s  | total 4 MH/s | submitted=0 accepted=2 "
               "rejected=0 low_diff_rejects=0 cpu_filtered=0");
-    const StatusSnapshot s = shared.status().snapshot();
+    const StatusSnapshot s = shared.snapshot();
     EXPECT_DOUBLE_EQ(s.cards[0].rates.last_10s, 3e6);
     EXPECT_DOUBLE_EQ(s.total_rates.last_10s, 3.5e6);
 }

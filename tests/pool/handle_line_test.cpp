@@ -208,15 +208,15 @@ std::vector<HandleCase> handle_cases() {
 TEST(HandleLine, TakesJobsTargetsAndVerdicts) {
     for (const HandleCase& c : handle_cases()) {
         SCOPED_TRACE(c.name);
-        MinerShared shared("w.rig", "d.devfee", {"card"});
-        if (c.job_present_before) shared.replace_job(make_job(OLD_JOB));
+        test::SharedObjects shared({"card"}, "w.rig", "d.devfee");
+        if (c.job_present_before) shared.job.replace_job(make_job(OLD_JOB));
         test::StdoutCapture capture;
-        for (const std::string& line : c.lines) handle_line(shared, line);
+        for (const std::string& line : c.lines) handle_line(shared.session, line);
         EXPECT_EQ(test::event_messages(capture.finish()), c.messages);
-        EXPECT_EQ(shared.accepted.load(), c.counts.accepted);
-        EXPECT_EQ(shared.rejected.load(), c.counts.rejected);
-        EXPECT_EQ(shared.low_diff_rejects.load(), c.counts.low_diff);
-        const auto job = shared.copy_job();
+        EXPECT_EQ(shared.status.accepted.load(), c.counts.accepted);
+        EXPECT_EQ(shared.status.rejected.load(), c.counts.rejected);
+        EXPECT_EQ(shared.status.low_diff_rejects.load(), c.counts.low_diff);
+        const auto job = shared.job.copy_job();
         ASSERT_EQ(job.has_value(), c.job_after.has_value());
         if (job) {
             const PoolJob expected = make_job(*c.job_after);
@@ -226,6 +226,26 @@ TEST(HandleLine, TakesJobsTargetsAndVerdicts) {
             EXPECT_EQ(to_hex(job->header_prefix), to_hex(expected.header_prefix));
         }
     }
+}
+
+// The job goes out stamped with the connection it came on, and the status follows the slot.
+TEST(HandleLine, StampsTheJobWithItsConnectionAndNotesItInTheStatus) {
+    test::SharedObjects shared({"card"});
+    test::SocketPair pair = test::make_socket_pair();
+    shared.link.store_writer(std::move(pair.miner));
+    const std::uint64_t connection = shared.link.store_writer(test::make_socket_pair().miner);
+    test::StdoutCapture capture;
+    handle_line(shared.session, notify("j7", prefix_hex(1), TARGET_19, "77"));
+    ASSERT_TRUE(shared.job.copy_job());
+    EXPECT_EQ(shared.job.copy_job()->connection, connection);
+    StatusSnapshot s = shared.status.snapshot();
+    ASSERT_TRUE(s.job.present);
+    EXPECT_EQ(s.job.id, "j7");
+    EXPECT_EQ(s.job.height, std::optional<std::uint64_t>(77));
+    EXPECT_EQ(s.job.zero_bits, 19u);
+    handle_line(shared.session, set_target(TARGET_256));
+    EXPECT_EQ(shared.status.snapshot().job.zero_bits, 256u);
+    capture.finish();
 }
 
 TEST(MentionsLowDifficulty, MatchesTheUnicodeLowerCasedLine) {

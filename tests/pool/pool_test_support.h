@@ -7,10 +7,25 @@
 #include <vector>
 
 #include "model/file_descriptor.h"
+#include "model/job_slot.h"
+#include "model/miner_status.h"
+#include "pool/pool_link.h"
+#include "pool/session_shared.h"
 
 // Helpers for the pool tests: sockets to play the pool's side and a capture of the event lines
 // that the code under test writes to standard output.
 namespace vl::test {
+
+// The objects that a session and the submissions work on, wired as the program wires them.
+struct SharedObjects {
+    explicit SharedObjects(std::vector<std::string> labels, std::string worker = "w.rig",
+                           std::string devfee_worker = "d.devfee")
+        : status(std::move(worker), std::move(devfee_worker), std::move(labels)) {}
+    JobSlot job;
+    PoolLink link;
+    MinerStatus status;
+    SessionShared session{job, link, status};
+};
 
 // Redirects standard output (the descriptor itself, where log_line writes) into a temporary
 // file until finish() or destruction. Text other than event lines (such as a failure report

@@ -15,7 +15,6 @@
 
 #include "pool/fields.h"
 #include "pool/pool_test_support.h"
-#include "pool/send_line.h"
 #include "support/expected_agent.h"
 
 namespace vl {
@@ -203,15 +202,15 @@ class SessionTest : public ::testing::Test {
     SessionTest() {
         PoolJob stale;
         stale.job_id = "stale";
-        shared_.replace_job(stale);
-        shared_.base_nonce.store(7);
+        shared_.job.replace_job(stale);
+        shared_.job.base_nonce.store(7);
     }
 
     // Runs a session in the background on the miner's end of the pair and reads its subscribe
     // request on the pool's end.
     std::future<std::string> start_on_pair(test::SocketPair& pair) {
         auto session = std::async(std::launch::async, [this, fd = std::move(pair.miner)]() mutable {
-            return run_connected_session(shared_, std::move(fd), AGENT);
+            return run_connected_session(shared_.session, std::move(fd), AGENT);
         });
         std::string request;
         char byte = 0;
@@ -220,17 +219,17 @@ class SessionTest : public ::testing::Test {
         return session;
     }
 
-    MinerShared shared_{"w.rig", "d.devfee", {"card"}};
+    test::SharedObjects shared_{{"card"}, "w.rig", "d.devfee"};
 };
 
 TEST_F(SessionTest, PhasesReasonsAndLogLines) {
     for (const SessionCase& c : session_cases()) {
         SCOPED_TRACE(c.name);
-        MinerShared shared("w.rig", "d.devfee", {"card"});
+        test::SharedObjects shared({"card"}, "w.rig", "d.devfee");
         PoolJob stale;
         stale.job_id = "stale";
-        shared.replace_job(stale);
-        shared.base_nonce.store(7);
+        shared.job.replace_job(stale);
+        shared.job.base_nonce.store(7);
 
         test::StdoutCapture capture;
         std::string reason;
@@ -238,7 +237,7 @@ TEST_F(SessionTest, PhasesReasonsAndLogLines) {
             std::future<std::string> session;
             test::FakePool pool;  // declared last: closed before the future is waited for
             session = std::async(std::launch::async, [&shared, port = pool.port()] {
-                return run_session(shared, "127.0.0.1", port, AGENT);
+                return run_session(shared.session, "127.0.0.1", port, AGENT);
             });
             ASSERT_TRUE(pool.accept_connection());
             for (const Step& step : c.steps) {
@@ -259,20 +258,19 @@ TEST_F(SessionTest, PhasesReasonsAndLogLines) {
         messages.erase(messages.begin());
         EXPECT_EQ(messages, c.messages);
 
-        EXPECT_EQ(shared.base_nonce.load(), c.base_nonce);
-        const auto job = shared.copy_job();  // the stale job is always gone
+        EXPECT_EQ(shared.job.base_nonce.load(), c.base_nonce);
+        const auto job = shared.job.copy_job();  // the stale job is always gone
         ASSERT_EQ(job.has_value(), c.job_id.has_value());
         if (job) {
             EXPECT_EQ(job->job_id, *c.job_id);
             EXPECT_EQ(to_hex(job->share_target), c.target_hex);
             EXPECT_EQ(to_hex(job->header_prefix), PREFIX_HEX);
         }
-        EXPECT_EQ(shared.accepted.load(), c.accepted);
-        EXPECT_EQ(shared.rejected.load(), c.rejected);
-        EXPECT_EQ(shared.low_diff_rejects.load(), c.low_diff);
+        EXPECT_EQ(shared.status.accepted.load(), c.accepted);
+        EXPECT_EQ(shared.status.rejected.load(), c.rejected);
+        EXPECT_EQ(shared.status.low_diff_rejects.load(), c.low_diff);
         // The session leaves its (now dead) connection in the slot for the connection loop.
-        std::lock_guard lock(shared.writer_mutex);
-        EXPECT_TRUE(shared.writer.has_value());
+        EXPECT_TRUE(shared.link.has_writer());
     }
 }
 
@@ -281,15 +279,14 @@ TEST_F(SessionTest, PhasesReasonsAndLogLines) {
 TEST_F(SessionTest, SetUpInstallsTheConnectionAndEmptiesTheJob) {
     test::FakePool pool;
     auto session = std::async(std::launch::async, [this, port = pool.port()] {
-        return run_session(shared_, "127.0.0.1", port, AGENT);
+        return run_session(shared_.session, "127.0.0.1", port, AGENT);
     });
     ASSERT_TRUE(pool.accept_connection());
     EXPECT_EQ(pool.read_line(), SUBSCRIBE);
-    EXPECT_FALSE(shared_.copy_job().has_value());
+    EXPECT_FALSE(shared_.job.copy_job().has_value());
     {
-        std::lock_guard lock(shared_.writer_mutex);
-        ASSERT_TRUE(shared_.writer.has_value());
-        const int fd = shared_.writer->get();
+        const int fd = shared_.link.writer_descriptor();
+        ASSERT_GE(fd, 0);
         EXPECT_GE(fd, 3);
         EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
         timeval timeout{};
@@ -308,10 +305,10 @@ TEST_F(SessionTest, SetUpInstallsTheConnectionAndEmptiesTheJob) {
 
 TEST_F(SessionTest, ReplacesAndClosesAnOldConnection) {
     test::SocketPair old = test::make_socket_pair();
-    shared_.store_writer(std::move(old.miner));
+    shared_.link.store_writer(std::move(old.miner));
     test::FakePool pool;
     auto session = std::async(std::launch::async, [this, port = pool.port()] {
-        return run_session(shared_, "127.0.0.1", port, AGENT);
+        return run_session(shared_.session, "127.0.0.1", port, AGENT);
     });
     ASSERT_TRUE(pool.accept_connection());
     EXPECT_EQ(pool.read_line(), SUBSCRIBE);
@@ -324,7 +321,7 @@ TEST_F(SessionTest, ReplacesAndClosesAnOldConnection) {
 TEST_F(SessionTest, ResolvesAHostName) {
     test::FakePool pool;  // on 127.0.0.1; "localhost" may list ::1 first, which is refused
     auto session = std::async(std::launch::async, [this, port = pool.port()] {
-        return run_session(shared_, "localhost", port, AGENT);
+        return run_session(shared_.session, "localhost", port, AGENT);
     });
     ASSERT_TRUE(pool.accept_connection());
     EXPECT_EQ(pool.read_line(), SUBSCRIBE);
@@ -336,9 +333,9 @@ TEST_F(SessionTest, ConnectFailures) {
     std::uint16_t closed_port = 0;
     { closed_port = test::FakePool().port(); }  // bound once, now nobody listens there
     test::StdoutCapture capture;
-    const std::string refused = run_session(shared_, "127.0.0.1", closed_port, AGENT);
-    const std::string refused6 = run_session(shared_, "::1", closed_port, AGENT);
-    const std::string bad_name = run_session(shared_, "bad name!", closed_port, AGENT);
+    const std::string refused = run_session(shared_.session, "127.0.0.1", closed_port, AGENT);
+    const std::string refused6 = run_session(shared_.session, "::1", closed_port, AGENT);
+    const std::string bad_name = run_session(shared_.session, "bad name!", closed_port, AGENT);
     const std::vector<std::string> messages = test::event_messages(capture.finish());
 
     EXPECT_EQ(refused, "connect: Connection refused");
@@ -350,17 +347,17 @@ TEST_F(SessionTest, ConnectFailures) {
                                                   "connecting to ::1:" + port + " ...",
                                                   "connecting to bad name!:" + port + " ..."}));
     // A failed connection leaves the record alone.
-    EXPECT_EQ(shared_.copy_job()->job_id, "stale");
-    EXPECT_EQ(shared_.base_nonce.load(), 7u);
+    EXPECT_EQ(shared_.job.copy_job()->job_id, "stale");
+    EXPECT_EQ(shared_.job.base_nonce.load(), 7u);
 }
 
 // Write failures, over a local socket pair whose pool side refuses the requests.
 TEST_F(SessionTest, SubscribeWriteFailed) {
     test::SocketPair pair = test::make_socket_pair();
     pair.pool.reset();
-    EXPECT_EQ(run_connected_session(shared_, std::move(pair.miner), AGENT),
+    EXPECT_EQ(run_connected_session(shared_.session, std::move(pair.miner), AGENT),
               "subscribe write failed");
-    EXPECT_FALSE(shared_.copy_job().has_value());
+    EXPECT_FALSE(shared_.job.copy_job().has_value());
 }
 
 TEST_F(SessionTest, AuthorizeWriteFailed) {
@@ -371,7 +368,7 @@ TEST_F(SessionTest, AuthorizeWriteFailed) {
     ASSERT_EQ(::send(pair.pool.get(), SUBSCRIBED.data(), SUBSCRIBED.size(), MSG_NOSIGNAL),
               static_cast<ssize_t>(SUBSCRIBED.size()));
     EXPECT_EQ(session.get(), "authorize write failed");
-    EXPECT_EQ(shared_.base_nonce.load(), 255u);
+    EXPECT_EQ(shared_.job.base_nonce.load(), 255u);
 }
 
 // A submission blocked on a pool that no longer reads holds the writer mutex; once the session
@@ -383,7 +380,7 @@ TEST_F(SessionTest, EndedSessionReleasesASendBlockedOnThePool) {
     auto session = start_on_pair(pair);
     // The pool reads nothing more; a line far larger than the socket buffers cannot go out.
     auto blocked_send = std::async(
-        std::launch::async, [this] { return send_line(shared_, std::string(64 << 20, 'x')); });
+        std::launch::async, [this] { return shared_.link.send_line(std::string(64 << 20, 'x')); });
     EXPECT_EQ(blocked_send.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
 
     const std::string not_utf8 = "\xFF\n";  // ends the session as a read failure

@@ -12,7 +12,6 @@
 #include "pool/fields.h"
 #include "pool/handle_line.h"
 #include "pool/pool_test_support.h"
-#include "pool/send_line.h"
 #include "pool/session.h"
 
 namespace vl {
@@ -42,14 +41,14 @@ TEST(SubmitRequest, TemplateFilledVerbatim) {
 }
 
 TEST(SendLine, WritesTheTextAndOneLineFeed) {
-    MinerShared shared("w", "d", {"c"});
+    test::SharedObjects shared({"c"}, "w", "d");
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
-    EXPECT_TRUE(send_line(shared, "one"));
-    EXPECT_TRUE(send_line(shared, ""));
-    EXPECT_TRUE(send_line(shared, std::string(300'000, 'x')));  // larger than the socket buffer
-    shared.clear_writer();
+    EXPECT_TRUE(shared.link.send_line("one"));
+    EXPECT_TRUE(shared.link.send_line(""));
+    EXPECT_TRUE(shared.link.send_line(std::string(300'000, 'x')));  // larger than the socket buffer
+    shared.link.clear_writer();
     EXPECT_EQ(drain.finish(), "one\n\n" + std::string(300'000, 'x') + "\n");
 }
 
@@ -57,37 +56,36 @@ TEST(SendLine, WritesTheTextAndOneLineFeed) {
 // its subscribe, and before the session empties the job slot), the share is dropped instead of
 // reaching a pool that never issued the job.
 TEST(SendLine, OnOneConnectionOnly) {
-    MinerShared shared("w", "d", {"c"});
+    test::SharedObjects shared({"c"}, "w", "d");
     test::SocketPair first = test::make_socket_pair();
-    const std::uint64_t first_number = shared.store_writer(std::move(first.miner));
+    const std::uint64_t first_number = shared.link.store_writer(std::move(first.miner));
     test::Drain first_pool(std::move(first.pool));
-    EXPECT_TRUE(send_line_on(shared, first_number, "old"));
+    EXPECT_TRUE(shared.link.send_line_on(first_number, "old"));
     test::SocketPair second = test::make_socket_pair();
-    const std::uint64_t second_number = shared.store_writer(std::move(second.miner));
+    const std::uint64_t second_number = shared.link.store_writer(std::move(second.miner));
     EXPECT_EQ(second_number, first_number + 1);
     test::Drain second_pool(std::move(second.pool));
-    EXPECT_FALSE(send_line_on(shared, first_number, "stale"));
-    EXPECT_TRUE(send_line_on(shared, second_number, "new"));
-    EXPECT_TRUE(send_line(shared, "any"));
-    shared.clear_writer();
-    EXPECT_FALSE(send_line_on(shared, second_number, "gone"));
+    EXPECT_FALSE(shared.link.send_line_on(first_number, "stale"));
+    EXPECT_TRUE(shared.link.send_line_on(second_number, "new"));
+    EXPECT_TRUE(shared.link.send_line("any"));
+    shared.link.clear_writer();
+    EXPECT_FALSE(shared.link.send_line_on(second_number, "gone"));
     EXPECT_EQ(first_pool.finish(), "old\n");
     EXPECT_EQ(second_pool.finish(), "new\nany\n");
 }
 
 TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
-    MinerShared shared("w", "d", {"c"});
-    EXPECT_FALSE(send_line(shared, "x"));
+    test::SharedObjects shared({"c"}, "w", "d");
+    EXPECT_FALSE(shared.link.send_line("x"));
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     pair.pool.reset();
-    EXPECT_FALSE(send_line(shared, "x"));  // EPIPE, and no SIGPIPE killing the test
-    std::lock_guard lock(shared.writer_mutex);
-    EXPECT_TRUE(shared.writer.has_value());  // left for the connection loop to remove
+    EXPECT_FALSE(shared.link.send_line("x"));  // EPIPE, and no SIGPIPE killing the test
+    EXPECT_TRUE(shared.link.has_writer());  // left for the connection loop to remove
 }
 
 struct SubmitFixture : ::testing::Test {
-    MinerShared shared{"w.rig", "d.devfee", {"card 0", "card 1"}};
+    test::SharedObjects shared{{"card 0", "card 1"}, "w.rig", "d.devfee"};
 };
 
 std::string expected_line(std::uint64_t id, const char* worker, const char* job,
@@ -100,12 +98,12 @@ std::string expected_line(std::uint64_t id, const char* worker, const char* job,
 TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     constexpr std::uint64_t SHARES = 250;
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     test::StdoutCapture capture;
-    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared, n % 2, n, "j");
+    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared.link, shared.status, n % 2, n, "j");
     const std::vector<std::string> messages = test::event_messages(capture.finish());
-    shared.clear_writer();
+    shared.link.clear_writer();
     const std::vector<std::string> lines = test::split_lines(drain.finish());
 
     ASSERT_EQ(lines.size(), SHARES);
@@ -119,26 +117,26 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
                       (devfee ? " [devfee]" : " ") + " nonce=" + nonce_hex(n) + " job=j")
             << n;
     }
-    EXPECT_EQ(shared.verified_shares.load(), SHARES);
-    EXPECT_EQ(shared.submitted.load(), SHARES);
-    EXPECT_EQ(shared.next_submit_id.load(), 10 + SHARES);
-    EXPECT_EQ(shared.card(0).submitted.load(), SHARES / 2);
-    EXPECT_EQ(shared.card(1).submitted.load(), SHARES / 2);
-    EXPECT_EQ(shared.dropped.load(), 0u);
+    EXPECT_EQ(shared.link.verified_shares.load(), SHARES);
+    EXPECT_EQ(shared.status.submitted.load(), SHARES);
+    EXPECT_EQ(shared.link.next_submit_id.load(), 10 + SHARES);
+    EXPECT_EQ(shared.status.card(0).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.status.card(1).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.status.dropped.load(), 0u);
 }
 
 // A dropped share uses up its id and its rotation slot.
 TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
-    shared.verified_shares.store(98);
+    shared.link.verified_shares.store(98);
     test::StdoutCapture capture;
-    submit_share(shared, 1, 1, "j");  // share 99, id 10: dropped, no connection
+    submit_share(shared.link, shared.status, 1, 1, "j");  // share 99, id 10: dropped, no connection
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
-    submit_share(shared, 0, 2, "");   // share 100, id 11
-    submit_share(shared, 0, 3, "k");  // share 101, id 12
-    shared.clear_writer();
-    submit_share(shared, 1, 4, "k");  // share 102, id 13: dropped again
+    submit_share(shared.link, shared.status, 0, 2, "");   // share 100, id 11
+    submit_share(shared.link, shared.status, 0, 3, "k");  // share 101, id 12
+    shared.link.clear_writer();
+    submit_share(shared.link, shared.status, 1, 4, "k");  // share 102, id 13: dropped again
     const std::vector<std::string> messages = test::event_messages(capture.finish());
 
     EXPECT_EQ(drain.finish(),
@@ -148,60 +146,60 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
                             "[gpu0] SUBMIT id=11 [devfee] nonce=0200000000000000 job=",
                             "[gpu0] SUBMIT id=12  nonce=0300000000000000 job=k",
                             "[gpu1] submit dropped (disconnected) nonce=0400000000000000"}));
-    EXPECT_EQ(shared.submitted.load(), 2u);
-    EXPECT_EQ(shared.verified_shares.load(), 102u);
-    EXPECT_EQ(shared.next_submit_id.load(), 14u);
-    EXPECT_EQ(shared.dropped.load(), 2u);
-    EXPECT_EQ(shared.card(0).submitted.load(), 2u);
-    EXPECT_EQ(shared.card(1).submitted.load(), 0u);
+    EXPECT_EQ(shared.status.submitted.load(), 2u);
+    EXPECT_EQ(shared.link.verified_shares.load(), 102u);
+    EXPECT_EQ(shared.link.next_submit_id.load(), 14u);
+    EXPECT_EQ(shared.status.dropped.load(), 2u);
+    EXPECT_EQ(shared.status.card(0).submitted.load(), 2u);
+    EXPECT_EQ(shared.status.card(1).submitted.load(), 0u);
     // A dropped share leaves nothing for a verdict to be counted against.
-    EXPECT_FALSE(shared.take_submit(10));
-    EXPECT_FALSE(shared.take_submit(13));
+    EXPECT_FALSE(shared.link.take_submit(10));
+    EXPECT_FALSE(shared.link.take_submit(13));
 }
 
 // The pool's verdict names only the request id; it is counted for the card that sent it, once.
 TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     test::StdoutCapture capture;
-    submit_share(shared, 1, 1, "j");  // id 10
-    submit_share(shared, 0, 2, "j");  // id 11
-    submit_share(shared, 1, 3, "j");  // id 12
-    handle_line(shared, R"({"id":10,"result":true})");
-    handle_line(shared, R"({"id":11,"result":null,"error":"low difficulty"})");
-    handle_line(shared, R"({"id":10,"result":true})");  // a repeat: the total only
-    handle_line(shared, R"({"id":99,"result":true})");  // not ours: the total only
-    handle_line(shared, R"({"id":12,"error":"stale"})");
+    submit_share(shared.link, shared.status, 1, 1, "j");  // id 10
+    submit_share(shared.link, shared.status, 0, 2, "j");  // id 11
+    submit_share(shared.link, shared.status, 1, 3, "j");  // id 12
+    handle_line(shared.session, R"({"id":10,"result":true})");
+    handle_line(shared.session, R"({"id":11,"result":null,"error":"low difficulty"})");
+    handle_line(shared.session, R"({"id":10,"result":true})");  // a repeat: the total only
+    handle_line(shared.session, R"({"id":99,"result":true})");  // not ours: the total only
+    handle_line(shared.session, R"({"id":12,"error":"stale"})");
     capture.finish();
-    shared.clear_writer();
+    shared.link.clear_writer();
     drain.finish();
 
-    EXPECT_EQ(shared.accepted.load(), 3u);
-    EXPECT_EQ(shared.rejected.load(), 2u);
-    EXPECT_EQ(shared.card(0).accepted.load(), 0u);
-    EXPECT_EQ(shared.card(0).rejected.load(), 1u);
-    EXPECT_EQ(shared.card(1).accepted.load(), 1u);
-    EXPECT_EQ(shared.card(1).rejected.load(), 1u);
+    EXPECT_EQ(shared.status.accepted.load(), 3u);
+    EXPECT_EQ(shared.status.rejected.load(), 2u);
+    EXPECT_EQ(shared.status.card(0).accepted.load(), 0u);
+    EXPECT_EQ(shared.status.card(0).rejected.load(), 1u);
+    EXPECT_EQ(shared.status.card(1).accepted.load(), 1u);
+    EXPECT_EQ(shared.status.card(1).rejected.load(), 1u);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
-    shared.verified_shares.store(99);
+    shared.link.verified_shares.store(99);
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     pair.pool.reset();  // the pool is gone: the write fails
     test::StdoutCapture capture;
-    submit_share(shared, 0, 5, "j");  // share 100
+    submit_share(shared.link, shared.status, 0, 5, "j");  // share 100
     const auto messages = test::event_messages(capture.finish());
     EXPECT_EQ(messages, std::vector<std::string>{
                             "[gpu0] submit dropped (disconnected) nonce=0500000000000000"});
-    EXPECT_EQ(shared.submitted.load(), 0u);
+    EXPECT_EQ(shared.status.submitted.load(), 0u);
 
     test::SocketPair next = test::make_socket_pair();
-    shared.store_writer(std::move(next.miner));
+    shared.link.store_writer(std::move(next.miner));
     test::Drain drain(std::move(next.pool));
-    submit_share(shared, 0, 6, "j");  // share 101 goes to the user
-    shared.clear_writer();
+    submit_share(shared.link, shared.status, 0, 6, "j");  // share 101 goes to the user
+    shared.link.clear_writer();
     EXPECT_EQ(drain.finish(), expected_line(11, "w.rig", "j", 6));
 }
 
@@ -210,7 +208,7 @@ TEST_F(SubmitFixture, ConcurrentSubmissionsNeverInterleave) {
     constexpr std::uint64_t PER_THREAD = 1000;
     const std::string jobs[2] = {std::string(3000, 'A'), std::string(3000, 'B')};
     test::SocketPair pair = test::make_socket_pair();
-    shared.store_writer(std::move(pair.miner));
+    shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     {
         test::StdoutCapture capture;  // keeps the 2000 log lines off the console
@@ -218,13 +216,13 @@ TEST_F(SubmitFixture, ConcurrentSubmissionsNeverInterleave) {
         for (std::uint64_t card = 0; card < 2; ++card) {
             cards.emplace_back([&, card] {
                 for (std::uint64_t i = 0; i < PER_THREAD; ++i) {
-                    submit_share(shared, card, card + 1, jobs[card]);
+                    submit_share(shared.link, shared.status, card, card + 1, jobs[card]);
                 }
             });
         }
         for (std::thread& t : cards) t.join();
     }
-    shared.clear_writer();
+    shared.link.clear_writer();
     const std::vector<std::string> lines = test::split_lines(drain.finish());
     ASSERT_EQ(lines.size(), 2 * PER_THREAD);
     std::set<std::uint64_t> ids;
@@ -247,7 +245,7 @@ TEST_F(SubmitFixture, ConcurrentSubmissionsNeverInterleave) {
 
 // Ids keep counting across a reconnection, with the sessions against a pool on loopback.
 TEST(Submission, IdsContinueAcrossAReconnection) {
-    MinerShared shared("w.rig", "d.devfee", {"card"});
+    test::SharedObjects shared({"card"}, "w.rig", "d.devfee");
     test::FakePool pool;
     const auto handshake = [&pool] {
         EXPECT_TRUE(pool.accept_connection());
@@ -266,26 +264,26 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     test::StdoutCapture capture;
 
     auto first = std::async(std::launch::async,
-                            [&] { return run_session(shared, "127.0.0.1", pool.port(), "a"); });
+                            [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
     handshake();
-    const std::uint64_t first_connection = shared.newest_connection.load();
-    submit_share(shared, 0, 1, "j1");
-    submit_share(shared, 0, 2, "j1");
+    const std::uint64_t first_connection = shared.link.newest_connection();
+    submit_share(shared.link, shared.status, 0, 1, "j1");
+    submit_share(shared.link, shared.status, 0, 2, "j1");
     EXPECT_EQ(pool.read_line(), expected_line(10, "w.rig", "j1", 1));
     EXPECT_EQ(pool.read_line(), expected_line(11, "w.rig", "j1", 2));
     pool.close_connection();
     EXPECT_EQ(first.get(), "connection closed / read error");
-    shared.clear_writer();             // as the connection loop does between sessions
-    submit_share(shared, 0, 3, "j1");  // id 12, dropped
+    shared.link.clear_writer();             // as the connection loop does between sessions
+    submit_share(shared.link, shared.status, 0, 3, "j1");  // id 12, dropped
 
     auto second = std::async(std::launch::async,
-                             [&] { return run_session(shared, "127.0.0.1", pool.port(), "a"); });
+                             [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
     handshake();
-    submit_share(shared, 0, 4, "j2");
+    submit_share(shared.link, shared.status, 0, 4, "j2");
     EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
     // A share of the first connection's job never reaches the second pool.
-    submit_share(shared, 0, 5, "j1", first_connection);                 // id 14, dropped
-    submit_share(shared, 0, 6, "j2", shared.newest_connection.load());  // id 15
+    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);                 // id 14, dropped
+    submit_share(shared.link, shared.status, 0, 6, "j2", shared.link.newest_connection());  // id 15
     EXPECT_EQ(pool.read_line(), expected_line(15, "w.rig", "j2", 6));
     pool.close_connection();
     EXPECT_EQ(second.get(), "connection closed / read error");
@@ -300,7 +298,7 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     EXPECT_NE(std::find(messages.begin(), messages.end(),
                         "[gpu0] submit dropped (disconnected) nonce=0500000000000000"),
               messages.end());
-    EXPECT_EQ(shared.submitted.load(), 4u);
+    EXPECT_EQ(shared.status.submitted.load(), 4u);
 }
 
 }  // namespace

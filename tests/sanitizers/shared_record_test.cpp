@@ -1,4 +1,4 @@
-// Every thread of a running miner on one MinerShared at once: the session thread takes notify,
+// Every thread of a running miner on its shared objects at once: the session thread takes notify,
 // set_target and verdict lines and now and then sets up a new connection (the job emptied, the
 // writer replaced), three mining threads on scripted cards re-check and submit, and the
 // reporter reads the counters. Run under ThreadSanitizer, this is where a missing lock shows;
@@ -60,11 +60,11 @@ std::uint64_t nonce_value(const std::string& text) {
 }
 
 TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
-    MinerShared shared("w.rig", "d.devfee", {"c0", "c1", "c2"});
+    test::SharedObjects shared({"c0", "c1", "c2"}, "w.rig", "d.devfee");
     std::vector<std::unique_ptr<test::Drain>> pools;  // the pool side of every connection
     const auto connect = [&] {
         test::SocketPair pair = test::make_socket_pair();
-        shared.store_writer(std::move(pair.miner));
+        shared.link.store_writer(std::move(pair.miner));
         pools.push_back(std::make_unique<test::Drain>(std::move(pair.pool)));
     };
 
@@ -75,10 +75,10 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
     for (std::size_t k = 0; k < CARDS; ++k) {
         threads.emplace_back([&, k] {
             run_mining_loop(
-                cards[k], shared, {k, 16, 1},
+                cards[k], shared.job, shared.status, {k, 16, 1},
                 [&shared](std::uint64_t card, std::uint64_t nonce, const std::string& job_id,
                           std::uint64_t connection) {
-                    submit_share(shared, card, nonce, job_id, connection);
+                    submit_share(shared.link, shared.status, card, nonce, job_id, connection);
                 },
                 &keep_running);
         });
@@ -87,7 +87,7 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
     threads.emplace_back([&] {
         RateReport report(CARDS);
         while (keep_running.load()) {
-            reports.push_back(report.next(shared, 0.001));
+            reports.push_back(report.next(shared.status, 0.001));
             std::this_thread::sleep_for(1ms);
         }
     });
@@ -95,20 +95,20 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
     // The session thread: a connection, then jobs, targets and verdicts.
     for (int round = 0; round < ROUNDS; ++round) {
         if (round % ROUNDS_PER_CONNECTION == 0) {
-            shared.clear_writer();  // the connection loop after a lost session
+            shared.link.clear_writer();  // the connection loop after a lost session
             connect();              // the next session's set-up
-            shared.clear_job();
+            shared.job.clear_job();
         }
-        handle_line(shared, notify_line(round));
-        handle_line(shared, R"({"method":"set_target","params":{"share_target":")" +
+        handle_line(shared.session, notify_line(round));
+        handle_line(shared.session, R"({"method":"set_target","params":{"share_target":")" +
                                 std::string(64, 'f') + "\"}}\n");
-        handle_line(shared, round % 3 == 0 ? R"({"id":10,"result":false,"error":"low"})"
+        handle_line(shared.session, round % 3 == 0 ? R"({"id":10,"result":false,"error":"low"})"
                                            : R"({"id":10,"result":true})");
         std::this_thread::sleep_for(1ms);
     }
     keep_running.store(false);
     for (std::thread& t : threads) t.join();
-    shared.clear_writer();
+    shared.link.clear_writer();
     const std::vector<std::string> events = test::event_messages(capture.finish());
 
     // Every line that reached a pool is a whole submit request for a job the pool announced.
@@ -128,7 +128,7 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
             EXPECT_TRUE(ids.insert(*id).second) << "id used twice: " << *id;
         }
     }
-    EXPECT_EQ(received, shared.submitted.load());
+    EXPECT_EQ(received, shared.status.submitted.load());
     EXPECT_GT(received, 0u);
 
     // Every verified share either went out or was dropped with its line, and took one id.
@@ -139,11 +139,11 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
         dropped_events += message.find("] submit dropped (disconnected)") != std::string::npos;
     }
     EXPECT_EQ(submit_events, received);
-    EXPECT_EQ(submit_events + dropped_events, shared.verified_shares.load());
-    EXPECT_EQ(shared.next_submit_id.load(), 10 + shared.verified_shares.load());
-    EXPECT_EQ(shared.accepted.load() + shared.rejected.load(), std::uint64_t{ROUNDS});
-    EXPECT_EQ(shared.low_diff_rejects.load(), shared.rejected.load());
-    for (std::size_t k = 0; k < CARDS; ++k) EXPECT_GT(shared.hash_counts[k].load(), 0u) << k;
+    EXPECT_EQ(submit_events + dropped_events, shared.link.verified_shares.load());
+    EXPECT_EQ(shared.link.next_submit_id.load(), 10 + shared.link.verified_shares.load());
+    EXPECT_EQ(shared.status.accepted.load() + shared.status.rejected.load(), std::uint64_t{ROUNDS});
+    EXPECT_EQ(shared.status.low_diff_rejects.load(), shared.status.rejected.load());
+    for (std::size_t k = 0; k < CARDS; ++k) EXPECT_GT(shared.status.hash_counts[k].load(), 0u) << k;
     ASSERT_FALSE(reports.empty());
     EXPECT_NE(reports.back().find("| total "), std::string::npos);
 }

@@ -12,16 +12,16 @@ std::uint64_t next_reconnect_delay(std::uint64_t delay_seconds) {
                : std::min(delay_seconds * 2, MAX_RECONNECT_DELAY_SECONDS);
 }
 
-void run_connection_loop(MinerShared& shared, const SessionRunner& run_one,
+void run_connection_loop(PoolLink& link, MinerStatus& status, const SessionRunner& run_one,
                          const Sleeper& sleep_for_seconds, std::uint64_t sessions) {
     std::uint64_t delay = FIRST_RECONNECT_DELAY_SECONDS;
     for (std::uint64_t done = 0; sessions == 0 || done < sessions; ++done) {
-        const std::string reason = run_one(shared);
-        shared.note_session_ended(reason);
+        const std::string reason = run_one();
+        status.note_session_ended(reason);
         log_line("connection error: " + reason);
         // From here on submissions fail at once as disconnected, until the next session
         // stores its connection. The job stays: the cards keep mining it meanwhile.
-        shared.clear_writer();
+        link.clear_writer();
         log_line("reconnecting in " + std::to_string(delay) + "s ...");
         sleep_for_seconds(delay);
         delay = next_reconnect_delay(delay);

@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "model/miner_shared.h"
+#include "model/miner_status.h"
+#include "pool/pool_link.h"
 
 namespace vl {
 
@@ -15,12 +16,13 @@ inline constexpr std::uint64_t MAX_RECONNECT_DELAY_SECONDS = 30;
 std::uint64_t next_reconnect_delay(std::uint64_t delay_seconds);
 
 // One pool session from connection to loss; returns why it ended.
-using SessionRunner = std::function<std::string(MinerShared&)>;
+using SessionRunner = std::function<std::string()>;
 using Sleeper = std::function<void(std::uint64_t seconds)>;
 
-// Runs sessions one after another: logs why each ended, drops its connection, waits and tries
-// again. Returns only when `sessions` sessions have run (tests); 0 means for ever.
-void run_connection_loop(MinerShared& shared, const SessionRunner& run_one,
+// Runs sessions one after another: logs why each ended (also in the status), drops its
+// connection from the link, waits and tries again. Returns only when `sessions` sessions have
+// run (tests); 0 means for ever.
+void run_connection_loop(PoolLink& link, MinerStatus& status, const SessionRunner& run_one,
                          const Sleeper& sleep_for_seconds, std::uint64_t sessions = 0);
 
 }  // namespace vl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bin/vl-gpu-miner/test_hooks.h"
+#include "lib/gpu_miner.h"
+#include "model/result.h"
+
+namespace vl {
+
+// A card that passed its initialisation and self-check; its index is its position among the
+// ready cards.
+struct ReadyCard {
+    GpuMiner miner;
+    std::string label;
+    std::string pci_address;   // "" where the driver does not say
+    std::size_t position = 0;  // among the candidates brought up
+};
+
+// Whether the test fault names this card (by its position among the candidates), at its
+// self-check or later while it mines.
+bool fault_hits(const std::optional<CardFault>& fault, std::size_t position, bool at_self_check);
+
+// Enumerates and lists the adapters, chooses the candidates and opens and checks each in turn,
+// leaving out (with a "[skip]" line) those that fail. The Error is the whole "FATAL: ..." text
+// when no card can be chosen or none came up.
+Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
+                                          const TestHooks& hooks);
+
+}  // namespace vl

@@ -1,0 +1,82 @@
+#include "pool/pool_link.h"
+
+#include <sys/socket.h>
+
+#include <cerrno>
+
+namespace vl {
+namespace {
+
+bool send_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        // MSG_NOSIGNAL: a connection closed by the pool is an error here, not a SIGPIPE.
+        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t PoolLink::store_writer(FileDescriptor connection) {
+    std::lock_guard lock(writer_mutex_);
+    writer_ = std::move(connection);  // the old descriptor, if any, closes here
+    const std::uint64_t number = newest_connection_.load() + 1;
+    newest_connection_.store(number);
+    return number;
+}
+
+void PoolLink::clear_writer() {
+    std::lock_guard lock(writer_mutex_);
+    writer_.reset();
+}
+
+bool PoolLink::has_writer() const {
+    std::lock_guard lock(writer_mutex_);
+    return writer_.has_value() && writer_->valid();
+}
+
+int PoolLink::writer_descriptor() const {
+    std::lock_guard lock(writer_mutex_);
+    return writer_ ? writer_->get() : -1;
+}
+
+bool PoolLink::send_locked(std::optional<std::uint64_t> connection, std::string_view text) {
+    if (!writer_ || !writer_->valid()) return false;
+    if (connection && *connection != newest_connection_.load()) return false;
+    const int fd = writer_->get();
+    return send_all(fd, text) && send_all(fd, "\n");
+}
+
+bool PoolLink::send_line(std::string_view text) {
+    std::lock_guard lock(writer_mutex_);
+    return send_locked(std::nullopt, text);
+}
+
+bool PoolLink::send_line_on(std::uint64_t connection, std::string_view text) {
+    std::lock_guard lock(writer_mutex_);
+    return send_locked(connection, text);
+}
+
+void PoolLink::remember_submit(std::uint64_t request_id, std::uint64_t card_index) {
+    std::lock_guard lock(ledger_mutex_);
+    ledger_[request_id] = card_index;
+    // Ids only grow, so the smallest is the oldest request.
+    while (ledger_.size() > SUBMIT_LEDGER_SIZE) ledger_.erase(ledger_.begin());
+}
+
+std::optional<std::uint64_t> PoolLink::take_submit(std::uint64_t request_id) {
+    std::lock_guard lock(ledger_mutex_);
+    const auto found = ledger_.find(request_id);
+    if (found == ledger_.end()) return std::nullopt;
+    const std::uint64_t card = found->second;
+    ledger_.erase(found);
+    return card;
+}
+
+}  // namespace vl

@@ -1,0 +1,60 @@
+#include "model/miner_status.h"
+
+#include <gtest/gtest.h>
+
+namespace vl {
+namespace {
+
+TEST(MinerStatus, StartsWithOneCounterPerCard) {
+    const MinerStatus status("w.rig", "d.devfee", {"card a (Vulkan)", "card b (Vulkan)"});
+    EXPECT_EQ(status.card_count(), 2u);
+    EXPECT_EQ(status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(status.hash_counts[1].load(), 0u);
+}
+
+// What a reader sees of the pool and the job, as the session notes it.
+TEST(MinerStatus, FollowsTheJobAndThePoolConnection) {
+    MinerStatus status("w", "d", {"a (Vulkan)", "b (Vulkan)"}, {"0000:03:00.0"});
+    StatusSnapshot s = status.snapshot();
+    EXPECT_FALSE(s.job.present);
+    EXPECT_FALSE(s.pool.connected);
+    EXPECT_EQ(s.pool.connections, 0u);
+    ASSERT_EQ(s.cards.size(), 2u);
+    EXPECT_EQ(s.cards[0].pci_address, "0000:03:00.0");
+    EXPECT_EQ(s.cards[1].pci_address, "");
+    EXPECT_EQ(s.cards[1].label, "b (Vulkan)");
+    EXPECT_EQ(s.cards[1].state, CardState::ready);
+
+    status.note_pool_address("pool.test", 3333);
+    status.note_connected(1);
+    status.note_job("j1", 77, 12);
+    s = status.snapshot();
+    EXPECT_TRUE(s.pool.connected);
+    EXPECT_EQ(s.pool.host, "pool.test");
+    EXPECT_EQ(s.pool.port, 3333);
+    EXPECT_EQ(s.pool.connections, 1u);
+    EXPECT_GT(s.pool.since_unix_seconds, 1'600'000'000);
+    ASSERT_TRUE(s.job.present);
+    EXPECT_EQ(s.job.id, "j1");
+    EXPECT_EQ(s.job.height, std::optional<std::uint64_t>(77));
+    EXPECT_EQ(s.job.zero_bits, 12u);
+    EXPECT_GE(s.job_age_seconds, 0.0);
+
+    status.note_zero_bits(256);
+    EXPECT_EQ(status.snapshot().job.zero_bits, 256u);
+    status.note_job("j1", std::nullopt, 12);  // no height this time
+    EXPECT_FALSE(status.snapshot().job.height);
+
+    status.note_session_ended("connection closed / read error");
+    s = status.snapshot();
+    EXPECT_FALSE(s.pool.connected);
+    EXPECT_EQ(s.pool.last_error, "connection closed / read error");
+    EXPECT_TRUE(s.job.present);  // the cards mine the last job on while disconnected
+    status.note_no_job();
+    s = status.snapshot();
+    EXPECT_FALSE(s.job.present);
+    EXPECT_EQ(s.job_age_seconds, 0.0);
+}
+
+}  // namespace
+}  // namespace vl
