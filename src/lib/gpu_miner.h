@@ -81,6 +81,15 @@ class GpuMiner {
     // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
 
+    // The longest run_batch may take with these arguments before it gives the batch up as
+    // hung: the sum of its dispatches' deadlines (see batch_deadline.h).
+    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                         std::uint32_t iters) const;
+
+    // Lets go of the card's device (see gpu::KernelDevice::release); true when it had to be
+    // left behind. Every later batch fails.
+    bool release() { return device_.release(); }
+
     // Tests: other bounds than the default ones (forgets the record of past dispatches).
     void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
 

@@ -23,6 +23,8 @@ std::string_view card_state_name(CardState state) {
             return "mining";
         case CardState::paused:
             return "paused";
+        case CardState::recovering:
+            return "recovering";
         case CardState::lost:
             return "lost";
     }
@@ -145,6 +147,8 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.submitted = c.submitted.load();
         card.accepted = c.accepted.load();
         card.rejected = c.rejected.load();
+        card.failures = c.failures.load();
+        card.recoveries = c.recoveries.load();
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
         s.cards.push_back(std::move(card));

@@ -45,12 +45,15 @@ StatusSnapshot sample_status() {
     a.submitted = 9;
     a.accepted = 7;
     a.rejected = 1;
+    a.failures = 2;
+    a.recoveries = 2;
     a.rates = {3e6, 2.5e6, 2e6};
     a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
+    b.failures = 5;
     s.cards = {a, b};
     return s;
 }
@@ -73,11 +76,14 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
         "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
-        "accepted":7,"rejected":1,"health":{"temperature_celsius":64.0,"junction_celsius":78.0,
+        "accepted":7,"rejected":1,"failures":2,"recoveries":2,
+        "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850}})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
     EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
+    EXPECT_EQ(j["cards"][1]["failures"], 5);
+    EXPECT_EQ(j["cards"][1]["recoveries"], 0);
 }
 
 TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
@@ -116,6 +122,13 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_card_state{" + a + R"(,state="lost"} 0)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="lost"} 1)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="paused"} 0)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="recovering"} 0)"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_failures_total counter"));
+    EXPECT_TRUE(has("vl_miner_card_failures_total{" + a + "} 2"));
+    EXPECT_TRUE(has("vl_miner_card_failures_total{" + b + "} 5"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_recoveries_total counter"));
+    EXPECT_TRUE(has("vl_miner_card_recoveries_total{" + a + "} 2"));
+    EXPECT_TRUE(has("vl_miner_card_recoveries_total{" + b + "} 0"));
     EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="edge"} 64)")) << text;
     EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="junction"} 78)"));
     EXPECT_TRUE(has("vl_miner_gpu_power_watts{" + a + "} 182"));
@@ -186,6 +199,8 @@ TEST(Health, PoolAndAMiningCard) {
          "pool not connected (connect: Connection refused)"},
         {"no card mining", true, {CardState::ready, CardState::lost}, false,
          "no card is mining (2 card(s), 1 lost)"},
+        {"the only card recovering", true, {CardState::recovering}, false,
+         "no card is mining (1 card(s), 0 lost, 1 recovering)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
