@@ -75,10 +75,15 @@ Result<ResultBlock> GpuMiner::run_kernel(const ParamsBlock& params, std::uint32_
     const std::uint64_t nonces = params_nonces(params);
     const auto deadline = checking ? deadline_.self_check() : deadline_.for_dispatch(nonces);
     const auto started = std::chrono::steady_clock::now();
-    ResultBlock result{};
-    if (auto ran = device_.run(pipeline, params, workgroups, result, deadline); !ran) {
-        return ran.error();
+    if (bound_note_ != nullptr) {
+        bound_note_->store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               (started + deadline + DRIVER_CALL_GRACE).time_since_epoch())
+                               .count());
     }
+    ResultBlock result{};
+    auto ran = device_.run(pipeline, params, workgroups, result, deadline);
+    if (bound_note_ != nullptr) bound_note_->store(0);
+    if (!ran) return ran.error();
     // The self-check's one nonce is all fixed cost; it says nothing about a batch's length.
     if (!checking && !read_outcome(result).found) {
         deadline_.record(nonces, std::chrono::steady_clock::now() - started);

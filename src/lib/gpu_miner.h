@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -86,6 +87,12 @@ class GpuMiner {
     std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
                                          std::uint32_t iters) const;
 
+    // Where each dispatch notes, while it runs, the steady-clock time by which it must have
+    // returned (its deadline and DRIVER_CALL_GRACE, in nanoseconds since the clock's epoch),
+    // and 0 once it has: a thread past that time is stuck where no deadline reaches it. None:
+    // nothing is noted.
+    void note_dispatch_bounds_in(std::atomic<std::int64_t>* until_ns) { bound_note_ = until_ns; }
+
     // Lets go of the card's device (see gpu::KernelDevice::release); true when it had to be
     // left behind. Every later batch fails.
     bool release() { return device_.release(); }
@@ -102,6 +109,7 @@ class GpuMiner {
     // never sliced.
     std::uint32_t minimum_slice_ = 0;
     BatchDeadline deadline_;
+    std::atomic<std::int64_t>* bound_note_ = nullptr;
 };
 
 }  // namespace vl

@@ -29,7 +29,13 @@ Result<void> GpuMiningCard::reopen_failing_at(gpu::FailurePoint point) {
     if (reopened.left_behind) ++left_behind_;
     if (!reopened.card) return Error{reopened.failure};
     card_ = std::move(reopened.card);
+    card_->note_dispatch_bounds_in(bound_note_);
     return {};
+}
+
+void GpuMiningCard::note_call_bounds_in(std::atomic<std::int64_t>& until_ns) {
+    bound_note_ = &until_ns;
+    if (card_) card_->note_dispatch_bounds_in(bound_note_);
 }
 
 void GpuMiningCard::set_deadlines(const DeadlineSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,11 @@ class MiningCard {
     // Devices of this card that had to be left behind with work that never finished, when it
     // was released or when a re-opening's self-check never finished.
     virtual std::size_t devices_left_behind() const = 0;
+
+    // Where the card notes, during each call into its driver, the time by which the call must
+    // have returned (see GpuMiner::note_dispatch_bounds_in). A card that notes nothing leaves
+    // it to the bound its thread notes for the whole batch (batch_bound).
+    virtual void note_call_bounds_in(std::atomic<std::int64_t>& /*until_ns*/) {}
 };
 
 // A card that cannot be opened again: once a batch has failed it is gone for good (benchmarks
@@ -63,6 +69,7 @@ class GpuMiningCard : public MiningCard {
     void release() override;
     Result<void> reopen() override { return reopen_failing_at(gpu::FailurePoint::none); }
     std::size_t devices_left_behind() const override { return left_behind_; }
+    void note_call_bounds_in(std::atomic<std::int64_t>& until_ns) override;
 
     // Fault tests: the card itself, while it is open, and a re-opening whose self-check fails
     // at `point`.
@@ -76,6 +83,7 @@ class GpuMiningCard : public MiningCard {
     std::optional<GpuMiner> card_;  // empty between release and a successful reopen
     CardIdentity identity_;
     DeadlineSettings deadlines_;
+    std::atomic<std::int64_t>* bound_note_ = nullptr;
     std::size_t left_behind_ = 0;
 };
 

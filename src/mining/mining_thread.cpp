@@ -136,6 +136,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
     CardCounters& counters = status.card(args.card_index);
+    card.note_call_bounds_in(counters.busy_until_ns);
     counters.threads.store(geometry.first().threads);
     counters.iters.store(geometry.first().iters);
     log_line(start_line(status, args, geometry.first()));

@@ -55,10 +55,6 @@ constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) {
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
                              std::uint64_t nonces_per_dispatch);
 
-// How much longer than a batch's own bound (or an opening's) the thread may take to come back
-// before it counts as stuck inside the driver.
-inline constexpr std::chrono::seconds DRIVER_CALL_GRACE{10};
-
 // The body of one card's mining thread: mines whatever job the slot holds, counts its work and
 // its card's state in the status, re-checks every nonce the card reports against the current
 // job and submits the good ones. A batch that fails takes the card into recovery: it is let go,

@@ -64,6 +64,9 @@ class FaultyCard final : public MiningCard {
     void release() override { card_.release(); }
     Result<void> reopen() override;
     std::size_t devices_left_behind() const override { return card_.devices_left_behind(); }
+    void note_call_bounds_in(std::atomic<std::int64_t>& until_ns) override {
+        card_.note_call_bounds_in(until_ns);
+    }
 
   private:
     GpuMiningCard card_;

@@ -84,10 +84,25 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
     return {};
 }
 
-Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared) {
-    auto started = spawn_detached([shared] {
-        run_reporter(shared->status, [&status = shared->status] { log_health_lines(status); });
+Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared,
+                            const std::optional<ServiceNotifier>& notifier) {
+    auto started = spawn_detached([shared, notifier] {
+        run_reporter(shared->status, [&status = shared->status, &notifier] {
+            log_health_lines(status);
+            if (notifier) notifier->status(status.snapshot());
+        });
     });
+    if (!started) return spawn_failure(started.error());
+    return {};
+}
+
+Result<void> start_service_notifier(const std::shared_ptr<MinerShared>& shared,
+                                    const std::optional<ServiceNotifier>& notifier) {
+    if (!notifier) return {};
+    notifier->ready(shared->status.snapshot());
+    if (!notifier->watchdog()) return {};
+    auto started =
+        spawn_detached([shared, notifier] { notifier->run_watchdog(shared->status); });
     if (!started) return spawn_failure(started.error());
     return {};
 }
