@@ -102,6 +102,7 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         {"1:3:hang:4", true, 1, 3, gpu::FailurePoint::hang, 4},
         {"0:5:stuck:2", true, 0, 5, gpu::FailurePoint::stuck, 2},
         {"0:5:freeze", true, 0, 5, gpu::FailurePoint::freeze, 0},
+        {"1:90s:hang", true, 1, 0, gpu::FailurePoint::hang, 0},
         {"", false, 0, 0, {}, 0},
         {"1", false, 0, 0, {}, 0},
         {"1:", false, 0, 0, {}, 0},
@@ -114,6 +115,8 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         {"1:3:hang:4:5", false, 0, 0, {}, 0},
         {"1:18446744073709551616", false, 0, 0, {}, 0},
         {"1:3,", false, 0, 0, {}, 0},
+        {"1:s", false, 0, 0, {}, 0},
+        {"1:-5s", false, 0, 0, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,7 +132,13 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         EXPECT_EQ(fault.after_batches, c.after_batches);
         EXPECT_EQ(fault.point, c.point);
         EXPECT_EQ(fault.failing_openings, c.failing_openings);
+        EXPECT_EQ(fault.after_seconds.has_value(), std::string(c.text).ends_with("s:hang"));
     }
+    // A fault in seconds is never at the self-check, whatever its number.
+    const auto timed = parse_card_faults("0:0s:lost");
+    ASSERT_TRUE(timed.ok());
+    EXPECT_FALSE(timed.value().front().at_self_check());
+    EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
 }
 
 // A list: each card's faults in order; only a card's first may be at its self-check.

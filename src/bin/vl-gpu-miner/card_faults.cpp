@@ -37,7 +37,12 @@ std::optional<CardFault> parse_one(std::string_view text) {
     const std::vector<std::string_view> fields = fields_of(text);
     if (fields.size() < 2 || fields.size() > 4) return std::nullopt;
     CardFault fault;
-    if (!parse_number(fields[0], fault.card) || !parse_number(fields[1], fault.after_batches)) {
+    if (!parse_number(fields[0], fault.card)) return std::nullopt;
+    if (!fields[1].empty() && fields[1].back() == 's') {
+        std::uint64_t seconds = 0;
+        if (!parse_number(fields[1].substr(0, fields[1].size() - 1), seconds)) return std::nullopt;
+        fault.after_seconds = seconds;
+    } else if (!parse_number(fields[1], fault.after_batches)) {
         return std::nullopt;
     }
     if (fields.size() >= 3) {
@@ -61,12 +66,12 @@ Result<std::vector<CardFault>> parse_card_faults(std::string_view text) {
         const std::string_view item = text.substr(0, comma);
         const auto fault = parse_one(item);
         if (!fault) {
-            return Error{"expected K:N[:lost|hang|stuck|freeze[:M]], comma-separated, got \"" +
+            return Error{"expected K:N[s][:lost|hang|stuck|freeze[:M]], comma-separated, got \"" +
                          std::string(item) + "\""};
         }
         const bool card_seen = std::find(seen_cards.begin(), seen_cards.end(), fault->card) !=
                                seen_cards.end();
-        if (fault->after_batches == 0 && card_seen) {
+        if (fault->at_self_check() && card_seen) {
             return Error{"only a card's first fault may be at its self-check (N 0), got \"" +
                          std::string(item) + "\""};
         }
@@ -81,7 +86,7 @@ std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
                                           std::size_t position) {
     for (const CardFault& fault : faults) {
         if (fault.card == position) {
-            return fault.after_batches == 0 ? std::optional(fault) : std::nullopt;
+            return fault.at_self_check() ? std::optional(fault) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -90,7 +95,7 @@ std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
 std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::size_t position) {
     std::deque<CardFault> mine;
     for (const CardFault& fault : faults) {
-        if (fault.card == position && fault.after_batches != 0) mine.push_back(fault);
+        if (fault.card == position && !fault.at_self_check()) mine.push_back(fault);
     }
     return mine;
 }
@@ -98,7 +103,13 @@ std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::s
 Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                            std::uint64_t base_nonce, std::uint32_t threads,
                                            std::uint32_t iters) {
-    if (!faults_.empty() && batches_++ == faults_.front().after_batches) {
+    const bool due = !faults_.empty() &&
+                     (faults_.front().after_seconds
+                          ? std::chrono::steady_clock::now() - opened_ >=
+                                std::chrono::seconds(*faults_.front().after_seconds)
+                          : batches_ == faults_.front().after_batches);
+    ++batches_;
+    if (due) {
         const CardFault fault = faults_.front();
         faults_.pop_front();
         failing_openings_ = fault.failing_openings;
@@ -110,6 +121,7 @@ Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint
 
 Result<void> FaultyCard::reopen() {
     batches_ = 0;
+    opened_ = std::chrono::steady_clock::now();
     if (failing_openings_ == 0) return card_.reopen();
     --failing_openings_;
     return card_.reopen_failing_at(opening_failure_);

@@ -20,16 +20,21 @@ namespace vl {
 struct CardFault {
     std::size_t card = 0;             // position in bring-up order, from 0
     std::uint64_t after_batches = 0;  // since the card was last opened; 0: at its self-check
+    // Instead of batches: the first batch this many seconds after the card was last opened.
+    std::optional<std::uint64_t> after_seconds;
     gpu::FailurePoint point = gpu::FailurePoint::wait;
     std::uint64_t failing_openings = 0;  // the card's next openings after it fail the same way
+
+    bool at_self_check() const { return after_batches == 0 && !after_seconds; }
 };
 
 // A comma-separated list of "K:N", "K:N:KIND" or "K:N:KIND:M": card K fails after N batches
-// (at its start-up self-check when N is 0, which only a card's first fault may be), lost
-// (KIND lost, the default: the device reports VK_ERROR_DEVICE_LOST), hang (its work completes
-// only after its deadline), stuck (its work never completes) or freeze (the batch never
-// returns); then its next M openings fail their self-check the same way. A card's faults apply
-// one after the other, each counting batches from the card's last opening.
+// (at its start-up self-check when N is 0, which only a card's first fault may be; "Ns": at its
+// first batch N seconds after it was opened), lost (KIND lost, the default: the device reports
+// VK_ERROR_DEVICE_LOST), hang (its work completes only after its deadline), stuck (its work
+// never completes) or freeze (the batch never returns); then its next M openings fail their
+// self-check the same way. A card's faults apply one after the other, each counting from the
+// card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
 
 // The faults a test asked for: in the loopback build the variable VL_TEST_FAIL_CARD (a bad
@@ -72,6 +77,7 @@ class FaultyCard final : public MiningCard {
     GpuMiningCard card_;
     std::deque<CardFault> faults_;  // the next one first
     std::uint64_t batches_ = 0;     // since the last opening
+    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
     std::uint64_t failing_openings_ = 0;
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
 };
