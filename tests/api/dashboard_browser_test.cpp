@@ -176,6 +176,10 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     ASSERT_EQ(cards.error(), "");
 
     // The browser starts while the miner brings its cards up.
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds_in = [&started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     test::HeadlessChromium browser((output / "chromium.log").string());
     ASSERT_EQ(browser.error(), "");
     auto sim = test::start_pool_simulator(WALLET + ".page", {"--zero-bits", "18"});
@@ -201,6 +205,8 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     const json at_load = page.evaluate(CHART_POINTS);
     const std::size_t points_at_load =
         at_load.is_object() ? at_load["lines"][0].get<std::size_t>() : 0;
+    std::cout << "the page showed the cards " << seconds_in() << " s in, with " << points_at_load
+              << " point(s) in its chart\n";
 
     // The first report, and at least one the page had to fetch by itself.
     ASSERT_TRUE(page.wait_until(
@@ -210,6 +216,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
         40s))
         << "no update after the page was loaded";
     const auto first_update = std::chrono::steady_clock::now();
+    std::cout << "its first update came " << seconds_in() << " s in\n";
 
     // Both cards with the names, states and rates of /summary. The page reads /summary every
     // 2 s: it may be one poll behind, and a report may come between two reads, so the page is
