@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/card_readings.h"
+#include "model/report_history.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
@@ -157,6 +158,8 @@ class MinerStatus {
 
     PoolStatus pool() const;
     RateSnapshot rates() const;
+    // The reports of the last hour (one point per publish_rates), oldest first.
+    ReportHistory history() const;
 
     // Everything, for a rendering. The version and agent texts are the caller's.
     StatusSnapshot snapshot() const;
@@ -169,6 +172,10 @@ class MinerStatus {
     JobStatus job_;      // guarded by status_mutex_
     RateSnapshot rates_;  // guarded by status_mutex_
     std::vector<CardReadings> readings_;  // guarded by status_mutex_
+    ReportHistory history_;               // guarded by status_mutex_
+
+    // One point for the report being published; called with status_mutex_ held.
+    void record_history(const RateSnapshot& rates);
 };
 
 }  // namespace vl
