@@ -182,15 +182,25 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     };
     test::HeadlessChromium browser((output / "chromium.log").string());
     ASSERT_EQ(browser.error(), "");
-    auto sim = test::start_pool_simulator(WALLET + ".page", {"--zero-bits", "18"});
+    // A share target that keeps the miner's console to a few lines a second: the test reads them
+    // only now and then, and a full pipe would hold up the miner's threads.
+    auto sim = test::start_pool_simulator(WALLET + ".page", {"--zero-bits", "21"});
     const std::uint16_t port = test::free_loopback_port();
     auto env = cards.environment();
-    env["VL_TEST_FAIL_CARD"] = "1:20";  // card 1's 21st batch loses the device
+    // Card 1's 21st batch never finishes, nor do its next two openings' self-checks: it is lost
+    // for good about 30 s later (the waits before its openings shortened to nothing).
+    env["VL_TEST_FAIL_CARD"] = "1:20:stuck:2";
+    env["VL_TEST_RECOVERY_WAIT_MS"] = "0";
     auto miner =
         test::start_loopback_miner({"--wallet", WALLET, "--rig", "page", "--threads", "65536",
                                     "--iters", "4", "--api", "127.0.0.1:" + std::to_string(port)},
                                    env);
     ASSERT_TRUE(miner->wait_for_line_containing("AUTHORIZED worker=", 60s)) << miner->error_text();
+    // Between looks at the page: the browser's events, and the miner's console read on.
+    const auto idle = [&](std::chrono::milliseconds time) {
+        miner->wait_for_line([](const std::string&) { return false; }, 1ms);
+        browser.pump(time);
+    };
 
     Page page(browser);
     ASSERT_TRUE(page.attached());
@@ -246,7 +256,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
                               shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>());
             }
         }
-        if (!cards_match) browser.pump(300ms);
+        if (!cards_match) idle(300ms);
     }
     EXPECT_TRUE(cards_match) << "page: " << shown.dump() << "\n/summary: " << summary.dump();
     std::cout << "the page shows " << shown.dump() << "\n";
@@ -267,18 +277,18 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
             chart_matches =
                 n > 0 && chart["lines"] == json::array({n, n}) && chart["bars"] == n - 1;
         }
-        if (!chart_matches) browser.pump(300ms);
+        if (!chart_matches) idle(300ms);
     }
     EXPECT_TRUE(chart_matches) << "chart: " << chart.dump() << "\n/history: " << history.dump();
     std::cout << "GET /history\n" << history.dump() << "\n";
 
-    // Card 1 failed: /summary says lost, and so does the page, card 0 mining on.
+    // Card 1 failed for good: /summary says lost, and so does the page, card 0 mining on.
     bool lost = false;
-    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (auto deadline = std::chrono::steady_clock::now() + 120s;
          !lost && std::chrono::steady_clock::now() < deadline;) {
         const json s = get_json(port, "/summary");
         lost = s.is_object() && s["cards"][1]["state"] == "lost";
-        if (!lost) browser.pump(500ms);
+        if (!lost) idle(500ms);
     }
     ASSERT_TRUE(lost) << "card 1 was never lost";
     EXPECT_TRUE(
