@@ -16,7 +16,7 @@ PACKAGES=(
     librust-blake3-dev b3sum
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
-    dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
+    dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
     prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium
     iproute2 util-linux
     mmdebstrap

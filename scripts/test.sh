@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd asan tsan fuzz}"
 
 scripts/install-deps.sh
 
@@ -33,9 +33,10 @@ for stage in "${stages[@]}"; do
         validation) BUILD_DIR="$BUILD_DIR" scripts/validation.sh ;;
         prometheus) scripts/prometheus-e2e.sh "$BUILD_DIR" ;;
         package) scripts/package-check.sh "$BUILD_DIR" ;;
+        systemd) scripts/systemd-check.sh --build "$BUILD_DIR" ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, validation, prometheus, package, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
 done
