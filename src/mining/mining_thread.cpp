@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "base/console.h"
+#include "base/free_memory.h"
 #include "base/number_text.h"
 #include "mining/card_geometry.h"
 #include "mining/recovery.h"
@@ -104,6 +105,7 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
             const DriverCall call(counters, REOPEN_BOUND);
             return card.reopen();
         }();
+        return_free_memory();  // what the driver's compiler left free
         if (reopened) {
             counters.recoveries.fetch_add(1);
             log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/free_memory.h"
 #include "bin/vl-gpu-miner/arguments.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/bring_up.h"
@@ -82,6 +83,7 @@ int run_program(std::span<const std::string_view> args) {
     const TestHooks hooks = requested_test_hooks();
     auto cards = open_cards(config.gpu_index, hooks);
     if (!cards) return fatal(cards.error());
+    return_free_memory();  // what the driver's compiler left free while the cards came up
 
     form_worker_names(config);
     write_stdout(format_banner(config, labels_of(cards.value())));

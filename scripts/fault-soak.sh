@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number (tools/sim-harness.sh) sets the option variables
+# A soak run with faults: the loopback miner on two software cards against the pool simulator,
+# its cards failing and coming back, its pool connection closed, its status endpoint scraped
+# (scripts/fault-soak.sh --help for the options; the checks are in the usage text).
+set -euo pipefail
+
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+cd "$(dirname "$0")/.."
+
+runner_about "A soak run with faults, by default an hour: two software cards, a new job every 5 s,
+the pool closing each connection 90 s after it opened, a card failure every --fail-every
+seconds (lost and hung in turn, on both cards; each card comes back after its 10 s wait), and
+/summary and /metrics scraped every second. It prints the failures and recoveries of each card,
+the shares submitted, accepted and invalid, those dropped while disconnected, resident memory
+and open descriptors at the start and the end, and the rate the pool infers from its accepted
+shares against the rate the miner reports. It checks:
+  - no invalid share, the miner alive at the end, every scrape answered;
+  - every failure but one still in progress recovered, no card lost;
+  - open descriptors at the end no more than at the start (the pool connection may be down at
+    either), resident memory within 32 MiB of the first sample after the warm-up;
+  - the inferred rate within 20% of the reported one.
+Builds vl-gpu-miner-loopback and vl-pool-sim in the build folder if needed; the logs stay in
+its fault-soak/ folder. Exit status 0 when every check holds, 1 otherwise, 2 on a usage error."
+runner_number --seconds seconds 3600 60 "" "seconds of the run"
+runner_number --fail-every fail_every 180 20 "" "seconds between two card failures of the rig"
+runner_number --zero-bits zero_bits 17 "" "" "share target in leading zero bits"
+runner_options "$@"
+
+build_programs "$build"
+programs_in_build fault-soak "$build"
+harness_begin
+logs="$build/fault-soak"
+rm -rf "$logs"
+mkdir -p "$logs"
+wallet=0123456789abcdef0123456789abcdef01234567
+api_port=4099
+name=fault-soak
+
+# Each card fails 2 x fail_every seconds after it was last opened, lost and hung in turn; card 1
+# starts half a period later and with the other kind, so that the rig meets one failure about
+# every fail_every seconds.
+faults=""
+per_card=$((seconds / (2 * fail_every) + 2))
+for ((i = 0; i < per_card; i++)); do
+    kind0=lost kind1=hang
+    ((i % 2 == 1)) && { kind0=hang; kind1=lost; }
+    first1=$((2 * fail_every))
+    ((i == 0)) && first1=$fail_every
+    faults+="${faults:+,}0:$((2 * fail_every))s:$kind0,1:${first1}s:$kind1"
+done
+echo "$faults" >"$logs/faults"
+echo "$name: ${seconds}s, a failure about every ${fail_every}s, logs in $logs"
+
+start_simulator "$name" --host 127.0.0.1 --port "$port" --duration "$seconds" \
+    --zero-bits "$zero_bits" --job-interval 5 --close-after-seconds 90 \
+    --worker "$wallet.soak" --fail-on-invalid
+software_cards "$name" 2
+VL_TEST_FAIL_CARD="$faults" start_miner "$miner" --wallet "$wallet" --rig soak \
+    --threads 262144 --iters 1 --api "$api_port" "${miner_options[@]}" \
+    >"$logs/miner.out" 2>"$logs/miner.err"
+
+sample() {  # what: seconds, resident KiB and open descriptors of the miner
+    local rss fds
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$miner_pid/status" 2>/dev/null || echo 0)
+    fds=$(find "/proc/$miner_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
+    echo "$(($(date +%s) - start)) $1 $rss $fds" >>"$logs/samples"
+}
+start=$(date +%s)
+: >"$logs/samples"
+scrapes=0
+scrape_failures=0
+warm=0
+while kill -0 "$sim_pid" 2>/dev/null && kill -0 "$miner_pid" 2>/dev/null; do
+    path=/summary
+    ((scrapes % 2 == 1)) && path=/metrics
+    if curl -sf --max-time 5 -o "$work/scrape" "http://127.0.0.1:$api_port$path"; then
+        [[ "$path" == /summary ]] && cp "$work/scrape" "$logs/summary.json"
+    else
+        scrape_failures=$((scrape_failures + 1))
+    fi
+    scrapes=$((scrapes + 1))
+    elapsed=$(($(date +%s) - start))
+    # The first samples once the cards have settled (the driver's first allocations), then
+    # every minute.
+    if [[ "$warm" -eq 0 && "$elapsed" -ge 30 ]] || ((elapsed % 60 == 0)); then
+        warm=1
+        sample periodic
+    fi
+    sleep 1
+done
+sample end
+
+miner_alive=no
+kill -0 "$miner_pid" 2>/dev/null && miner_alive=yes
+# The last /summary before the miner is stopped.
+curl -sf --max-time 5 -o "$logs/summary.json" "http://127.0.0.1:$api_port/summary" || true
+sim_status=0
+wait "$sim_pid" || sim_status=$?
+sim_pid=""
+stop_process "$miner_pid"
+wait "$miner_pid" 2>/dev/null || true
+miner_pid=""
+cp "$work/sim.out" "$work/sim.err" "$logs/"
+
+figure() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
+summary() { jq -r "$1" "$logs/summary.json"; }
+accepted=$(figure accepted)
+accepted_devfee=$(figure accepted_devfee)
+received=$(figure submits)
+invalid=$(figure invalid)
+connections=$(figure connections)
+inferred=$(figure inferred_mhs)
+# The first report covers start-up and the wait for the first job: it is left out.
+reported=$(sed -n 's/.*| total \([0-9]*\) MH\/s |.*/\1/p' "$logs/miner.out" |
+    awk 'NR > 1 { s += $1; n++ } END { if (n) printf "%.3f", s / n; else print 0 }')
+ratio=$(awk -v e="${inferred:-0}" -v r="$reported" 'BEGIN { if (r > 0) printf "%.3f", e / r; else print 0 }')
+
+echo "$name: pool: connections=$connections submits_received=$received accepted=$accepted" \
+    "accepted_devfee=$accepted_devfee invalid=$invalid"
+echo "$name: miner: submitted=$(summary .totals.submitted) dropped_while_disconnected=$(summary .totals.dropped)" \
+    "cpu_filtered=$(summary .totals.cpu_filtered) alive=$miner_alive"
+for k in 0 1; do
+    echo "$name: card $k: state=$(summary ".cards[$k].state") failures=$(summary ".cards[$k].failures")" \
+        "recoveries=$(summary ".cards[$k].recoveries") accepted=$(summary ".cards[$k].accepted")"
+done
+echo "$name: scrapes=$scrapes failed=$scrape_failures"
+echo "$name: samples (seconds, why, VmRSS KiB, open descriptors):"
+sed "s/^/$name:   /" "$logs/samples"
+echo "$name: effective rate ${inferred} MH/s, reported ${reported} MH/s (mean of the 10 s totals): ratio $ratio"
+
+ok=1
+fail() { echo "$name: FAILED: $*" >&2; ok=0; }
+[[ "$miner_alive" == yes ]] || fail "the miner did not live to the end"
+[[ "$sim_status" -eq 0 && "$invalid" == 0 ]] || fail "the pool saw invalid shares ($invalid)"
+[[ "$accepted" -gt 0 ]] || fail "no share was accepted"
+[[ "$scrape_failures" -eq 0 ]] || fail "$scrape_failures of $scrapes scrapes went unanswered"
+total_failures=0
+for k in 0 1; do
+    failures=$(summary ".cards[$k].failures")
+    recoveries=$(summary ".cards[$k].recoveries")
+    state=$(summary ".cards[$k].state")
+    total_failures=$((total_failures + failures))
+    [[ "$state" != lost ]] || fail "card $k was lost"
+    if [[ "$state" == recovering ]]; then
+        [[ "$recoveries" -eq $((failures - 1)) ]] || fail "card $k: $failures failures, $recoveries recoveries"
+    else
+        [[ "$recoveries" -eq "$failures" ]] || fail "card $k: $failures failures, $recoveries recoveries"
+    fi
+done
+[[ "$total_failures" -ge $((seconds / fail_every - 2)) ]] ||
+    fail "only $total_failures card failures in ${seconds}s"
+read -r rss_first fds_first rss_end fds_end < <(awk '
+    $2 == "periodic" && !n++ { r = $3; f = $4 } $2 == "end" { printf "%d %d %d %d\n", r, f, $3, $4 }' \
+    "$logs/samples")
+[[ "$fds_end" -le $((fds_first + 2)) ]] || fail "open descriptors grew from $fds_first to $fds_end"
+[[ $((rss_end - rss_first)) -lt 32768 ]] || fail "resident memory grew from $rss_first KiB to $rss_end KiB"
+awk -v q="$ratio" 'BEGIN { exit !(q >= 0.8 && q <= 1.2) }' ||
+    fail "the pool inferred ${inferred} MH/s against ${reported} MH/s reported"
+if [[ "$ok" -eq 1 ]]; then
+    echo "$name: ok"
+    exit 0
+fi
+exit 1
