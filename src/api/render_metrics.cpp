@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/render.h"
+#include "base/utf8.h"
 
 namespace vl {
 namespace {
@@ -84,9 +85,12 @@ std::vector<Label> with(std::vector<Label> labels, std::string_view name, std::s
 }  // namespace
 
 std::string escape_label_value(std::string_view value) {
+    // Prometheus rejects a whole scrape over one label that is not UTF-8 (a card's name is the
+    // driver's bytes): those bytes become U+FFFD, as in /summary.
+    const std::string text = replace_invalid_utf8(value);
     std::string out;
-    out.reserve(value.size());
-    for (const char c : value) {
+    out.reserve(text.size());
+    for (const char c : text) {
         if (c == '\\') {
             out += "\\\\";
         } else if (c == '"') {
