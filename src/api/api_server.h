@@ -21,8 +21,8 @@ inline constexpr std::size_t API_CONNECTION_MEMORY_BYTES = 32 * 1024;  // caps a
 // a const reference and copies a snapshot per request; no lock is held while sending.
 class ApiServer {
   public:
-    // Serves on a socket that already listens (made by listen_tcp). The status must outlive
-    // the server.
+    // Serves on a socket that already listens (made by listen_tcp), which it closes, whether
+    // it starts or not. The status must outlive the server.
     static Result<std::unique_ptr<ApiServer>> start(FileDescriptor listening,
                                                     const MinerStatus& status,
                                                     ApiIdentity identity);
