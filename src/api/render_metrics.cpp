@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -170,10 +171,12 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
     };
     card_gauge("vl_miner_gpu_power_watts", "The card's power draw.",
                [](const CardReadings& r) { return r.power_watts; });
+    // NVIDIA's figure is a share of the fan's rated (noise-limited) top speed and can exceed
+    // 100%; a ratio stays within 0..1.
     card_gauge("vl_miner_gpu_fan_ratio", "The card's fan duty, 0 to 1.",
                [](const CardReadings& r) -> std::optional<double> {
                    if (!r.fan_percent) return std::nullopt;
-                   return *r.fan_percent / 100.0;
+                   return std::clamp(*r.fan_percent / 100.0, 0.0, 1.0);
                });
 
     out.single("vl_miner_low_difficulty_rejects_total", "counter",

@@ -211,6 +211,24 @@ TEST(RenderMetrics, PromtoolTakesACardNameThatWasNotUtf8) {
     EXPECT_EQ(std::system(("promtool check metrics < " + path).c_str()), 0);
 }
 
+TEST(RenderMetrics, TheFanRatioStaysWithinZeroAndOne) {
+    // NVML gives a share of the fan's rated top speed, which can exceed 100%.
+    const struct {
+        double percent;
+        const char* ratio;
+    } cases[] = {{0.0, "0"}, {55.0, "0.55"}, {100.0, "1"}, {110.0, "1"}, {255.0, "1"}, {-3.0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        StatusSnapshot s = sample_status();
+        s.cards[0].readings.fan_percent = c.percent;
+        const std::string text = render_metrics(s, std::nullopt);
+        EXPECT_NE(text.find(std::string("\nvl_miner_gpu_fan_ratio{card=\"0\",") +
+                            R"x(name="Card \"A\" \\ (Vulkan)\nx"} )x" + c.ratio + "\n"),
+                  std::string::npos)
+            << text;
+    }
+}
+
 TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {
     EXPECT_EQ(escape_label_value(R"(a\b"c)"
                                  "\n"
