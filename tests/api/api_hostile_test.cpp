@@ -74,7 +74,7 @@ class ApiHostile : public ::testing::Test {
         const std::uint64_t before = rig.nonces();
         std::uint64_t after = before;
         for (int i = 0; i < 40 && after <= before; ++i) {
-            std::this_thread::sleep_for(250ms);
+            read_console(250ms);
             after = rig.nonces();
         }
         EXPECT_GT(after, before) << "the card stopped mining";
@@ -92,7 +92,7 @@ class ApiHostile : public ::testing::Test {
                 (!RESIDENT_MEMORY_TELLS || rss <= baseline.rss_kb + RSS_SLACK_KB)) {
                 break;
             }
-            std::this_thread::sleep_for(250ms);
+            read_console(250ms);
         } while (std::chrono::steady_clock::now() < deadline);
         std::cout << attack << ": answered again after " << answered << " s; descriptors "
                   << baseline.fds << " -> " << fds << ", resident " << baseline.rss_kb << " kB -> "
@@ -101,6 +101,12 @@ class ApiHostile : public ::testing::Test {
         if (RESIDENT_MEMORY_TELLS) {
             EXPECT_LE(rss, baseline.rss_kb + RSS_SLACK_KB);
         }
+    }
+
+    // Waits while reading the miner's console lines: a pipe nobody reads fills up (a share is
+    // two lines), and the miner's next line then waits for room, its card with it.
+    void read_console(std::chrono::milliseconds time) {
+        rig.miner->wait_for_line([](const std::string&) { return false; }, time);
     }
 
     test::ApiMiner rig{{"--zero-bits", "20"}};
@@ -231,7 +237,7 @@ TEST_F(ApiHostile, SlowClientsHoldOneAddressOnlyAndOnlyUntilTheDeadline) {
             }
             probe.longest_wait = std::max(probe.longest_wait, now - probe.last_answer);
         }
-        std::this_thread::sleep_for(200ms);
+        read_console(200ms);
     }
     double last_cut = 0.0;
     std::size_t cut = 0;
@@ -272,6 +278,7 @@ TEST_F(ApiHostile, RequestFlood) {
         const auto reply = http_request(rig.port, "GET", paths[sent % 3], 2s);
         ++sent;
         if (reply && reply->status == 200) ++answered;
+        if (sent % 100 == 0) read_console(1ms);  // the full 30 s form makes many shares
         next += 1ms;
         std::this_thread::sleep_until(next);
     }
