@@ -22,7 +22,8 @@ std::string render_history(const ReportHistory& history);
 std::string render_metrics(const StatusSnapshot& status,
                            const std::optional<ProcessStats>& process);
 
-// A label value with backslash, double quote and line feed escaped.
+// A label value as valid UTF-8 (ill-formed bytes become U+FFFD) with backslash, double quote
+// and line feed escaped.
 std::string escape_label_value(std::string_view value);
 
 // GET /health: healthy when the pool is connected and at least one card mines; otherwise the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "api/render.h"
+#include "base/utf8.h"
 
 namespace vl {
 namespace {
@@ -84,9 +86,12 @@ std::vector<Label> with(std::vector<Label> labels, std::string_view name, std::s
 }  // namespace
 
 std::string escape_label_value(std::string_view value) {
+    // Prometheus rejects a whole scrape over one label that is not UTF-8 (a card's name is the
+    // driver's bytes): those bytes become U+FFFD, as in /summary.
+    const std::string text = replace_invalid_utf8(value);
     std::string out;
-    out.reserve(value.size());
-    for (const char c : value) {
+    out.reserve(text.size());
+    for (const char c : text) {
         if (c == '\\') {
             out += "\\\\";
         } else if (c == '"') {
@@ -176,10 +181,12 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
     };
     card_gauge("vl_miner_gpu_power_watts", "The card's power draw.",
                [](const CardReadings& r) { return r.power_watts; });
+    // NVIDIA's figure is a share of the fan's rated (noise-limited) top speed and can exceed
+    // 100%; a ratio stays within 0..1.
     card_gauge("vl_miner_gpu_fan_ratio", "The card's fan duty, 0 to 1.",
                [](const CardReadings& r) -> std::optional<double> {
                    if (!r.fan_percent) return std::nullopt;
-                   return *r.fan_percent / 100.0;
+                   return std::clamp(*r.fan_percent / 100.0, 0.0, 1.0);
                });
 
     out.single("vl_miner_low_difficulty_rejects_total", "counter",

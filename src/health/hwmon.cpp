@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -69,6 +70,19 @@ std::optional<fs::path> junction_input(const fs::path& dir) {
     return std::nullopt;
 }
 
+// N of a folder named hwmonN, as the kernel names them; nullopt for any other name.
+std::optional<unsigned> hwmon_number(std::string_view name) {
+    constexpr std::string_view PREFIX = "hwmon";
+    if (!name.starts_with(PREFIX)) return std::nullopt;
+    name.remove_prefix(PREFIX.size());
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 HwmonFiles files_in(const fs::path& dir) {
     HwmonFiles files;
     files.edge = existing(dir / "temp1_input");
@@ -104,12 +118,16 @@ std::optional<HwmonFiles> find_hwmon_files(const fs::path& root, std::string_vie
     if (!is_pci_address(address)) return std::nullopt;
     const fs::path hwmon = root / "sys/bus/pci/devices" / std::string(address) / "hwmon";
     std::error_code ec;
-    std::vector<fs::path> dirs;
+    // A card with several hwmon devices: the lowest number first, by number (hwmon2 before
+    // hwmon10).
+    std::vector<std::pair<unsigned, fs::path>> dirs;
     for (fs::directory_iterator it(hwmon, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind("hwmon", 0) == 0) dirs.push_back(it->path());
+        if (const auto number = hwmon_number(it->path().filename().string())) {
+            dirs.emplace_back(*number, it->path());
+        }
     }
-    std::ranges::sort(dirs);  // a card with several hwmon devices: the lowest number first
-    for (const fs::path& dir : dirs) {
+    std::ranges::sort(dirs);
+    for (const auto& [number, dir] : dirs) {
         HwmonFiles files = files_in(dir);
         if (!files.empty()) return files;
     }

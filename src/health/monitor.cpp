@@ -22,7 +22,9 @@ std::vector<std::string> HealthMonitor::look() {
             if (step.state.paused && !limit_states_[k].paused) gates_[k].pause();
             if (!step.state.paused && limit_states_[k].paused) gates_[k].resume();
             limit_states_[k] = step.state;
-            if (step.message) events.push_back("[gpu" + std::to_string(k) + "] " + *step.message);
+            for (const std::string& message : step.messages) {
+                events.push_back("[gpu" + std::to_string(k) + "] " + message);
+            }
         }
     }
     const std::lock_guard lock(mutex_);

@@ -31,7 +31,8 @@ class HealthMonitor {
     bool any_sensors() const noexcept { return sensors_.any_sensors(); }
 
     // One look at every card with sensors (monitor thread only): publishes the readings and
-    // applies the limit; gives the event lines to log ("[gpu1] paused: 91 C >= limit 90 C").
+    // applies the limit; gives the event lines to log ("[gpu1] paused: 91 C >= limit 90 C",
+    // "[gpu0] temperature reading lost: --temp-limit 90 C no longer guards this card").
     std::vector<std::string> look();
 
     // The readings of the latest look, one per card (empty before the first and for cards

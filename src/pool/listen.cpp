@@ -56,4 +56,8 @@ Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port) 
     return socket;
 }
 
+void cut_connection(int fd) {
+    ::shutdown(fd, SHUT_RDWR);
+}
+
 }  // namespace vl

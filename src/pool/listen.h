@@ -13,4 +13,9 @@ namespace vl {
 // reason: "127.0.0.1:4068: Address already in use".
 Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port);
 
+// Ends an accepted connection from this side (shutdown both ways) while its owner still holds
+// the descriptor: the owner's next read sees the end and closes it. For a server that must let
+// go of a client that sends too slowly.
+void cut_connection(int fd);
+
 }  // namespace vl

@@ -133,6 +133,12 @@ TEST(ApiEndToEnd, BadValueAndBusyPort) {
               "error: --api 70000: \"70000\" is not a port number (1 to 65535); the value is "
               "[ADDRESS:]PORT\n");
     EXPECT_EQ(bad.out, "");
+    // Malformed, not unbindable: an argument error (status 2), not a fatal start-up (1).
+    const test::ProcessResult groups = test::run_process(with({"--api", "[1::2::3]:80"}));
+    EXPECT_EQ(groups.exit_status, 2);
+    EXPECT_EQ(groups.err.substr(0, groups.err.find('\n') + 1),
+              "error: --api [1::2::3]:80: \"1::2::3\" is not an IPv6 address; the value is "
+              "[ADDRESS:]PORT\n");
     const test::ProcessResult last = test::run_process(with({"--api"}));
     EXPECT_EQ(last.exit_status, 2);
     EXPECT_EQ(last.err.substr(0, last.err.find('\n') + 1),

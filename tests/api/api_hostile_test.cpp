@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "api/api_miner.h"
+#include "api/api_server.h"
 
 namespace vl {
 namespace {
@@ -80,7 +82,7 @@ class ApiHostile : public ::testing::Test {
         const std::uint64_t before = rig.nonces();
         std::uint64_t after = before;
         for (int i = 0; i < 40 && after <= before; ++i) {
-            std::this_thread::sleep_for(250ms);
+            read_console(250ms);
             after = rig.nonces();
         }
         EXPECT_GT(after, before) << "the card stopped mining";
@@ -98,7 +100,7 @@ class ApiHostile : public ::testing::Test {
                 (!RESIDENT_MEMORY_TELLS || rss <= baseline.rss_kb + RSS_SLACK_KB)) {
                 break;
             }
-            std::this_thread::sleep_for(250ms);
+            read_console(250ms);
         } while (std::chrono::steady_clock::now() < deadline);
         std::cout << attack << ": answered again after " << answered << " s; descriptors "
                   << baseline.fds << " -> " << fds << ", resident " << baseline.rss_kb << " kB -> "
@@ -107,6 +109,12 @@ class ApiHostile : public ::testing::Test {
         if (RESIDENT_MEMORY_TELLS) {
             EXPECT_LE(rss, baseline.rss_kb + RSS_SLACK_KB);
         }
+    }
+
+    // Waits while reading the miner's console lines: a pipe nobody reads fills up (a share is
+    // two lines), and the miner's next line then waits for room, its card with it.
+    void read_console(std::chrono::milliseconds time) {
+        rig.miner->wait_for_line([](const std::string&) { return false; }, time);
     }
 
     test::ApiMiner rig{{"--zero-bits", "20"}};
@@ -177,6 +185,99 @@ TEST_F(ApiHostile, GarbageBytes) {
     expect_recovered("garbage bytes");
 }
 
+// Slow clients: 16 connections from one address, each sending one byte of an endless request
+// every 2 s, so that libmicrohttpd's idle time-out never ends them. That address holds at most
+// API_PER_ADDRESS_CONNECTIONS of them, another address is answered all along, and each request
+// is cut at its deadline, after which the attackers' own address is answered again.
+TEST_F(ApiHostile, SlowClientsHoldOneAddressOnlyAndOnlyUntilTheDeadline) {
+    using Clock = std::chrono::steady_clock;
+    constexpr const char* ATTACKER = "127.0.0.1";
+    constexpr const char* OTHER = "127.0.0.2";
+    const auto deadline = std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS);
+    const auto started = Clock::now();
+    const auto since_start = [&started](Clock::time_point t) {
+        return std::chrono::duration<double>(t - started).count();
+    };
+
+    struct Slow {
+        int fd = -1;
+        std::optional<double> ended;  // seconds into the attack when the server let it go
+    };
+    std::vector<Slow> slow(16);
+    for (Slow& s : slow) s.fd = test::connect_loopback(rig.port, ATTACKER);
+    const std::string request =
+        "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(100, 'a');
+    std::size_t sent = 0;
+    auto next_byte = started;
+    // Each address: the longest time it went without an answer, and when it was answered last.
+    struct Probe {
+        const char* source;
+        double longest_wait = 0.0;
+        double last_answer = 0.0;  // seconds into the attack
+        int answered = 0;
+    };
+    Probe probes[] = {{OTHER}, {ATTACKER}};
+    std::optional<std::size_t> held_after_one_second;
+
+    // Long enough for the deadline to cut the held requests and the address to be answered again.
+    const auto attack = deadline + 5s;
+    while (Clock::now() - started < attack) {
+        if (Clock::now() >= next_byte && sent < request.size()) {
+            for (Slow& s : slow) {
+                if (s.fd >= 0 && !s.ended) ::send(s.fd, &request[sent], 1, MSG_NOSIGNAL);
+            }
+            ++sent;
+            next_byte += 2s;
+        }
+        for (Slow& s : slow) {  // has the server closed it?
+            if (s.fd < 0 || s.ended) continue;
+            char byte = 0;
+            const ssize_t n = ::recv(s.fd, &byte, 1, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                s.ended = since_start(Clock::now());
+            }
+        }
+        if (!held_after_one_second && Clock::now() - started >= 1s) {
+            held_after_one_second =
+                std::ranges::count_if(slow, [](const Slow& s) { return s.fd >= 0 && !s.ended; });
+        }
+        for (Probe& probe : probes) {
+            const auto reply = http_request(rig.port, "GET", "/health", 1s, probe.source);
+            const double now = since_start(Clock::now());
+            if (reply && reply->status == 200) {
+                ++probe.answered;
+                probe.last_answer = now;
+            }
+            probe.longest_wait = std::max(probe.longest_wait, now - probe.last_answer);
+        }
+        read_console(200ms);
+    }
+    double last_cut = 0.0;
+    std::size_t cut = 0;
+    for (const Slow& s : slow) {
+        if (s.ended) {
+            ++cut;
+            last_cut = std::max(last_cut, *s.ended);
+        }
+    }
+    std::cout << "16 slow clients from " << ATTACKER << " for " << since_start(Clock::now())
+              << " s: " << held_after_one_second.value_or(0) << " held after 1 s, " << cut
+              << " let go (the last after " << last_cut
+              << " s); longest without an answer: " << OTHER << " " << probes[0].longest_wait
+              << " s (" << probes[0].answered << " answers), " << ATTACKER << " "
+              << probes[1].longest_wait << " s (" << probes[1].answered << " answers)\n";
+    EXPECT_LE(held_after_one_second.value_or(99), API_PER_ADDRESS_CONNECTIONS);
+    EXPECT_EQ(cut, slow.size()) << "a slow request outlived its deadline";
+    // The loop's own pace (a probe waits up to 1 s, then 200 ms) and a loaded machine's slack.
+    EXPECT_LE(last_cut, std::chrono::duration<double>(deadline).count() + 3.0);
+    EXPECT_LE(probes[0].longest_wait, 3.0) << "another address had to wait";
+    EXPECT_GT(probes[1].answered, 0) << "the attackers' address was never answered again";
+    for (const Slow& s : slow) {
+        if (s.fd >= 0) ::close(s.fd);
+    }
+    expect_recovered("16 slow clients");
+}
+
 // A request every millisecond. 3 s by default; VL_API_FLOOD_SECONDS=30 runs the full form.
 TEST_F(ApiHostile, RequestFlood) {
     const char* configured = std::getenv("VL_API_FLOOD_SECONDS");
@@ -190,6 +291,7 @@ TEST_F(ApiHostile, RequestFlood) {
         const auto reply = http_request(rig.port, "GET", paths[sent % std::size(paths)], 2s);
         ++sent;
         if (reply && reply->status == 200) ++answered;
+        if (sent % 100 == 0) read_console(1ms);  // the full 30 s form makes many shares
         next += 1ms;
         std::this_thread::sleep_until(next);
     }

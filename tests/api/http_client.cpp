@@ -14,9 +14,18 @@
 
 namespace vl::test {
 
-int connect_loopback(std::uint16_t port) {
+int connect_loopback(std::uint16_t port, const char* source) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    if (source != nullptr) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, source, &from.sin_addr) != 1 ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -29,8 +38,8 @@ int connect_loopback(std::uint16_t port) {
 }
 
 std::optional<HttpReply> http_exchange(std::uint16_t port, const std::string& request,
-                                       std::chrono::milliseconds timeout) {
-    const int fd = connect_loopback(port);
+                                       std::chrono::milliseconds timeout, const char* source) {
+    const int fd = connect_loopback(port, source);
     if (fd < 0) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::size_t sent = 0;
@@ -65,11 +74,12 @@ std::optional<HttpReply> http_exchange(std::uint16_t port, const std::string& re
 }
 
 std::optional<HttpReply> http_request(std::uint16_t port, const std::string& method,
-                                      const std::string& path, std::chrono::milliseconds timeout) {
+                                      const std::string& path, std::chrono::milliseconds timeout,
+                                      const char* source) {
     return http_exchange(port,
                          method + " " + path +
                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
-                         timeout);
+                         timeout, source);
 }
 
 int listen_loopback(std::uint16_t port) {

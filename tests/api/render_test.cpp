@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "api/render.h"
 #include "api/routes.h"
+#include "base/utf8.h"
 
 namespace vl {
 namespace {
@@ -175,6 +178,69 @@ TEST(RenderMetrics, NoJobAndNoProcessFigures) {
     EXPECT_NE(text.find("\nvl_miner_job_age_seconds 0\n"), std::string::npos);
     EXPECT_NE(text.find("\nvl_miner_pool_connected 0\n"), std::string::npos);
     EXPECT_EQ(text.find("process_"), std::string::npos);
+}
+
+TEST(RenderMetrics, ACardNameThatIsNotUtf8IsReplacedAsInTheSummary) {
+    // A driver's name is its own bytes; a scrape with one label that is not UTF-8 is rejected
+    // whole by Prometheus.
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const struct {
+        std::string label;
+        std::string shown;
+    } cases[] = {
+        {"GPU \xE9t\xE9 (Vulkan)", "GPU " + r + "t" + r + " (Vulkan)"},
+        {"bad \xFF\xFE utf-8", "bad " + r + r + " utf-8"},
+        {"cut \xE2\x82", "cut " + r},
+        {"overlong \xC0\xAF", "overlong " + r + r},
+        {"Radeon\xE2\x84\xA2 \"RX\"", "Radeon\xE2\x84\xA2 \"RX\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.label));
+        StatusSnapshot s = sample_status();
+        s.cards[1].label = c.label;
+        s.cards[1].readings = {50.0, std::nullopt, 100.0, 40.0, std::nullopt};
+        const std::string metrics = render_metrics(s, std::nullopt);
+        EXPECT_TRUE(is_valid_utf8(metrics));
+        EXPECT_EQ(json::parse(render_summary(s))["cards"][1]["name"], c.shown);
+        const std::string labels = "card=\"1\",name=\"" + escape_label_value(c.shown) + "\"";
+        // Every family of the card carries the same replaced name.
+        for (const std::string family :
+             {"vl_miner_nonces_total{", "vl_miner_shares_total{", "vl_miner_card_state{",
+              "vl_miner_gpu_temperature_celsius{", "vl_miner_gpu_power_watts{",
+              "vl_miner_gpu_fan_ratio{"}) {
+            EXPECT_NE(metrics.find("\n" + family + labels), std::string::npos) << family;
+        }
+    }
+}
+
+// Prometheus' own parser (promtool) takes the whole document with such a name in it.
+TEST(RenderMetrics, PromtoolTakesACardNameThatWasNotUtf8) {
+    if (std::system("command -v promtool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "promtool is not installed (Debian package prometheus)";
+    }
+    StatusSnapshot s = sample_status();
+    s.cards[1].label = "GPU \xE9t\xE9 (Vulkan)";  // Latin-1
+    const std::string path = ::testing::TempDir() + "vl_metrics_latin1.txt";
+    std::ofstream(path) << render_metrics(s, ProcessStats{1.5, 4096, 1 << 30, 12, 1024, 1.0});
+    EXPECT_EQ(std::system(("promtool check metrics < " + path).c_str()), 0);
+}
+
+TEST(RenderMetrics, TheFanRatioStaysWithinZeroAndOne) {
+    // NVML gives a share of the fan's rated top speed, which can exceed 100%.
+    const struct {
+        double percent;
+        const char* ratio;
+    } cases[] = {{0.0, "0"}, {55.0, "0.55"}, {100.0, "1"}, {110.0, "1"}, {255.0, "1"}, {-3.0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        StatusSnapshot s = sample_status();
+        s.cards[0].readings.fan_percent = c.percent;
+        const std::string text = render_metrics(s, std::nullopt);
+        EXPECT_NE(text.find(std::string("\nvl_miner_gpu_fan_ratio{card=\"0\",") +
+                            R"x(name="Card \"A\" \\ (Vulkan)\nx"} )x" + c.ratio + "\n"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {

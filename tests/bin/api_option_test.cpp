@@ -46,6 +46,17 @@ TEST(ApiOption, AddressForms) {
         {"[]:4068", nullptr, 0},
         {"[g::1]:4068", nullptr, 0},
         {"[127.0.0.1]:4068", nullptr, 0},
+        // IPv6 groups that do not add up are malformed too, not an address to fail to bind.
+        {"[1::2::3]:80", nullptr, 0},
+        {"[1:2:3:4:5:6:7]:80", nullptr, 0},
+        {"[1:2:3:4:5:6:7:8:9]:80", nullptr, 0},
+        {"[12345::1]:80", nullptr, 0},
+        {"[:::]:80", nullptr, 0},
+        {"[::1.2.3]:80", nullptr, 0},
+        {"[fe80::1%eth0]:80", nullptr, 0},
+        {"[1:2:3:4:5:6:7:8]:80", "1:2:3:4:5:6:7:8", 80},
+        {"[1:2:3:4:5:6:7::]:80", "1:2:3:4:5:6:7::", 80},
+        {"[2001:DB8::1]:9100", "2001:DB8::1", 9100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,6 +92,13 @@ TEST(ApiOption, OnTheCommandLine) {
     EXPECT_EQ(std::get<CommandLineExit>(bad).kind, CommandLineExit::Kind::bad_value);
     EXPECT_EQ(std::get<CommandLineExit>(bad).argument,
               "--api 99999: \"99999\" is not a port number (1 to 65535); the value is "
+              "[ADDRESS:]PORT");
+
+    const auto groups = parse({"--wallet", "x", "--api", "[1::2::3]:80"});
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(groups));
+    EXPECT_EQ(std::get<CommandLineExit>(groups).kind, CommandLineExit::Kind::bad_value);
+    EXPECT_EQ(std::get<CommandLineExit>(groups).argument,
+              "--api [1::2::3]:80: \"1::2::3\" is not an IPv6 address; the value is "
               "[ADDRESS:]PORT");
 
     const auto last = parse({"--wallet", "x", "--api"});

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/http_client.h"
@@ -167,6 +170,54 @@ TEST(EndToEnd, TheOnlyCardHangsAndComesBack) {
     EXPECT_EQ(sim->stop(SIGTERM), 0);
     EXPECT_EQ(summary_value(*sim, "invalid"), "0");
     EXPECT_EQ(summary_value(*sim, "accepted_other_windows"), "0");
+}
+
+// A figure of the simulator's summary at its exit ("pool-sim summary"), not of a summary so far.
+long final_figure(const ChildProcess& sim, const std::string& name) {
+    const auto& lines = sim.lines();
+    auto at = std::find(lines.begin(), lines.end(), "pool-sim summary");
+    for (; at != lines.end(); ++at) {
+        if (at->rfind(name + "=", 0) == 0) return std::stol(at->substr(name.size() + 1));
+    }
+    return -1;
+}
+
+// The shares the simulator has accepted so far (SIGUSR1 prints its summary so far); -1 when it
+// did not answer.
+long accepted_so_far(ChildProcess& sim) {
+    ::kill(sim.pid(), SIGUSR1);
+    if (!sim.wait_for_line(
+            [](const std::string& line) { return line == "pool-sim summary so far"; }, 5s)) {
+        return -1;
+    }
+    const auto figure = sim.wait_for_line(
+        [](const std::string& line) { return line.rfind("accepted=", 0) == 0; }, 5s);
+    return figure ? std::stol(figure->substr(9)) : -1;
+}
+
+TEST(EndToEnd, StartedWithStandardOutputClosedThePoolGetsOnlyJson) {
+    // As `vl-gpu-miner-loopback ... >&-` starts it: descriptor 1 is free when the program
+    // begins, and must not become the pool socket that console lines are then written into.
+    auto sim = start_simulator({"--zero-bits", "14"});
+    auto miner = test::start_loopback_miner(
+        {"--wallet", WALLET, "--rig", "e2e", "--threads", "65536", "--iters", "4"}, {},
+        test::ChildStdout::closed);
+    constexpr long WANTED = 200;  // each share is a SUBMIT and an ACCEPTED console line
+    long accepted = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (accepted < WANTED && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(250ms);
+        accepted = accepted_so_far(*sim);
+    }
+    EXPECT_EQ(miner->stop(SIGKILL), -1) << "the miner ended by itself";
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    std::cout << "the pool received " << final_figure(*sim, "lines_received") << " lines, "
+              << final_figure(*sim, "malformed_lines") << " of them not JSON; "
+              << final_figure(*sim, "accepted") << " shares accepted\n";
+    EXPECT_GE(final_figure(*sim, "accepted"), WANTED);
+    EXPECT_EQ(final_figure(*sim, "malformed_lines"), 0);
+    EXPECT_EQ(final_figure(*sim, "unknown_methods"), 0);
+    EXPECT_EQ(final_figure(*sim, "invalid"), 0);
 }
 
 }  // namespace

@@ -35,11 +35,12 @@ inline std::unique_ptr<ChildProcess> start_pool_simulator(const std::string& wor
 // with the given variables on top of the test's environment.
 inline std::unique_ptr<ChildProcess> start_loopback_miner(
     const std::vector<std::string>& args,
-    std::map<std::string, std::optional<std::string>> env = {}) {
+    std::map<std::string, std::optional<std::string>> env = {},
+    ChildStdout out = ChildStdout::read) {
     std::vector<std::string> command = {VL_MINER_LOOPBACK};
     command.insert(command.end(), args.begin(), args.end());
     env["VL_GPU_ALLOW_CPU"] = std::string("1");
-    return std::make_unique<ChildProcess>(command, env);
+    return std::make_unique<ChildProcess>(command, env, out);
 }
 
 // The value of "name=value" in the simulator's summary; "" when it has none.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "health/sysfs_fixture.h"
 
 namespace vl::health {
@@ -136,6 +138,25 @@ TEST(Hwmon, TheFirstHwmonDeviceWithSensorsIsTheOne) {
     sysfs.write(CARD, "temp1_input", "70000", 5);
     sysfs.write(CARD, "temp1_input", "71000", 7);
     EXPECT_EQ(read_card(sysfs).edge_celsius, 70.0);
+}
+
+TEST(Hwmon, DevicesAreTakenInTheOrderOfTheirNumbers) {
+    // As text hwmon10 comes before hwmon2 (and hwmon100 before hwmon11): the lowest number
+    // is the one, however many devices the machine has.
+    const struct {
+        std::vector<int> numbers;  // each device's temperature is 60 + its number
+        double expected;
+    } cases[] = {
+        {{2, 10}, 62.0},      {{10, 2}, 62.0}, {{11, 100, 9}, 69.0},
+        {{3, 30, 300}, 63.0}, {{0, 1}, 60.0},
+    };
+    for (const auto& c : cases) {
+        test::SysfsFixture sysfs;
+        for (const int n : c.numbers) {
+            sysfs.write(CARD, "temp1_input", std::to_string((60 + n) * 1000), n);
+        }
+        EXPECT_EQ(read_card(sysfs).edge_celsius, c.expected) << ::testing::PrintToString(c.numbers);
+    }
 }
 
 TEST(Hwmon, AddressesThatAreNotPciAddressesNeverBecomePaths) {

@@ -57,6 +57,37 @@ TEST_F(Monitor, TheLimitPausesAndResumesTheHotCardOnly) {
     EXPECT_FALSE(monitor.paused(0));
 }
 
+TEST_F(Monitor, AMiningCardWhoseReadingComesAndGoesIsToldOfEachTime) {
+    sysfs_.write(COOL, "temp1_input", "N/A");  // no figure at the first look
+    HealthMonitor monitor = make(90);
+    EXPECT_EQ(monitor.look(), Events{});  // start-up says the limit does not apply to gpu1
+    EXPECT_FALSE(monitor.latest()[1].edge_celsius);
+    sysfs_.write(COOL, "temp1_input", "70000");
+    EXPECT_EQ(
+        monitor.look(),
+        Events{"[gpu1] temperature reading found: --temp-limit 90 C applies to this card now"});
+
+    std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
+    EXPECT_EQ(
+        monitor.look(),
+        Events{"[gpu0] temperature reading lost: --temp-limit 90 C no longer guards this card"});
+    EXPECT_EQ(monitor.look(), Events{});  // said once
+    EXPECT_FALSE(monitor.paused(0));
+    temperature(92);
+    EXPECT_EQ(
+        monitor.look(),
+        (Events{"[gpu0] temperature reading found: --temp-limit 90 C applies to this card now",
+                "[gpu0] paused: 92 C >= limit 90 C"}));
+    EXPECT_TRUE(monitor.paused(0));
+}
+
+TEST_F(Monitor, WithoutALimitNothingIsSaid) {
+    HealthMonitor monitor = make(std::nullopt);
+    EXPECT_EQ(monitor.look(), Events{});
+    std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
+    EXPECT_EQ(monitor.look(), Events{});
+}
+
 TEST_F(Monitor, WithoutALimitNothingPauses) {
     HealthMonitor monitor = make(std::nullopt);
     temperature(120);

@@ -34,7 +34,11 @@ class SysfsFixture {
                int n = 0) const {
         const auto dir = hwmon(address, n);
         std::filesystem::create_directories(dir);
-        std::ofstream(dir / file) << text << "\n";
+        // Whole, as a sysfs attribute reads: a monitor thread reading while the test writes
+        // must never see the file empty.
+        const auto partial = dir / (file + ".partial");
+        std::ofstream(partial) << text << "\n";
+        std::filesystem::rename(partial, dir / file);
     }
 
     // An amdgpu card as recent kernels show it: edge, junction and memory temperatures with

@@ -14,7 +14,8 @@
 namespace vl::test {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::map<std::string, std::optional<std::string>>& env) {
+                           const std::map<std::string, std::optional<std::string>>& env,
+                           ChildStdout out) {
     std::vector<std::string> env_entries = child_environment(env);
     std::vector<char*> envp;
     for (auto& e : env_entries) envp.push_back(e.data());
@@ -29,7 +30,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
     pid_ = ::fork();
     if (pid_ == 0) {
-        ::dup2(out_pipe[1], STDOUT_FILENO);
+        if (out == ChildStdout::closed) {
+            ::close(STDOUT_FILENO);
+        } else {
+            ::dup2(out_pipe[1], STDOUT_FILENO);
+        }
         ::dup2(err_pipe[1], STDERR_FILENO);
         ::execve(argp[0], argp.data(), envp.data());
         ::_exit(127);
@@ -38,6 +43,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     ::close(err_pipe[1]);
     out_fd_ = out_pipe[0];
     err_fd_ = err_pipe[0];
+    if (out == ChildStdout::closed) {  // nobody writes to it: nothing to read
+        ::close(out_fd_);
+        out_fd_ = -1;
+    }
 }
 
 ChildProcess::~ChildProcess() {

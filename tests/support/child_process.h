@@ -11,12 +11,17 @@
 
 namespace vl::test {
 
+// What a child's standard output is: a pipe the test reads, or closed before the program
+// starts (as `>&-` leaves it).
+enum class ChildStdout { read, closed };
+
 // A program running beside the test, its standard output and standard error read line by
 // line as they come. Killed (SIGKILL) when the object goes away.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& argv,
-                 const std::map<std::string, std::optional<std::string>>& env = {});
+                 const std::map<std::string, std::optional<std::string>>& env = {},
+                 ChildStdout out = ChildStdout::read);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -27,8 +27,8 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
     if (temp_limit) {
         for (std::size_t k = 0; k < readings.size(); ++k) {
             if (!readings[k].edge_celsius && !readings[k].junction_celsius) {
-                log_line("[gpu" + std::to_string(k) + "] no temperature reading: --temp-limit " +
-                         std::to_string(*temp_limit) + " C does not apply to this card");
+                log_line("[gpu" + std::to_string(k) + "] " +
+                         health::limit_does_not_apply(*temp_limit));
             }
         }
     }

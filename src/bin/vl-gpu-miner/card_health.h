@@ -16,7 +16,8 @@ namespace vl {
 // address in the status, "" where unknown) and, when any card has some, a monitor thread reads
 // them every few seconds, publishes them to the status and applies the temperature limit.
 // nullptr when no card has a sensor: then nothing runs. A limit that some card cannot watch (no
-// temperature at the first look) is said at once, for that card.
+// temperature at the first look) is said at once, for that card; the monitor says later when
+// a card's temperature reading comes or goes.
 Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
     const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit,
     const std::optional<SensorTestSetting>& test_setting);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "bin/vl-gpu-miner/deployment.h"
+#include "base/ip_address_text.h"
 #include "base/utf8.h"
 
 namespace vl {
@@ -51,30 +52,6 @@ std::optional<std::string> text_value(bool has_value, std::string_view value) {
 
 bool all_decimal_digits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Four decimal parts 0..255, no leading zeros, no signs.
-bool is_ipv4_address(std::string_view text) {
-    int parts = 0;
-    while (true) {
-        const std::size_t dot = text.find('.');
-        const std::string_view part = text.substr(0, dot);
-        if (part.empty() || part.size() > 3 || (part.size() > 1 && part[0] == '0')) return false;
-        if (!all_decimal_digits(part)) return false;
-        if (parse_decimal(part, 16).value_or(256) > 255) return false;
-        ++parts;
-        if (dot == std::string_view::npos) break;
-        text.remove_prefix(dot + 1);
-    }
-    return parts == 4;
-}
-
-// Hex digits, colons and (for an embedded IPv4 tail) dots, with at least two colons; whether
-// the groups add up is left to the system when it binds.
-bool looks_like_ipv6_address(std::string_view text) {
-    if (text.empty() || text.size() > 45) return false;
-    if (std::ranges::count(text, ':') < 2) return false;
-    return std::ranges::all_of(text, [](char c) { return is_hex_digit(c) || c == ':' || c == '.'; });
 }
 
 std::string quoted(std::string_view text) {
@@ -179,7 +156,7 @@ std::variant<ApiAddress, std::string> parse_api_address(std::string_view text) {
         const std::size_t close = text.find(']');
         if (close == std::string_view::npos) return std::string("no ']' after the IPv6 address");
         address.host = std::string(text.substr(1, close - 1));
-        if (!looks_like_ipv6_address(address.host)) {
+        if (!is_ipv6_address(address.host)) {
             return quoted(address.host) + " is not an IPv6 address";
         }
         if (close + 1 >= text.size() || text[close + 1] != ':') {
