@@ -98,6 +98,31 @@ TEST(ListGpus, ListsClassifiesAndExits) {
     }
 }
 
+// A machine whose Vulkan loader finds no driver at all (the loader is given a driver list that
+// names no file): both paths say so, and the listing path still ends normally.
+TEST(ListGpus, WithoutAnyVulkanDriverSaysWhichPackagesGiveOne) {
+    test::ProcessOptions options;
+    options.env["VK_ICD_FILENAMES"] = "/nonexistent/vulkan_icd.json";
+    options.env["VK_DRIVER_FILES"] = "/nonexistent/vulkan_icd.json";
+    options.env["VL_GPU_ALLOW_CPU"] = "1";
+    options.timeout = std::chrono::seconds(60);
+    const std::string missing =
+        no_vulkan_line("vkCreateInstance: VK_ERROR_INCOMPATIBLE_DRIVER");
+
+    const auto listed = test::run_process({VL_MINER_BUILTIN, "--list-gpus"}, options);
+    EXPECT_EQ(listed.exit_status, 0);
+    const std::vector<std::string> expected = {
+        "enumerating Vulkan adapters (0 found):", missing,
+        classification_line(AdapterClassLists{}, true)};
+    EXPECT_EQ(messages(listed.out), expected) << listed.out << listed.err;
+
+    const auto mining = test::run_process({VL_MINER_BUILTIN, "--wallet", WALLET}, options);
+    EXPECT_EQ(mining.exit_status, 1);
+    EXPECT_EQ(messages(mining.out),
+              (std::vector<std::string>{"enumerating Vulkan adapters (0 found):", missing}))
+        << mining.out;
+}
+
 TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
     const Machine machine = this_machine();
     if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";
