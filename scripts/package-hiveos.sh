@@ -16,6 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/portable-build.sh
 source tools/portable-build.sh
+# shellcheck source=tools/mining-os-packages.sh
+source tools/mining-os-packages.sh
 kind=builtin
 if [[ "${1:-}" == --loopback ]]; then
     kind=loopback
@@ -23,24 +25,9 @@ if [[ "${1:-}" == --loopback ]]; then
 fi
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 
-scripts/package-tarball.sh "$BUILD_DIR" >/dev/null
-portable_locate "$BUILD_DIR"
-[[ "$portable_version" != *-* ]] ||
-    portable_fail "HiveOS takes the version from after the last dash: $portable_version may hold none"
-
-out="$portable_dir/hiveos-$kind"
-folder="$out/vl-gpu-miner"
-portable_fill_package "$folder" "$kind"
-portable_configure_file packaging/hiveos/h-manifest.conf.in "$folder/h-manifest.conf" 644
-for script in h-config.sh h-run.sh h-stats.sh; do
-    install -m 755 "packaging/hiveos/$script" "$folder/$script"
-done
-
-if [[ "$kind" == loopback ]]; then
-    mkdir -p "$BUILD_DIR/hiveos-loopback"
-    archive="$(cd "$BUILD_DIR/hiveos-loopback" && pwd)/vl-gpu-miner-$portable_version.tar.gz"
-else
-    archive="$(cd "$BUILD_DIR" && pwd)/vl-gpu-miner-$portable_version.tar.gz"
+if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-portable_pack "$folder" "$archive"
-echo "$archive"
+portable_make_release "$BUILD_DIR" >/dev/null
+portable_make_hiveos "$BUILD_DIR" "$kind"
+echo "$package_archive"

@@ -18,6 +18,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/portable-build.sh
 source tools/portable-build.sh
+# shellcheck source=tools/mining-os-packages.sh
+source tools/mining-os-packages.sh
 kind=builtin
 if [[ "${1:-}" == --loopback ]]; then
     kind=loopback
@@ -25,22 +27,9 @@ if [[ "${1:-}" == --loopback ]]; then
 fi
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 
-scripts/package-tarball.sh "$BUILD_DIR" >/dev/null
-portable_locate "$BUILD_DIR"
-
-out="$portable_dir/mmpos-$kind"
-folder="$out/vl-gpu-miner"
-portable_fill_package "$folder" "$kind"
-portable_configure_file packaging/mmpos/mmp-external.conf.in "$folder/mmp-external.conf" 644
-for script in mmp-launch.sh mmp-stats.sh; do
-    install -m 755 "packaging/mmpos/$script" "$folder/$script"
-done
-
-if [[ "$kind" == loopback ]]; then
-    mkdir -p "$BUILD_DIR/mmpos-loopback"
-    archive="$(cd "$BUILD_DIR/mmpos-loopback" && pwd)/vl-gpu-miner-$portable_version-mmpos.tar.gz"
-else
-    archive="$(cd "$BUILD_DIR" && pwd)/vl-gpu-miner-$portable_version-mmpos.tar.gz"
+if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-portable_pack "$folder" "$archive"
-echo "$archive"
+portable_make_release "$BUILD_DIR" >/dev/null
+portable_make_mmpos "$BUILD_DIR" "$kind"
+echo "$package_archive"

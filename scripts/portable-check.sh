@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the portable release where its users run it (the test stage "portable"): builds it
-# (scripts/package-tarball.sh, which also checks the program's glibc versions and shared
+# Checks the portable release where its users run it (the test stage "portable"): makes it as
+# scripts/package-tarball.sh does (which checks the program's glibc versions and shared
 # libraries), unpacks it in the Debian 11 root of tools/portable-build.sh (glibc 2.31, libvulkan1,
 # mesa-vulkan-drivers) and runs it there by chroot, with nothing of this machine but the kernel
 # and the network:
@@ -34,9 +34,10 @@ fail() {
 
 step "building the release"
 started=$(date +%s)
-tarball=$(scripts/package-tarball.sh "$BUILD_DIR" | tee /dev/stderr | tail -n 1)
-portable_locate "$BUILD_DIR"
-echo "$(basename "$tarball"): $(stat -c %s "$tarball") bytes, built in $(($(date +%s) - started)) s"
+[[ -f "$BUILD_DIR/CMakeCache.txt" ]] || cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+portable_make_release "$BUILD_DIR"
+tarball="$portable_tarball"
+echo "$(basename "$tarball"): $(stat -c %s "$tarball") bytes, made in $(($(date +%s) - started)) s"
 tar -tvzf "$tarball"
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target vl-pool-sim >/dev/null
 sim="$(cd "$BUILD_DIR" && pwd)/tools/vl-pool-sim"
@@ -55,39 +56,18 @@ install -m 755 "$portable_programs/vl-gpu-miner-loopback" "$portable_root$releas
 system_loader=$(readlink -f "$portable_root/usr/lib/x86_64-linux-gnu/libvulkan.so.1")
 system_loader="${system_loader#"$portable_root"}"
 
-# Runs a command in the root by chroot, in a mount namespace of its own with the root's /proc,
-# with only the variables given; "--hide FILE" (a path in the root) puts an empty file over FILE
-# first. The command's standard streams are the caller's.
-in_root() {  # [--hide FILE]... [VAR=VALUE]... command...
-    local hide=()
-    while [[ "${1:-}" == --hide ]]; do
-        hide+=("$2")
-        shift 2
-    done
-    unshare -m --propagation private bash -c '
-        root="$1" count="$2"
-        shift 2
-        mount -t proc proc "$root/proc" || exit 125
-        for ((i = 0; i < count; i++)); do
-            mount --bind /dev/null "$root$1" || exit 125
-            shift
-        done
-        exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"
-    ' in_root "$portable_root" "${#hide[@]}" "${hide[@]}" "$@"
-}
-
 # The loader a --list-gpus run opened, from the dynamic linker's account of it (LD_DEBUG=libs).
 loader_used() {  # debug log
     sed -n 's/.*calling init: \(.*libvulkan\.so\.1[.0-9]*\)$/\1/p' "$1" | head -n 1
 }
 
 step "--version in Debian 11 ($(cat "$portable_root/etc/debian_version"), glibc $(readlink "$portable_root/lib/x86_64-linux-gnu/libc.so.6" | sed 's/libc-\(.*\)\.so/\1/'))"
-version=$(in_root "$release/vl-gpu-miner" --version) || fail "--version failed"
+version=$(portable_in_root "$release/vl-gpu-miner" --version) || fail "--version failed"
 echo "$version"
 [[ "$version" == "k7-gpu/$portable_version" ]] || fail "--version printed: $version"
 
 step "--list-gpus through the root's own Vulkan loader"
-in_root LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
+portable_in_root LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
     >"$logs/list.out" 2>"$logs/list.err" || fail "--list-gpus failed: $(cat "$logs/list.err")"
 cat "$logs/list.out"
 grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu$' "$logs/list.out" || fail "lavapipe is not listed"
@@ -98,7 +78,7 @@ echo "Vulkan loader used: $used"
     fail "the root's own loader was not the one used ($used)"
 
 step "--list-gpus with the root's loader hidden: the release's own"
-in_root --hide "$system_loader" LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
+portable_in_root --hide "$system_loader" LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
     >"$logs/fallback.out" 2>"$logs/fallback.err" || fail "--list-gpus failed: $(cat "$logs/fallback.err")"
 grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu$' "$logs/fallback.out" ||
     fail "lavapipe is not listed: $(cat "$logs/fallback.out")"
@@ -107,12 +87,12 @@ echo "Vulkan loader used: $used"
 [[ "$used" == "$release/lib/libvulkan.so.1" ]] || fail "the release's loader was not the one used ($used)"
 
 step "--list-gpus without any Vulkan driver, then without any Vulkan loader"
-in_root VK_ICD_FILENAMES=/nonexistent/icd.json VK_DRIVER_FILES=/nonexistent/icd.json \
+portable_in_root VK_ICD_FILENAMES=/nonexistent/icd.json VK_DRIVER_FILES=/nonexistent/icd.json \
     "$release/vl-gpu-miner" --list-gpus >"$logs/no-driver.out" 2>&1 ||
     fail "--list-gpus without a driver did not end normally: $(cat "$logs/no-driver.out")"
 grep 'no Vulkan driver found' "$logs/no-driver.out" || fail "no word of the missing driver: $(cat "$logs/no-driver.out")"
 grep -q 'mesa-vulkan-drivers' "$logs/no-driver.out" || fail "the packages are not named"
-in_root --hide "$system_loader" --hide "$release/lib/libvulkan.so.1" \
+portable_in_root --hide "$system_loader" --hide "$release/lib/libvulkan.so.1" \
     "$release/vl-gpu-miner" --list-gpus >"$logs/no-loader.out" 2>&1 ||
     fail "--list-gpus without a loader did not end normally: $(cat "$logs/no-loader.out")"
 grep 'no usable Vulkan loader' "$logs/no-loader.out" || fail "no word of the missing loader: $(cat "$logs/no-loader.out")"
@@ -122,7 +102,7 @@ step "the loopback program mining ${MINE_SECONDS} s in the root against the simu
 start_simulator portable-check --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
     --duration $((MINE_SECONDS + 120)) --worker "$WALLET.portable"
 miner_pid=""
-in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" --wallet "$WALLET" --rig portable \
+portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" --wallet "$WALLET" --rig portable \
     --auto-geometry >"$logs/miner.out" 2>"$logs/miner.err" &
 miner_pid=$!
 mine_ok=0

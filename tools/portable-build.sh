@@ -224,43 +224,85 @@ portable_check_program() {  # program
     fi
 }
 
-# Fills a mining system's package folder with the unpacked release of package-tarball.sh (which
-# must have run) and the files the packages share: vl-pool-url.sh for the build's pool and
-# vl-summary.jq. With "loopback" the program is the loopback one (the same portable build, with
-# the loopback pool compiled in), for the checks against the pool simulator. Sets
-# package_pool_host and package_pool_port.
-PORTABLE_API_PORT=4088  # the status endpoint's port in the mining systems' packages
-portable_fill_package() {  # folder, "builtin" or "loopback"
-    local folder="$1" tree="$portable_dir/tree"
-    local release=("$portable_dir/stage"/vl-gpu-miner-*-linux-x86_64)
-    [[ -d "${release[0]}" ]] || portable_fail "no unpacked release in $portable_dir/stage (run scripts/package-tarball.sh)"
-    rm -rf "$folder"
-    mkdir -p "$(dirname "$folder")"
-    cp -a "${release[0]}" "$folder"
-    if [[ "$2" == loopback ]]; then
-        install -m 755 "$portable_programs/vl-gpu-miner-loopback" "$folder/vl-gpu-miner"
-        package_pool_host=$(portable_cache_value "$tree" VL_TEST_POOL_HOST)
-        package_pool_port=$(portable_cache_value "$tree" VL_TEST_POOL_PORT)
-    else
-        package_pool_host=$(portable_cache_value "$tree" VL_POOL_HOST)
-        package_pool_port=$(portable_cache_value "$tree" VL_POOL_PORT)
+# Makes the portable release of a build tree's deployment (what scripts/package-tarball.sh
+# describes): builds and checks the programs, fills BUILD_DIR/portable/stage/<name> and packs it
+# into BUILD_DIR/<name>.tar.gz, whose path it leaves in portable_tarball.
+portable_make_release() {  # build dir
+    local build="$1" program
+    if [[ "$(uname -m)" != x86_64 ]]; then
+        portable_fail "the portable release is built for x86-64 Linux, on x86-64 Linux"
     fi
-    portable_configure_file packaging/mining-os/vl-pool-url.sh.in "$folder/vl-pool-url.sh" 644
-    install -m 644 packaging/mining-os/vl-summary.jq "$folder/vl-summary.jq"
+    portable_build_programs "$build"
+    for program in vl-gpu-miner vl-gpu-miner-loopback; do
+        portable_check_program "$portable_programs/$program"
+    done
+
+    local tree="$portable_dir/tree" name stage
+    name="vl-gpu-miner-$portable_version-linux-x86_64"
+    stage="$portable_dir/stage/$name"
+    rm -rf "$portable_dir/stage"
+    mkdir -p "$stage/lib" "$stage/licenses" "$stage/prometheus"
+    install -m 755 "$portable_programs/vl-gpu-miner" "$stage/vl-gpu-miner"
+    # The loader's library itself (libvulkan.so.1 is a link to it in the root), under its soname.
+    install -m 644 "$(readlink -f "$portable_root/usr/lib/x86_64-linux-gnu/libvulkan.so.1")" \
+        "$stage/lib/libvulkan.so.1"
+    install -m 644 "$tree/packaging/vl-gpu-miner.1" "$stage/vl-gpu-miner.1"
+    install -m 644 LICENSE "$stage/LICENSE"
+    install -m 644 packaging/prometheus/vl-gpu-miner.rules.yml "$stage/prometheus/"
+
+    local microhttpd="$portable_root$portable_microhttpd_prefix"
+    install -m 644 "$(portable_cache_value "$tree" VL_BLAKE3_DIR)/../LICENSE" "$stage/licenses/BLAKE3"
+    install -m 644 "$portable_root/usr/share/doc/libvulkan1/copyright" "$stage/licenses/libvulkan1"
+    install -m 644 "$microhttpd/usr/share/doc/libmicrohttpd-dev/copyright" "$stage/licenses/libmicrohttpd"
+    install -m 644 "$portable_root/usr/share/common-licenses/LGPL-2.1" "$stage/licenses/LGPL-2.1"
+    install -m 644 "$portable_root/usr/share/doc/gcc-10-base/copyright" "$stage/licenses/gcc-runtime"
+
+    local libvulkan_version microhttpd_version pool
+    libvulkan_version=$(dpkg-query --admindir="$portable_root/var/lib/dpkg" -W -f '${Version}' libvulkan1)
+    microhttpd_version=$(dpkg-deb -f "$microhttpd"/libmicrohttpd-dev_*.deb Version)
+    pool="$(portable_cache_value "$tree" VL_POOL_HOST):$(portable_cache_value "$tree" VL_POOL_PORT)"
+    sed -e "s|@VERSION@|$portable_version|g" -e "s|@POOL@|$pool|g" \
+        -e "s|@LIBVULKAN_VERSION@|$libvulkan_version|g" \
+        -e "s|@MICROHTTPD_VERSION@|$microhttpd_version|g" \
+        packaging/portable/README.in >"$stage/README"
+
+    portable_tarball="$(cd "$build" && pwd)/$name.tar.gz"
+    portable_pack "$stage" "$portable_tarball"
 }
 
-# Copies a packaging file with @VERSION@, @POOL_HOST@, @POOL_PORT@ and @API_PORT@ filled in.
-portable_configure_file() {  # source, destination, mode
-    sed -e "s|@VERSION@|$portable_version|g" -e "s|@POOL_HOST@|$package_pool_host|g" \
-        -e "s|@POOL_PORT@|$package_pool_port|g" -e "s|@API_PORT@|$PORTABLE_API_PORT|g" \
-        "$1" >"$2"
-    chmod "$3" "$2"
-}
-
-# Packs a folder into a .tar.gz, the same files giving the same archive.
+# Packs a folder into a .tar.gz, the same files giving the same archive: sorted names, no owners,
+# the time of the last commit.
 portable_pack() {  # folder, archive
     local mtime
     mtime=$(git log -1 --format=%ct 2>/dev/null || echo 0)
     tar -C "$(dirname "$1")" --sort=name --owner=0 --group=0 --numeric-owner \
         --mtime="@$mtime" -cf - "$(basename "$1")" | gzip -9n >"$2"
+}
+
+# Runs a command in the root by chroot, as root, in a mount namespace of its own with the root's
+# /proc, with only the variables given; the command's standard streams are the caller's.
+#   --hide FILE          an empty file is put over FILE (a path in the root), for the run only;
+#   --bind FOLDER PATH   this machine's FOLDER is seen at PATH in the root (made there if needed).
+portable_in_root() {  # [--hide FILE]... [--bind FOLDER PATH]... [VAR=VALUE]... command...
+    local mounts=()
+    while [[ "${1:-}" == --hide || "${1:-}" == --bind ]]; do
+        if [[ "$1" == --hide ]]; then
+            mounts+=(/dev/null "$2")
+            shift 2
+        else
+            mkdir -p "$portable_root$3"
+            mounts+=("$2" "$3")
+            shift 3
+        fi
+    done
+    unshare -m --propagation private bash -c '
+        root="$1" count="$2"
+        shift 2
+        mount -t proc proc "$root/proc" || exit 125
+        for ((i = 0; i < count; i += 2)); do
+            mount --bind "$1" "$root$2" || exit 125
+            shift 2
+        done
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"
+    ' portable_in_root "$portable_root" "${#mounts[@]}" "${mounts[@]}" "$@"
 }
