@@ -7,7 +7,8 @@
 # server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
 # status endpoint and the pool simulator; iproute2's ip brings up the loopback of the scripts'
 # private network namespaces; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report
-# --trixie compares with this machine's). Does nothing when every one of them is installed
+# --trixie compares with this machine's, and the Debian 11 root that clang-14 builds the portable
+# release against and that its checks run it in). Does nothing when every one of them is installed
 # already.
 set -euo pipefail
 PACKAGES=(
