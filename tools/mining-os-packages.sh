@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # portable_dir and the like are set by tools/portable-build.sh
 # The packages for the mining systems, HiveOS's custom miner (scripts/package-hiveos.sh) and
 # mmpOS's (scripts/package-mmpos.sh), made from the portable release (tools/portable-build.sh,
 # sourced first; portable_make_release must have run). Sourced, not run; the checks of

@@ -108,7 +108,7 @@ portable_prepare_microhttpd() {
         return 0
     fi
     portable_say "unpacking $(basename "$deb") for the build"
-    rm -rf "$prefix/usr" "$prefix/lib"
+    rm -rf "${prefix:?}/usr" "${prefix:?}/lib"
     dpkg-deb -x "$deb" "$prefix"
     local libdir="$prefix/usr/lib/x86_64-linux-gnu"
     rm -f "$libdir/libmicrohttpd.so"  # a link to the shared library, which is not there
@@ -120,7 +120,7 @@ portable_prepare_microhttpd() {
     missing=$(comm -23 <(nm -u "$libdir/libmicrohttpd.a" 2>/dev/null | awk '$2 ~ /^gnutls_/ { print $2 }' | sort -u) \
         <(nm --defined-only "$libdir/libvl-gnutls-unused.a" | awk '{ print $3 }' | sort -u))
     [[ -z "$missing" ]] ||
-        portable_fail "packaging/portable/gnutls-unused.c lacks what libmicrohttpd names: $(echo $missing)"
+        portable_fail "packaging/portable/gnutls-unused.c lacks what libmicrohttpd names: ${missing//$'\n'/ }"
     # The build's own pkg-config file: the root's paths, the static library and the stubs, and
     # no GnuTLS.
     mkdir -p "$prefix/pkgconfig"
@@ -211,7 +211,7 @@ portable_check_program() {  # program
     [[ "$(printf '%s\n%s\n' "$max" "$PORTABLE_GLIBC_LIMIT" | sort -t. -k1,1n -k2,2n | tail -n 1)" == "$PORTABLE_GLIBC_LIMIT" ]] ||
         portable_fail "$program needs GLIBC_$max, above $PORTABLE_GLIBC_LIMIT"
     needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-    echo "$(basename "$program"): shared libraries needed (readelf -d): $(echo $needed)"
+    echo "$(basename "$program"): shared libraries needed (readelf -d): ${needed//$'\n'/ }"
     for name in $needed; do
         [[ " $PORTABLE_ALLOWED_NEEDED " == *" $name "* ]] ||
             portable_fail "$program needs $name, which is not one of glibc's own libraries"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034  # khs and stats are for the agent that sources this
 # Sourced by HiveOS's agent every cycle: sets khs (the total rate in kH/s) and stats (the JSON
 # record: hs, hs_units, temp, fan, uptime, ver, ar, algo, bus_numbers) from the program's
 # /summary, which it reads with curl within the agent's API_TIMEOUT and turns with jq

@@ -14,6 +14,7 @@
 #                              seconds it took ("seconds=..."), then "agent goes on" (the agent
 #                              must live through anything h-stats.sh meets)
 # Neither runs under "set -e", as HiveOS's scripts do not.
+# shellcheck disable=SC2034  # the variables are for the scripts it sources
 set -u
 MINER_DIR=/hive/miners/custom
 CUSTOM_MINER=vl-gpu-miner
