@@ -110,24 +110,9 @@ in_stand_in() {
 }
 
 # The miner runs in a process group of its own (the stand-in, h-run.sh, the program and tee),
-# stopped as a whole: job control puts a background job in one.
-start_group() {  # command...
-    set -m
-    "$@" &
-    miner_pid=$!
-    set +m
-}
-stop_group() {
-    [[ -n "$miner_pid" ]] || return 0
-    kill -TERM -- "-$miner_pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 -- "-$miner_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL -- "-$miner_pid" 2>/dev/null || true
-    wait "$miner_pid" 2>/dev/null || true
-    miner_pid=""
-}
+# stopped as a whole.
+start_group() { portable_start_group "$@"; }
+stop_group() { portable_stop_group; }
 trap 'stop_group; harness_cleanup' EXIT
 
 # Waits up to 90 s for a line in a log; false when it did not come or the miner ended.

@@ -49,7 +49,7 @@ mkdir -p "$logs"
 harness_begin
 # The release is unpacked inside the root, in a folder removed again on any exit.
 inside=$(mktemp -d "$portable_root/tmp/vl-portable-check.XXXXXX")
-trap 'harness_cleanup; rm -rf "$inside"' EXIT
+trap 'portable_stop_group; harness_cleanup; rm -rf "$inside"' EXIT
 tar -xzf "$tarball" -C "$inside"
 release="${inside#"$portable_root"}/$(basename "$tarball" .tar.gz)"
 install -m 755 "$portable_programs/vl-gpu-miner-loopback" "$portable_root$release/"
@@ -101,12 +101,12 @@ grep -q 'libvulkan1' "$logs/no-loader.out" || fail "the loader's package is not 
 step "the loopback program mining ${MINE_SECONDS} s in the root against the simulator outside it"
 start_simulator portable-check --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
     --duration $((MINE_SECONDS + 120)) --worker "$WALLET.portable"
-miner_pid=""
-portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" --wallet "$WALLET" --rig portable \
-    --auto-geometry >"$logs/miner.out" 2>"$logs/miner.err" &
-miner_pid=$!
+# In a process group of its own, stopped as a whole (the program runs under chroot).
+portable_start_group portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" \
+    --wallet "$WALLET" --rig portable --auto-geometry >"$logs/miner.out" 2>"$logs/miner.err"
 mine_ok=0
 mine_for "$MINE_SECONDS" || mine_ok=1
+portable_stop_group
 stop_both
 cp "$work/sim.out" "$logs/sim.out"
 value() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }

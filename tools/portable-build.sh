@@ -306,3 +306,26 @@ portable_in_root() {  # [--hide FILE]... [--bind FOLDER PATH]... [VAR=VALUE]... 
         exec chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"
     ' portable_in_root "$portable_root" "${#mounts[@]}" "${mounts[@]}" "$@"
 }
+
+# A command (portable_in_root and what it runs: chroot, scripts, the program) started in the
+# background in a process group of its own, so that it can be stopped as a whole: job control
+# gives a background job one. Sets miner_pid (the group's number too).
+portable_start_group() {  # command...
+    set -m
+    "$@" &
+    miner_pid=$!
+    set +m
+}
+
+# Stops the group of portable_start_group: SIGTERM, then SIGKILL to what is left after 5 s.
+portable_stop_group() {
+    [[ -n "${miner_pid:-}" ]] || return 0
+    kill -TERM -- "-$miner_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 -- "-$miner_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL -- "-$miner_pid" 2>/dev/null || true
+    wait "$miner_pid" 2>/dev/null || true
+    miner_pid=""
+}
