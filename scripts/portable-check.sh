@@ -9,8 +9,9 @@
 #   - with the root's loader hidden, through the copy in the release's lib/;
 #   - with no Vulkan driver, and with no loader at all, it says which packages give them and
 #     still ends normally;
-#   - the loopback program of the same portable build mines for MINE_SECONDS (default 30) in the
-#     root against the pool simulator running outside it: shares accepted, none invalid.
+#   - the loopback program of the same portable build mines for MINE_SECONDS (default 30, from
+#     its first batch) in the root against the pool simulator running outside it: shares
+#     accepted, none invalid.
 # Needs root (chroot, mount namespaces). The logs stay in BUILD_DIR/portable/check.
 #
 #   scripts/portable-check.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
@@ -104,15 +105,25 @@ start_simulator portable-check --host 127.0.0.1 --port "$port" --zero-bits 20 --
 # In a process group of its own, stopped as a whole (the program runs under chroot).
 portable_start_group portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" \
     --wallet "$WALLET" --rig portable --auto-geometry >"$logs/miner.out" 2>"$logs/miner.err"
-mine_ok=0
-mine_for "$MINE_SECONDS" || mine_ok=1
+# The 30 s count from the card's first batch: start-up (the kernel's self-check on lavapipe)
+# takes from seconds to half a minute on a busy machine.
+mine_ok=1
+for _ in $(seq 1800); do
+    if grep -q 'mining thread up' "$logs/miner.out" 2>/dev/null; then
+        mine_ok=0
+        break
+    fi
+    kill -0 "$miner_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ "$mine_ok" -ne 0 ]] || mine_for "$MINE_SECONDS" || mine_ok=1
 portable_stop_group
 stop_both
 cp "$work/sim.out" "$logs/sim.out"
 value() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
 accepted=$(value accepted)
 echo "shares accepted: ${accepted:-none} (+ dev fee $(value accepted_devfee)), rejected: $(value rejected), invalid: $(value invalid)"
-grep -E '\| total ' "$logs/miner.out" | tail -n 1
+grep -E '\| total ' "$logs/miner.out" | tail -n 1 || true
 if [[ "$mine_ok" -ne 0 || -z "$accepted" || "$accepted" -eq 0 || "$(value invalid)" != 0 ]]; then
     tail -n 30 "$logs/miner.out" "$logs/miner.err" >&2
     fail "the mining run failed (logs in $logs)"
