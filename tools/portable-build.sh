@@ -155,13 +155,15 @@ portable_build_programs() {  # build dir
     portable_dir="$(cd "$portable_dir" && pwd)"
     # The loader is opened at run time, so only its headers are needed: this machine's (Debian
     # 12's libvulkan-dev), newer than Debian 11's, copied so that no other header of this machine
-    # is in reach.
-    local headers="$portable_dir/vulkan-headers"
+    # is in reach (with their times, so that an unchanged header rebuilds nothing).
+    local headers="$portable_dir/vulkan-headers" folder
     rm -rf "$headers"
     mkdir -p "$headers"
-    cp -r /usr/include/vulkan /usr/include/vk_video "$headers/" 2>/dev/null ||
-        cp -r /usr/include/vulkan "$headers/" ||
+    [[ -f /usr/include/vulkan/vulkan.h ]] ||
         portable_fail "no Vulkan headers in /usr/include (Debian package libvulkan-dev)"
+    for folder in vulkan vk_video; do
+        [[ ! -d "/usr/include/$folder" ]] || cp -a "/usr/include/$folder" "$headers/"
+    done
     local deployment=() name
     for name in VL_POOL_HOST VL_POOL_PORT VL_DEVFEE_WALLET VL_DESCRAMBLE_KEY VL_POOL_PASSWORD \
         VL_TEST_POOL_HOST VL_TEST_POOL_PORT; do
