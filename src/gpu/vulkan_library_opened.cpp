@@ -15,7 +15,7 @@ extern "C" {
 // open_vulkan_library is a fault in the start-up order, never a state to mine on.
 [[noreturn]] void vl_vulkan_not_open() {
     std::fputs("vl-gpu-miner: a Vulkan function was called before the Vulkan loader was opened\n",
-                stderr);
+               stderr);
     std::abort();
 }
 

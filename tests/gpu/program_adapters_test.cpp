@@ -126,7 +126,8 @@ TEST(ListGpus, WithoutAnyVulkanDriverSaysWhichPackagesGiveOne) {
     const std::vector<std::string> mined = messages(mining.out);
     ASSERT_EQ(mined.size(), 2u) << mining.out;
     EXPECT_TRUE(says_no_driver(mined[1])) << mined[1];
-    EXPECT_NE(mining.err.find("FATAL: no usable discrete GPU found"), std::string::npos) << mining.err;
+    EXPECT_NE(mining.err.find("FATAL: no usable discrete GPU found"), std::string::npos)
+        << mining.err;
 }
 
 TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
