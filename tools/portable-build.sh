@@ -72,14 +72,26 @@ portable_make_root() {
         rm -rf "$partial"
     fi
     portable_say "making the Debian 11 root in $portable_root (mmdebstrap; a few minutes, once)"
-    local sources=()
+    local sources=() attempt
     mapfile -t sources < <(portable_sources)
-    # libmicrohttpd-dev is fetched, not installed (it would bring GnuTLS's development files),
-    # by apt with the root's own configuration (mmdebstrap hands it to the hook).
-    mmdebstrap --variant=essential --include="$PORTABLE_PACKAGES" --quiet \
-        --customize-hook="mkdir -p \"\$1$portable_microhttpd_prefix\" && cd \"\$1$portable_microhttpd_prefix\" && APT_CONFIG=\"\$MMDEBSTRAP_APT_CONFIG\" apt-get --quiet --yes download libmicrohttpd-dev >/dev/null" \
-        bullseye "$partial" "${sources[@]}" ||
-        portable_fail "mmdebstrap could not make the root (is it installed, and is $PORTABLE_MIRROR reachable?)"
+    # A second try after a failure: a mirror's index can be between updates for a moment.
+    for attempt in 1 2; do
+        # libmicrohttpd-dev is fetched, not installed (it would bring GnuTLS's development
+        # files), by apt with the root's own configuration (mmdebstrap hands it to the hook).
+        if mmdebstrap --variant=essential --include="$PORTABLE_PACKAGES" --quiet \
+            --customize-hook="mkdir -p \"\$1$portable_microhttpd_prefix\" && cd \"\$1$portable_microhttpd_prefix\" && APT_CONFIG=\"\$MMDEBSTRAP_APT_CONFIG\" apt-get --quiet --yes download libmicrohttpd-dev >/dev/null" \
+            bullseye "$partial" "${sources[@]}"; then
+            break
+        fi
+        [[ "$attempt" -eq 1 ]] ||
+            portable_fail "mmdebstrap could not make the root (is $PORTABLE_MIRROR reachable?)"
+        if grep -qF " $partial" /proc/self/mounts; then
+            portable_fail "mmdebstrap failed and left file systems mounted in $partial"
+        fi
+        rm -rf "$partial"
+        portable_say "mmdebstrap failed; once more in 30 s"
+        sleep 30
+    done
     portable_relative_links "$partial"
     rm -rf "$portable_root" "$recipe"
     mv "$partial" "$portable_root"
