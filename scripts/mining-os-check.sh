@@ -21,10 +21,17 @@
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+# shellcheck source=tools/portable-build.sh
+source "$(dirname "$0")/../tools/portable-build.sh"
+if [[ "$(id -u)" -ne 0 ]]; then
+    echo "mining-os-check: FAILED: needs root (it runs in a Debian 11 root by chroot)" >&2
+    exit 1
+fi
+# The root is made (the first time) before the run moves to a network namespace of its own,
+# which has no way to the mirror.
+portable_make_root
 private_loopback "$@"
 cd "$(dirname "$0")/.."
-# shellcheck source=tools/portable-build.sh
-source tools/portable-build.sh
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
@@ -51,7 +58,6 @@ fail() {
     echo "mining-os-check: FAILED: $*" >&2
     exit 1
 }
-[[ "$(id -u)" -eq 0 ]] || fail "needs root (it runs the packages in a Debian 11 root by chroot)"
 
 step "making the packages"
 [[ -f "$BUILD_DIR/CMakeCache.txt" ]] || cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -18,10 +18,17 @@
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
+# shellcheck source=tools/portable-build.sh
+source "$(dirname "$0")/../tools/portable-build.sh"
+if [[ "$(id -u)" -ne 0 ]]; then
+    echo "portable-check: FAILED: needs root (it runs in a Debian 11 root by chroot)" >&2
+    exit 1
+fi
+# The root is made (the first time) before the run moves to a network namespace of its own,
+# which has no way to the mirror.
+portable_make_root
 private_loopback "$@"
 cd "$(dirname "$0")/.."
-# shellcheck source=tools/portable-build.sh
-source tools/portable-build.sh
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 MINE_SECONDS=${MINE_SECONDS:-30}
 WALLET=0123456789abcdef0123456789abcdef01234567
@@ -31,7 +38,6 @@ fail() {
     echo "portable-check: FAILED: $*" >&2
     exit 1
 }
-[[ "$(id -u)" -eq 0 ]] || fail "needs root (it runs the release in a Debian 11 root by chroot)"
 
 step "building the release"
 started=$(date +%s)
