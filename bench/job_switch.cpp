@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "mining/batch_device.h"
+#include "mining/mining_card.h"
 #include "mining/mining_thread.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
@@ -46,9 +46,14 @@ PoolJob numbered_job(std::uint32_t number) {
 }
 
 // The card under the mining loop, noting when each batch starts and how long it takes.
-class TimedCard final : public BatchDevice {
+class TimedCard final : public OneShotCard {
   public:
     explicit TimedCard(GpuMiner& card) : card_(card) {}
+    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                         std::uint32_t iters) const override {
+        return card_.batch_bound(zero_bits, threads, iters);
+    }
+
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,

@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t NEVER_FOUND_ZERO_BITS = 255;
 
 // The card under the loop, noting when each batch ended, its nonces and its duration.
-class CountingCard final : public BatchDevice {
+class CountingCard final : public OneShotCard {
   public:
     struct Batch {
         Clock::time_point end;
@@ -30,6 +30,11 @@ class CountingCard final : public BatchDevice {
     };
 
     explicit CountingCard(GpuMiner& card) : card_(card) {}
+
+    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                         std::uint32_t iters) const override {
+        return card_.batch_bound(zero_bits, threads, iters);
+    }
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,

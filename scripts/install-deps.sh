@@ -5,10 +5,11 @@
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
 # package and its checks; prometheus's promtool tests the alerting rules and the metrics, its
 # server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
-# status endpoint and the pool simulator; iproute2's ip brings up the loopback of the scripts'
-# private network namespaces; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report
-# --trixie compares with this machine's, and the Debian 11 root that clang-14 builds the portable
-# release against and that its checks run it in). Does nothing when every one of them is installed
+# status endpoint and the pool simulator; chromium opens the status page in the browser test;
+# iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap
+# makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
+# the Debian 11 root that clang-14 builds the portable release against and that its checks run
+# it in). Does nothing when every one of them is installed
 # already.
 set -euo pipefail
 PACKAGES=(
@@ -17,8 +18,8 @@ PACKAGES=(
     librust-blake3-dev b3sum
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
-    dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd
-    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev
+    dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
+    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium
     iproute2 util-linux
     mmdebstrap
 )

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the miner with the sanitizers and runs the tests under them:
-#   asan  AddressSanitizer + UndefinedBehaviorSanitizer, the whole test suite
+#   asan  AddressSanitizer + UndefinedBehaviorSanitizer, the whole test suite but the browser
+#         test (label "browser": a real browser on the end-to-end tests' own miner; the
+#         endpoint's side of it is in the hostile-client tests)
 #   tsan  ThreadSanitizer, the tests that run threads: mining threads on a scripted card and on
 #         the machine's Vulkan device, concurrent submissions, log_line from many threads, every
 #         thread on one shared record, and the whole program end to end (on one and on two
@@ -42,7 +44,7 @@ run_asan() {
     ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
     LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 600
+        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 600 -LE browser
 }
 
 # The threaded tests; their test names, for ctest -R.

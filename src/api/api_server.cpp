@@ -20,6 +20,8 @@ MHD_Result handle_request(void* cls, MHD_Connection* connection, const char* url
     if (response == nullptr) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.content_type.c_str());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, "Content-Security-Policy", CONTENT_SECURITY_POLICY.data());
+    MHD_add_response_header(response, "X-Content-Type-Options", CONTENT_TYPE_OPTIONS.data());
     if (answer.allow_header) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
     const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
     MHD_destroy_response(response);
@@ -49,12 +51,14 @@ ApiServer::~ApiServer() {
 }
 
 ApiResponse ApiServer::answer(std::string_view method, std::string_view path) const {
-    return respond(method, path, [this] {
-        StatusSnapshot snapshot = status_.snapshot();
-        snapshot.version = identity_.version;
-        snapshot.agent = identity_.agent;
-        return snapshot;
-    });
+    const auto snapshot = [this] {
+        StatusSnapshot s = status_.snapshot();
+        s.version = identity_.version;
+        s.agent = identity_.agent;
+        return s;
+    };
+    const auto history = [this] { return status_.history(); };
+    return respond(method, path, StatusSource{snapshot, history});
 }
 
 }  // namespace vl

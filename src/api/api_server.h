@@ -16,9 +16,10 @@ inline constexpr unsigned API_CONNECTION_LIMIT = 16;
 inline constexpr unsigned API_CONNECTION_TIMEOUT_SECONDS = 5;
 inline constexpr std::size_t API_CONNECTION_MEMORY_BYTES = 32 * 1024;  // caps a request's size
 
-// The status endpoint: libmicrohttpd serving /summary, /metrics and /health from its own
-// polling thread, never from a mining thread or the pool session. It reads the status through
-// a const reference and copies a snapshot per request; no lock is held while sending.
+// The status endpoint: libmicrohttpd serving the page, /summary, /history, /metrics and /health
+// from its own polling thread, never from a mining thread or the pool session. It reads the
+// status through a const reference and copies a snapshot per request; no lock is held while
+// sending.
 class ApiServer {
   public:
     // Serves on a socket that already listens (made by listen_tcp). The status must outlive

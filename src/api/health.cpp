@@ -7,9 +7,11 @@ namespace vl {
 Health judge_health(const StatusSnapshot& s) {
     std::size_t mining = 0;
     std::size_t lost = 0;
+    std::size_t recovering = 0;
     for (const CardSnapshot& card : s.cards) {
         if (card.state == CardState::mining) ++mining;
         if (card.state == CardState::lost) ++lost;
+        if (card.state == CardState::recovering) ++recovering;
     }
     if (!s.pool.connected) {
         std::string why = "pool not connected";
@@ -20,8 +22,10 @@ Health judge_health(const StatusSnapshot& s) {
         return {false, why};
     }
     if (mining == 0) {
-        return {false, "no card is mining (" + std::to_string(s.cards.size()) + " card(s), " +
-                           std::to_string(lost) + " lost)"};
+        std::string why = "no card is mining (" + std::to_string(s.cards.size()) + " card(s), " +
+                          std::to_string(lost) + " lost";
+        if (recovering > 0) why += ", " + std::to_string(recovering) + " recovering";
+        return {false, why + ")"};
     }
     return {true, "ok"};
 }

@@ -13,6 +13,10 @@ namespace vl {
 // GET /summary: one JSON object (members documented in the README and the manual page).
 std::string render_summary(const StatusSnapshot& status);
 
+// GET /history: the reports of the last hour, oldest first, each with the time, the accepted and
+// rejected totals and every card's rate, state and temperature.
+std::string render_history(const ReportHistory& history);
+
 // GET /metrics: the Prometheus text exposition format 0.0.4, with the process_ metrics when
 // they could be read.
 std::string render_metrics(const StatusSnapshot& status,

@@ -142,6 +142,16 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
                        card.state == state ? 1.0 : 0.0);
         }
     }
+    out.family("vl_miner_card_failures_total", "counter",
+               "Batches that failed the card (lost, unreadable, past their deadline).");
+    for (const CardSnapshot& card : s.cards) {
+        out.sample("vl_miner_card_failures_total", card_labels(card), card.failures);
+    }
+    out.family("vl_miner_card_recoveries_total", "counter",
+               "Times the card was opened again after a failure and mined on.");
+    for (const CardSnapshot& card : s.cards) {
+        out.sample("vl_miner_card_recoveries_total", card_labels(card), card.recoveries);
+    }
 
     // Sensor readings, only for the cards that have them.
     const auto any_card = [&s](auto has) {

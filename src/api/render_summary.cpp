@@ -61,6 +61,8 @@ std::string render_summary(const StatusSnapshot& s) {
             {"submitted", card.submitted},
             {"accepted", card.accepted},
             {"rejected", card.rejected},
+            {"failures", card.failures},
+            {"recoveries", card.recoveries},
             {"health", health_json(card.readings)},
         });
     }

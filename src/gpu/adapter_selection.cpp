@@ -131,4 +131,38 @@ std::string format_pci_address(std::uint32_t domain, std::uint32_t bus, std::uin
     return text;
 }
 
+namespace {
+
+bool alike(const AdapterDescription& d, const CardIdentity& identity) {
+    return d.pci_address == identity.pci_address && d.device_uuid == identity.device_uuid &&
+           d.adapter_name == identity.adapter_name;
+}
+
+}  // namespace
+
+CardIdentity identity_of(std::span<const AdapterDescription> descriptions, std::size_t index) {
+    const AdapterDescription& d = descriptions[index];
+    CardIdentity identity{d.pci_address, d.device_uuid, d.adapter_name, 0};
+    for (std::size_t i = 0; i < index; ++i) {
+        if (alike(descriptions[i], identity)) ++identity.ordinal;
+    }
+    return identity;
+}
+
+std::optional<std::size_t> find_card(std::span<const AdapterDescription> descriptions,
+                                     const CardIdentity& identity) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < descriptions.size(); ++i) {
+        if (!alike(descriptions[i], identity)) continue;
+        if (seen++ == identity.ordinal) return i;
+    }
+    return std::nullopt;
+}
+
+std::string identity_text(const CardIdentity& identity) {
+    if (!identity.pci_address.empty()) return "PCI " + identity.pci_address;
+    if (!identity.device_uuid.empty()) return "UUID " + identity.device_uuid;
+    return "\"" + identity.adapter_name + "\"";
+}
+
 }  // namespace vl

@@ -23,7 +23,31 @@ struct AdapterDescription {
     // "domain:bus:device.function" in hexadecimal (0000:03:00.0); empty where the driver does
     // not offer VK_EXT_pci_bus_info (lavapipe, for one).
     std::string pci_address;
+    // The driver's device UUID as 32 lower-case hex digits; empty where the driver (Vulkan 1.0)
+    // does not say. Stable across driver resets, unlike the adapter's index.
+    std::string device_uuid;
 };
+
+// What finds a card again after its device was lost: the adapters may come back in another
+// order, or without it. The PCI address or the device UUID names a card; the name and the
+// ordinal among the adapters alike in all three tell apart two adapters that are the same
+// device (one driver listed twice, as the tests' two software cards are).
+struct CardIdentity {
+    std::string pci_address;
+    std::string device_uuid;
+    std::string adapter_name;
+    std::size_t ordinal = 0;  // among the adapters with the same address, UUID and name
+};
+
+// The identity of descriptions[index] among them.
+CardIdentity identity_of(std::span<const AdapterDescription> descriptions, std::size_t index);
+
+// The index of the adapter with that identity; nullopt when it is not (or no longer) there.
+std::optional<std::size_t> find_card(std::span<const AdapterDescription> descriptions,
+                                     const CardIdentity& identity);
+
+// "PCI 0000:03:00.0", "UUID 0123...", or the name, for messages.
+std::string identity_text(const CardIdentity& identity);
 
 // The PCI address text of a device: 4, 2 and 2 hex digits, then the function's.
 std::string format_pci_address(std::uint32_t domain, std::uint32_t bus, std::uint32_t device,

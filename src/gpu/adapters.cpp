@@ -32,6 +32,23 @@ std::string pci_address_of(const gpu::Instance& instance, VkPhysicalDevice devic
     return format_pci_address(pci.pciDomain, pci.pciBus, pci.pciDevice, pci.pciFunction);
 }
 
+// The device UUID where the instance and the device speak Vulkan 1.1 (core there).
+std::string device_uuid_of(const gpu::Instance& instance, VkPhysicalDevice device,
+                           const VkPhysicalDeviceProperties& properties) {
+    if (instance.api_version() < VK_API_VERSION_1_1 || properties.apiVersion < VK_API_VERSION_1_1) {
+        return "";
+    }
+    const auto ids = gpu::chained_properties<VkPhysicalDeviceIDProperties>(
+        device, VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_ID_PROPERTIES);
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : ids.deviceUUID) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 0xF];
+    }
+    return text;
+}
+
 }  // namespace
 
 AdapterInventory enumerate_adapters() {
@@ -62,6 +79,7 @@ AdapterInventory enumerate_adapters() {
         // Vulkan's physical device types are the codes 0..4 of the description.
         description.device_type = static_cast<std::uint8_t>(properties.deviceType);
         description.pci_address = pci_address_of(*inventory.instance, device, properties);
+        description.device_uuid = device_uuid_of(*inventory.instance, device, properties);
         inventory.descriptions.push_back(std::move(description));
         inventory.adapters.emplace_back(
             Adapter(std::make_unique<Adapter::State>(Adapter::State{inventory.instance, device})));

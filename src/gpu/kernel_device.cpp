@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "gpu/device_limits.h"
@@ -205,6 +206,17 @@ struct KernelDevice::State {
         recorded.reset();
         return Error{std::move(message)};
     }
+
+    // Whether work left outstanding has ended since: its fence signalled late, or the device
+    // was lost, which completes nothing more.
+    bool outstanding_work_ended() const {
+        const VkResult r = vkGetFenceStatus(vk(), fence.get());
+        return r == VK_SUCCESS || r == VK_ERROR_DEVICE_LOST;
+    }
+
+    [[noreturn]] static void freeze_for_ever() {
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
 };
 
 Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const KernelSetup& setup,
@@ -397,8 +409,14 @@ Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands,
     submit.pCommandBuffers = &commands;
     const FailurePoint simulated = std::exchange(simulated_failure, FailurePoint::none);
     const auto started = std::chrono::steady_clock::now();
-    r = simulated == FailurePoint::submit ? VK_ERROR_DEVICE_LOST
-                                          : vkQueueSubmit(queue, 1, &submit, fence_handle);
+    if (simulated == FailurePoint::freeze) freeze_for_ever();
+    if (simulated == FailurePoint::submit) {
+        r = VK_ERROR_DEVICE_LOST;
+    } else if (simulated == FailurePoint::stuck) {
+        r = VK_SUCCESS;  // nothing reaches the queue: the fence never signals
+    } else {
+        r = vkQueueSubmit(queue, 1, &submit, fence_handle);
+    }
     // A failed submission leaves the resources as they were, or the device is lost: either
     // way nothing of it runs on.
     if (r != VK_SUCCESS) return fail(vk_failure("vkQueueSubmit", r));
@@ -411,7 +429,8 @@ Result<void> KernelDevice::State::submit_and_wait(VkCommandBuffer commands,
     }
     // A card that hangs: the work was submitted, but the wait is for a fence that no
     // submission will ever signal, exactly as if the work never finished.
-    VkFence awaited = simulated == FailurePoint::hang ? silent_fence.get() : fence_handle;
+    const bool hangs = simulated == FailurePoint::hang || simulated == FailurePoint::stuck;
+    VkFence awaited = hangs ? silent_fence.get() : fence_handle;
 
     const auto give_up_at = started + deadline;
     for (;;) {
@@ -443,12 +462,18 @@ std::mutex abandoned_mutex;
 // Guarded by abandoned_mutex; never destroyed, not even at exit.
 auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
 
-void dispose(std::unique_ptr<KernelDevice::State>& state) {
-    if (state && state->work_outstanding) {
+// True when the device had to be left behind.
+bool dispose(std::unique_ptr<KernelDevice::State>& state) {
+    if (state && state->work_outstanding && state->outstanding_work_ended()) {
+        state->work_outstanding = false;  // late, but done: the device can go
+    }
+    const bool left_behind = state && state->work_outstanding;
+    if (left_behind) {
         const std::lock_guard<std::mutex> lock(abandoned_mutex);
         abandoned->push_back(std::move(state));
     }
     state.reset();
+    return left_behind;
 }
 
 }  // namespace
@@ -466,6 +491,10 @@ KernelDevice& KernelDevice::operator=(KernelDevice&& other) noexcept {
 
 KernelDevice::~KernelDevice() {
     dispose(state_);
+}
+
+bool KernelDevice::release() {
+    return dispose(state_);
 }
 
 Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup) {

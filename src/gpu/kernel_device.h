@@ -39,10 +39,14 @@ bool is_software_rasteriser(Adapter& adapter);
 // What the adapter's driver says about its shader cores (zeros where it says nothing).
 ShaderCores shader_cores_of(Adapter& adapter);
 
-// Where a fault test may make the next run fail: at the submission or at the wait as if Vulkan
-// had reported a lost device, or by hanging: the work is submitted but the wait is for a fence
-// that never signals, so the run ends at its deadline as if the card never finished.
-enum class FailurePoint { none, submit, wait, hang };
+// Where a fault test may make the next run fail:
+//   submit, wait: at the submission or at the wait, as if Vulkan had reported a lost device;
+//   hang: the work is submitted but the wait is for a fence that never signals, so the run ends
+//         at its deadline as if the card never finished (the work itself does finish, late);
+//   stuck: the same, but the work never reaches the queue, so its fence never signals and the
+//          device stays busy for good;
+//   freeze: the run never returns, as if blocked inside the driver where no deadline reaches.
+enum class FailurePoint { none, submit, wait, hang, stuck, freeze };
 
 // The wait of a run that its caller does not bound more tightly (tools and benchmarks; the
 // miner gives every run its own deadline).
@@ -93,10 +97,15 @@ class KernelDevice {
     // Fault tests: the next run fails at `point` (see FailurePoint).
     void simulate_failure(FailurePoint point);
 
+    // Lets go of the device: destroys it, or leaves it behind (below) when work it was given
+    // never finished. True when it was left behind. The device is closed afterwards either way.
+    bool release();
+
     // Devices whose work never completed are kept, never destroyed, for the rest of the
-    // process. Tests: how many there are, and destroying them once the work they hold is known
-    // to have finished (as with the hang fault hook, whose real work does finish), so that
-    // the leak checker sees a clean exit.
+    // process; a device whose late work has finished by the time it is let go is destroyed
+    // instead. Tests: how many are kept, and destroying them once the work they hold is known
+    // to have finished (the stuck fault hook submits none), so that the leak checker sees a
+    // clean exit.
     static std::size_t abandoned_count();
     static void destroy_abandoned();
 

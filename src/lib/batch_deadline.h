@@ -11,6 +11,11 @@
 // of the time the card's recent dispatches took per nonce.
 namespace vl {
 
+// How much longer than its deadline a call into the driver may take to come back before its
+// thread counts as stuck where no deadline reaches it (the wait for a dispatch ends within a
+// second of its deadline; the rest is room for a loaded machine).
+inline constexpr std::chrono::seconds DRIVER_CALL_GRACE{10};
+
 struct DeadlineSettings {
     // The self-check hashes one header: a working card answers within milliseconds, also
     // under the sanitizers and the validation layer on a loaded machine.

@@ -37,6 +37,20 @@ Result<GpuMiner> GpuMiner::open(Adapter&& adapter, KernelChoice choice) {
     return GpuMiner(std::move(device).value(), minimum_slice);
 }
 
+std::chrono::nanoseconds GpuMiner::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                               std::uint32_t iters) const {
+    const std::uint32_t step =
+        minimum_slice_ == 0 ? threads : slice_threads(threads, iters, zero_bits, minimum_slice_);
+    std::chrono::nanoseconds bound{0};
+    std::uint32_t done = 0;
+    do {  // the same dispatches as run_batch, each up to its own deadline
+        const std::uint32_t count = std::min(step, threads - done);
+        bound += deadline_.for_dispatch(std::uint64_t{count} * iters);
+        done += count;
+    } while (step != 0 && done < threads);
+    return bound;
+}
+
 Result<BatchOutcome> GpuMiner::run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                          std::uint64_t base_nonce, std::uint32_t threads,
                                          std::uint32_t iters) {
@@ -61,10 +75,15 @@ Result<ResultBlock> GpuMiner::run_kernel(const ParamsBlock& params, std::uint32_
     const std::uint64_t nonces = params_nonces(params);
     const auto deadline = checking ? deadline_.self_check() : deadline_.for_dispatch(nonces);
     const auto started = std::chrono::steady_clock::now();
-    ResultBlock result{};
-    if (auto ran = device_.run(pipeline, params, workgroups, result, deadline); !ran) {
-        return ran.error();
+    if (bound_note_ != nullptr) {
+        bound_note_->store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               (started + deadline + DRIVER_CALL_GRACE).time_since_epoch())
+                               .count());
     }
+    ResultBlock result{};
+    auto ran = device_.run(pipeline, params, workgroups, result, deadline);
+    if (bound_note_ != nullptr) bound_note_->store(0);
+    if (!ran) return ran.error();
     // The self-check's one nonce is all fixed cost; it says nothing about a batch's length.
     if (!checking && !read_outcome(result).found) {
         deadline_.record(nonces, std::chrono::steady_clock::now() - started);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -81,6 +82,21 @@ class GpuMiner {
     // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
 
+    // The longest run_batch may take with these arguments before it gives the batch up as
+    // hung: the sum of its dispatches' deadlines (see batch_deadline.h).
+    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                         std::uint32_t iters) const;
+
+    // Where each dispatch notes, while it runs, the steady-clock time by which it must have
+    // returned (its deadline and DRIVER_CALL_GRACE, in nanoseconds since the clock's epoch),
+    // and 0 once it has: a thread past that time is stuck where no deadline reaches it. None:
+    // nothing is noted.
+    void note_dispatch_bounds_in(std::atomic<std::int64_t>* until_ns) { bound_note_ = until_ns; }
+
+    // Lets go of the card's device (see gpu::KernelDevice::release); true when it had to be
+    // left behind. Every later batch fails.
+    bool release() { return device_.release(); }
+
     // Tests: other bounds than the default ones (forgets the record of past dispatches).
     void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
 
@@ -93,6 +109,7 @@ class GpuMiner {
     // never sliced.
     std::uint32_t minimum_slice_ = 0;
     BatchDeadline deadline_;
+    std::atomic<std::int64_t>* bound_note_ = nullptr;
 };
 
 }  // namespace vl

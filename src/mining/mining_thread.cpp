@@ -6,21 +6,35 @@
 #include <thread>
 
 #include "base/console.h"
+#include "base/number_text.h"
 #include "mining/card_geometry.h"
+#include "mining/recovery.h"
 
 namespace vl {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+std::string gpu_prefix(std::uint64_t card_index) {
+    return "[gpu" + std::to_string(card_index) + "] ";
+}
 
 std::string start_line(const MinerStatus& status, const MiningThreadArgs& args,
                        const Geometry& geometry) {
     char offset[32];  // "{:#x}": lower-case hex with a 0x prefix, also for zero
     std::snprintf(offset, sizeof offset, "0x%llx",
                   static_cast<unsigned long long>(nonce_offset_of(args.card_index)));
-    const std::string gpu = "[gpu" + std::to_string(args.card_index) + "] ";
-    return gpu + "mining thread up (" + status.card_labels.at(args.card_index) +
-           "): " + std::to_string(geometry.threads) + " threads x " + std::to_string(geometry.iters) +
+    return gpu_prefix(args.card_index) + "mining thread up (" +
+           status.card_labels.at(args.card_index) + "): " + std::to_string(geometry.threads) +
+           " threads x " + std::to_string(geometry.iters) +
            " iters = " + std::to_string(geometry.nonces()) + " nonces/dispatch, nonce_offset=+" +
            offset;
+}
+
+// "10 s", "0.5 s".
+std::string wait_text(std::chrono::milliseconds wait) {
+    if (wait.count() % 1000 == 0) return std::to_string(wait.count() / 1000) + " s";
+    return fixed(static_cast<double>(wait.count()) / 1000.0, 1) + " s";
 }
 
 // The reported nonce is checked against the job that is current now, not the one the batch
@@ -37,6 +51,73 @@ std::optional<std::uint64_t> passes_recheck(const JobSlot& jobs, const std::stri
     return current->connection;
 }
 
+// While the thread is inside a call into the driver, the time by which it must be back.
+class DriverCall {
+  public:
+    DriverCall(CardCounters& counters, std::chrono::nanoseconds bound) : counters_(counters) {
+        const auto until = SteadyClock::now() + bound + DRIVER_CALL_GRACE;
+        counters_.busy_until_ns.store(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch())
+                .count());
+    }
+    DriverCall(const DriverCall&) = delete;
+    DriverCall& operator=(const DriverCall&) = delete;
+    ~DriverCall() { counters_.busy_until_ns.store(0); }
+
+  private:
+    CardCounters& counters_;
+};
+
+// The card's recovery after a failed batch. True when it was opened again and can mine on;
+// false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
+bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& args,
+             const std::string& reason, const std::atomic<bool>* keep_running) {
+    const std::string gpu = gpu_prefix(args.card_index);
+    counters.state.store(CardState::recovering);
+    counters.failures.fetch_add(1);
+    card.release();
+    const auto lost_for_good = [&](const std::string& line) {
+        counters.state.store(CardState::lost);
+        log_line(line + " (card stopped: " + std::to_string(card.devices_left_behind()) +
+                 " of its devices never finished their work)");
+        if (args.on_lost) args.on_lost();
+        return false;
+    };
+    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) {
+        return lost_for_good(gpu + "device lost: " + reason);
+    }
+    const auto wait_before = [&](std::size_t attempt) {
+        return args.recovery_waits
+                   ? args.recovery_waits(attempt)
+                   : std::chrono::duration_cast<std::chrono::milliseconds>(recovery_wait(attempt));
+    };
+    std::chrono::milliseconds wait = wait_before(0);
+    log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
+    for (std::size_t attempt = 0;; ++attempt) {
+        if (args.sleep) {
+            args.sleep(wait);
+        } else {
+            std::this_thread::sleep_for(wait);
+        }
+        if (keep_running != nullptr && !keep_running->load()) return false;
+        Result<void> reopened = [&] {
+            const DriverCall call(counters, REOPEN_BOUND);
+            return card.reopen();
+        }();
+        if (reopened) {
+            counters.recoveries.fetch_add(1);
+            log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +
+                     std::to_string(counters.recoveries.load()) + " after " +
+                     std::to_string(counters.failures.load()) + " failure(s)");
+            return true;
+        }
+        const std::string failed = gpu + "opening it again failed: " + reopened.error().message;
+        if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed);
+        wait = wait_before(attempt + 1);
+        log_line(failed + " (next attempt in " + wait_text(wait) + ")");
+    }
+}
+
 }  // namespace
 
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
@@ -46,7 +127,7 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
     return offset < nonces_per_dispatch ? offset + 1 : nonces_per_dispatch;
 }
 
-void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status,
+void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
                      const MiningThreadArgs& args, const SubmitShare& submit,
                      const std::atomic<bool>* keep_running) {
     CardGeometry geometry = args.automatic
@@ -55,6 +136,7 @@ void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
     CardCounters& counters = status.card(args.card_index);
+    card.note_call_bounds_in(counters.busy_until_ns);
     counters.threads.store(geometry.first().threads);
     counters.iters.store(geometry.first().iters);
     log_line(start_line(status, args, geometry.first()));
@@ -87,20 +169,22 @@ void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status
             counters.threads.store(dispatch.threads);
             counters.iters.store(dispatch.iters);
         }
-        const Result<BatchOutcome> batch =
-            card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
-                           dispatch.threads, dispatch.iters);
+        const Result<BatchOutcome> batch = [&] {
+            const DriverCall call(counters,
+                                  card.batch_bound(job->zero_bits, dispatch.threads, dispatch.iters));
+            return card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
+                                  dispatch.threads, dispatch.iters);
+        }();
         if (!batch) {
-            counters.state.store(CardState::lost);
-            log_line("[gpu" + std::to_string(args.card_index) +
-                     "] device lost: " + batch.error().message + " (card stopped)");
-            return;
+            // The card comes back in its own window: the job it mined goes on where it was.
+            if (!recover(card, counters, args, batch.error().message, keep_running)) return;
+            continue;
         }
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, nonces_per_dispatch);
         hash_count.fetch_add(covered);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
-            log_line("[gpu" + std::to_string(args.card_index) + "] geometry: " + *chosen);
+            log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }
         if (!outcome.found) {
             next_nonce = start + nonces_per_dispatch;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "health/pause_gate.h"
-#include "mining/batch_device.h"
+#include "mining/mining_card.h"
 #include "mining/card_geometry.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
@@ -30,6 +31,13 @@ struct MiningThreadArgs {
     std::optional<DeviceShape> automatic = std::nullopt;
     TunerSettings tuning = {};
     BatchClock clock = {};  // empty: the steady clock
+
+    // After a failure: the wait before each attempt to open the card again (empty:
+    // recovery_wait, recovery.h), and how the thread waits (empty: it sleeps).
+    std::function<std::chrono::milliseconds(std::size_t attempt)> recovery_waits = {};
+    std::function<void(std::chrono::milliseconds)> sleep = {};
+    // Called once the card is lost for good, before the thread ends.
+    std::function<void()> on_lost = {};
 };
 
 // How long an idle card waits before looking for a job again.
@@ -49,9 +57,11 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
 
 // The body of one card's mining thread: mines whatever job the slot holds, counts its work and
 // its card's state in the status, re-checks every nonce the card reports against the current
-// job and submits the good ones. Returns only when the card is lost (after logging it) or, in
-// tests, when keep_running turns false.
-void run_mining_loop(BatchDevice& card, const JobSlot& jobs, MinerStatus& status,
+// job and submits the good ones. A batch that fails takes the card into recovery: it is let go,
+// opened again after a wait and checked, and mines on in its window; after too many devices
+// left behind it is lost for good. Returns only then (after logging it) or, in tests, when
+// keep_running turns false.
+void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
                      const MiningThreadArgs& args, const SubmitShare& submit,
                      const std::atomic<bool>* keep_running = nullptr);
 

@@ -23,6 +23,8 @@ std::string_view card_state_name(CardState state) {
             return "mining";
         case CardState::paused:
             return "paused";
+        case CardState::recovering:
+            return "recovering";
         case CardState::lost:
             return "lost";
     }
@@ -39,7 +41,8 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
           pci_addresses.resize(card_labels.size());
           return std::move(pci_addresses);
       }()),
-      cards_(std::make_unique<CardCounters[]>(card_labels.size())) {
+      cards_(std::make_unique<CardCounters[]>(card_labels.size())),
+      history_(card_labels.size()) {
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
 }
@@ -88,6 +91,7 @@ void MinerStatus::note_no_job() {
 void MinerStatus::publish_rates(RateSnapshot rates) {
     rates.cards.resize(card_count());
     std::lock_guard lock(status_mutex_);
+    record_history(rates);
     rates_ = std::move(rates);
 }
 
@@ -105,6 +109,24 @@ PoolStatus MinerStatus::pool() const {
 RateSnapshot MinerStatus::rates() const {
     std::lock_guard lock(status_mutex_);
     return rates_;
+}
+
+ReportHistory MinerStatus::history() const {
+    std::lock_guard lock(status_mutex_);
+    return history_;
+}
+
+void MinerStatus::record_history(const RateSnapshot& rates) {
+    const ReportPoint point{
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
+        seconds_since_start(), accepted.load(), rejected.load()};
+    std::vector<CardPoint> cards(card_count());
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const CardReadings& r = readings_[k];
+        cards[k] = {rates.cards[k].last_10s, cards_[k].state.load(),
+                    r.edge_celsius ? r.edge_celsius : r.junction_celsius};
+    }
+    history_.record(point, cards);
 }
 
 StatusSnapshot MinerStatus::snapshot() const {
@@ -145,6 +167,8 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.submitted = c.submitted.load();
         card.accepted = c.accepted.load();
         card.rejected = c.rejected.load();
+        card.failures = c.failures.load();
+        card.recoveries = c.recoveries.load();
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
         s.cards.push_back(std::move(card));

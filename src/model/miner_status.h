@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/card_readings.h"
+#include "model/report_history.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
@@ -19,12 +20,14 @@
 // slot (PoolLink, JobSlot).
 namespace vl {
 
-enum class CardState : std::uint8_t { ready, mining, paused, lost };
+// ready: up, no job yet; mining; paused by the temperature limit; recovering: the card failed
+// and its thread is opening it again; lost: the card failed and will not come back.
+enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost };
 
-inline constexpr std::array<CardState, 4> CARD_STATES = {CardState::ready, CardState::mining,
-                                                         CardState::paused, CardState::lost};
+inline constexpr std::array<CardState, 5> CARD_STATES = {
+    CardState::ready, CardState::mining, CardState::paused, CardState::recovering, CardState::lost};
 
-// "ready", "mining", "paused", "lost".
+// "ready", "mining", "paused", "recovering", "lost".
 std::string_view card_state_name(CardState state);
 
 // Hash rates in nonces per second over the last report interval (about 10 s), the last 60 s
@@ -69,6 +72,13 @@ struct CardCounters {
     std::atomic<std::uint64_t> submitted{0};
     std::atomic<std::uint64_t> accepted{0};
     std::atomic<std::uint64_t> rejected{0};
+    std::atomic<std::uint64_t> failures{0};    // batches that failed the card
+    std::atomic<std::uint64_t> recoveries{0};  // times the card was opened again and mined on
+    // While the thread is inside a call into the card's driver (a batch, opening the card
+    // again): the steady-clock time by which that call must have returned, in nanoseconds
+    // since the clock's epoch; 0 while it is not. A thread past it is stuck where no deadline
+    // reaches it.
+    std::atomic<std::int64_t> busy_until_ns{0};
 };
 
 // A copy of everything a rendering shows, taken at one moment (counters need not agree to the
@@ -84,6 +94,8 @@ struct CardSnapshot {
     std::uint64_t submitted = 0;
     std::uint64_t accepted = 0;
     std::uint64_t rejected = 0;
+    std::uint64_t failures = 0;
+    std::uint64_t recoveries = 0;
     RateWindows rates;
     CardReadings readings;  // the sensors' latest look; empty for a card without sensors
 };
@@ -146,6 +158,8 @@ class MinerStatus {
 
     PoolStatus pool() const;
     RateSnapshot rates() const;
+    // The reports of the last hour (one point per publish_rates), oldest first.
+    ReportHistory history() const;
 
     // Everything, for a rendering. The version and agent texts are the caller's.
     StatusSnapshot snapshot() const;
@@ -158,6 +172,10 @@ class MinerStatus {
     JobStatus job_;      // guarded by status_mutex_
     RateSnapshot rates_;  // guarded by status_mutex_
     std::vector<CardReadings> readings_;  // guarded by status_mutex_
+    ReportHistory history_;               // guarded by status_mutex_
+
+    // One point for the report being published; called with status_mutex_ held.
+    void record_history(const RateSnapshot& rates);
 };
 
 }  // namespace vl

@@ -68,6 +68,14 @@ class ApiHostile : public ::testing::Test {
         const double answered =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(reply->status, 200) << reply->body;
+        // The page and the documents answer whole again too.
+        for (const char* path : {"/", "/app.js", "/history", "/summary"}) {
+            const auto again = http_request(rig.port, "GET", path, 2s);
+            ASSERT_TRUE(again) << path;
+            EXPECT_EQ(again->status, 200) << path;
+            EXPECT_NE(again->head.find("X-Content-Type-Options: nosniff"), std::string::npos)
+                << path;
+        }
         // The card moves on (a batch ends early at every share, so give it a few seconds).
         const std::uint64_t before = rig.nonces();
         std::uint64_t after = before;
@@ -130,12 +138,14 @@ TEST_F(ApiHostile, OneMebibyteRequestLine) {
     } else {
         std::cout << "1 MiB request line: connection closed without a reply\n";
     }
-    // The same size as a header.
-    const std::string header = "GET /summary HTTP/1.1\r\nX-Long: " + std::string(1 << 20, 'b') +
-                               "\r\n\r\n";
-    const auto header_reply = http_exchange(rig.port, header, 10s);
-    if (header_reply) {
-        EXPECT_GE(header_reply->status, 400) << header_reply->head;
+    // The same size as a header, on every kind of path.
+    for (const char* path : {"/summary", "/history", "/"}) {
+        const std::string header = std::string("GET ") + path +
+                                   " HTTP/1.1\r\nX-Long: " + std::string(1 << 20, 'b') + "\r\n\r\n";
+        const auto header_reply = http_exchange(rig.port, header, 10s);
+        if (header_reply) {
+            EXPECT_GE(header_reply->status, 400) << path << "\n" << header_reply->head;
+        }
     }
     expect_recovered("1 MiB request line");
 }
@@ -153,6 +163,9 @@ TEST_F(ApiHostile, GarbageBytes) {
     for (const std::string& junk :
          {std::string("\r\n\r\n\r\n"), std::string("GET\r\n\r\n"),
           std::string("GET /summary HTTP/9.9\r\n\r\n"), std::string("GET /summary\r\n\r\n"),
+          std::string("GET / HTTP/9.9\r\n\r\n"), std::string("GET /history\r\n\r\n"),
+          std::string("GET /%2e%2e/app.js HTTP/1.1\r\n\r\n"),
+          std::string("GET /app.js\0/../summary HTTP/1.1\r\n\r\n", 36),
           std::string("GET /summary HTTP/1.1\r\nContent-Length: -5\r\n\r\n"),
           std::string("GET /summary HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n"),
           std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)}) {
@@ -172,9 +185,9 @@ TEST_F(ApiHostile, RequestFlood) {
     auto next = std::chrono::steady_clock::now();
     std::size_t sent = 0;
     std::size_t answered = 0;
-    const char* paths[] = {"/summary", "/metrics", "/health"};
+    const char* paths[] = {"/summary", "/metrics", "/health", "/history", "/", "/app.js"};
     while (std::chrono::steady_clock::now() < end) {
-        const auto reply = http_request(rig.port, "GET", paths[sent % 3], 2s);
+        const auto reply = http_request(rig.port, "GET", paths[sent % std::size(paths)], 2s);
         ++sent;
         if (reply && reply->status == 200) ++answered;
         next += 1ms;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -45,12 +46,15 @@ StatusSnapshot sample_status() {
     a.submitted = 9;
     a.accepted = 7;
     a.rejected = 1;
+    a.failures = 2;
+    a.recoveries = 2;
     a.rates = {3e6, 2.5e6, 2e6};
     a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
+    b.failures = 5;
     s.cards = {a, b};
     return s;
 }
@@ -73,11 +77,14 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
         "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
-        "accepted":7,"rejected":1,"health":{"temperature_celsius":64.0,"junction_celsius":78.0,
+        "accepted":7,"rejected":1,"failures":2,"recoveries":2,
+        "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850}})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
     EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
+    EXPECT_EQ(j["cards"][1]["failures"], 5);
+    EXPECT_EQ(j["cards"][1]["recoveries"], 0);
 }
 
 TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
@@ -116,6 +123,13 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_card_state{" + a + R"(,state="lost"} 0)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="lost"} 1)"));
     EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="paused"} 0)"));
+    EXPECT_TRUE(has("vl_miner_card_state{" + b + R"(,state="recovering"} 0)"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_failures_total counter"));
+    EXPECT_TRUE(has("vl_miner_card_failures_total{" + a + "} 2"));
+    EXPECT_TRUE(has("vl_miner_card_failures_total{" + b + "} 5"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_recoveries_total counter"));
+    EXPECT_TRUE(has("vl_miner_card_recoveries_total{" + a + "} 2"));
+    EXPECT_TRUE(has("vl_miner_card_recoveries_total{" + b + "} 0"));
     EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="edge"} 64)")) << text;
     EXPECT_TRUE(has("vl_miner_gpu_temperature_celsius{" + a + R"(,sensor="junction"} 78)"));
     EXPECT_TRUE(has("vl_miner_gpu_power_watts{" + a + "} 182"));
@@ -186,6 +200,8 @@ TEST(Health, PoolAndAMiningCard) {
          "pool not connected (connect: Connection refused)"},
         {"no card mining", true, {CardState::ready, CardState::lost}, false,
          "no card is mining (2 card(s), 1 lost)"},
+        {"the only card recovering", true, {CardState::recovering}, false,
+         "no card is mining (1 card(s), 0 lost, 1 recovering)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,13 +222,81 @@ TEST(Health, PoolAndAMiningCard) {
     EXPECT_EQ(judge_health(s).text, "pool not connected (line break)");
 }
 
+TEST(RenderHistory, PointsOldestFirstWithEveryCard) {
+    struct Case {
+        const char* name;
+        std::size_t capacity;
+        int reports;  // report n: at 1765900000 + 10n s, n accepted
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"before the first report", 360, 0, R"({"capacity":360,"points":[]})"},
+        {"one report", 360, 1,
+         R"({"capacity":360,"points":[{"time":1765900010.123,"uptime_seconds":10.002,
+            "accepted":1,"rejected":2,"cards":[
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
+            {"rate":0,"state":"lost","temperature_celsius":null}]}]})"},
+        {"the oldest gave way", 2, 3,
+         R"({"capacity":2,"points":[{"time":1765900020.123,"uptime_seconds":20.002,
+            "accepted":2,"rejected":2,"cards":[
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
+            {"rate":0,"state":"lost","temperature_celsius":null}]},
+            {"time":1765900030.123,"uptime_seconds":30.002,
+            "accepted":3,"rejected":2,"cards":[
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
+            {"rate":0,"state":"lost","temperature_celsius":null}]}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportHistory history(2, c.capacity);
+        for (int n = 1; n <= c.reports; ++n) {
+            // Times and rates are written to the millisecond and to the whole nonce.
+            const ReportPoint point{1'765'900'000.0 + 10 * n + 0.12345, 10.0 * n + 0.0023,
+                                    static_cast<std::uint64_t>(n), 2};
+            const std::vector<CardPoint> cards = {{21'295'152.8325336, CardState::mining, 64.5},
+                                                  {0.0, CardState::lost, std::nullopt}};
+            history.record(point, cards);
+        }
+        const std::string text = render_history(history);
+        EXPECT_EQ(json::parse(text), json::parse(c.expected)) << text;
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_EQ(text.find(' '), std::string::npos) << "one compact line";
+    }
+}
+
+// A figure JSON cannot hold is null, never a broken document.
+TEST(RenderHistory, FiguresJsonCannotHoldAreNull) {
+    ReportHistory history(1, 1);
+    const std::vector<CardPoint> cards = {{std::nan(""), CardState::mining, INFINITY}};
+    history.record(ReportPoint{1.5, 2.0, 3, 4}, cards);
+    const json j = json::parse(render_history(history));
+    EXPECT_TRUE(j["points"][0]["cards"][0]["rate"].is_null());
+    EXPECT_TRUE(j["points"][0]["cards"][0]["temperature_celsius"].is_null());
+    EXPECT_EQ(j["points"][0]["time"], 1.5);
+}
+
+// Every state has its name in the history, as in /summary.
+TEST(RenderHistory, StateNamesAreTheSummarys) {
+    for (CardState state : CARD_STATES) {
+        ReportHistory history(1, 1);
+        const std::vector<CardPoint> cards = {{1.0, state, std::nullopt}};
+        history.record(ReportPoint{}, cards);
+        EXPECT_EQ(json::parse(render_history(history))["points"][0]["cards"][0]["state"],
+                  std::string(card_state_name(state)));
+    }
+}
+
 TEST(Respond, MethodsAndPaths) {
     int snapshots = 0;
-    const auto snapshot = [&snapshots] {
-        ++snapshots;
-        StatusSnapshot s = sample_status();
-        return s;
-    };
+    int histories = 0;
+    const StatusSource source{[&snapshots] {
+                                  ++snapshots;
+                                  return sample_status();
+                              },
+                              [&histories] {
+                                  ++histories;
+                                  return ReportHistory(2);
+                              }};
     struct Case {
         const char* method;
         const char* path;
@@ -222,26 +306,40 @@ TEST(Respond, MethodsAndPaths) {
     const Case cases[] = {
         {"GET", "/summary", 200, "application/json"},
         {"HEAD", "/summary", 200, "application/json"},
+        {"GET", "/history", 200, "application/json"},
         {"GET", "/metrics", 200, "text/plain; version=0.0.4; charset=utf-8"},
         {"GET", "/health", 200, "text/plain; charset=utf-8"},
+        {"GET", "/", 200, "text/html; charset=utf-8"},
+        {"HEAD", "/", 200, "text/html; charset=utf-8"},
+        {"GET", "/app.js", 200, "text/javascript; charset=utf-8"},
+        {"GET", "/app.css", 200, "text/css; charset=utf-8"},
+        {"GET", "/favicon.svg", 200, "image/svg+xml"},
         {"POST", "/summary", 405, "text/plain; charset=utf-8"},
+        {"POST", "/", 405, "text/plain; charset=utf-8"},
         {"PUT", "/health", 405, "text/plain; charset=utf-8"},
+        {"DELETE", "/history", 405, "text/plain; charset=utf-8"},
         {"DELETE", "/nothing", 405, "text/plain; charset=utf-8"},
         {"get", "/summary", 405, "text/plain; charset=utf-8"},
-        {"GET", "/", 404, "text/plain; charset=utf-8"},
+        {"GET", "/index.html", 404, "text/plain; charset=utf-8"},
+        {"GET", "//", 404, "text/plain; charset=utf-8"},
+        {"GET", "/app.js/", 404, "text/plain; charset=utf-8"},
+        {"GET", "/../app.js", 404, "text/plain; charset=utf-8"},
         {"GET", "/summary/", 404, "text/plain; charset=utf-8"},
         {"GET", "/SUMMARY", 404, "text/plain; charset=utf-8"},
+        {"GET", "/History", 404, "text/plain; charset=utf-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.path);
-        const ApiResponse r = respond(c.method, c.path, snapshot);
+        const ApiResponse r = respond(c.method, c.path, source);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.content_type, c.type);
         EXPECT_EQ(r.allow_header, c.status == 405);
         EXPECT_FALSE(r.body.empty());
     }
     EXPECT_EQ(snapshots, 4);  // only the documents take a snapshot
-    EXPECT_EQ(respond("GET", "/health", snapshot).body, "ok\n");
+    EXPECT_EQ(histories, 1);  // and only /history the history
+    EXPECT_EQ(respond("GET", "/health", source).body, "ok\n");
+    EXPECT_EQ(json::parse(respond("GET", "/history", source).body)["points"], json::array());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "health/sysfs_fixture.h"
+#include "support/notify_listener.h"
 #include "support/software_cards.h"
 
 namespace vl {
@@ -51,6 +52,9 @@ class CardHealth : public ::testing::Test {
         auto env = cards_.environment();
         env["VL_TEST_SENSOR_ROOT"] = sysfs_.root().string();
         env["VL_TEST_PCI_ADDRESSES"] = ADDRESS;  // card 0 only; card 1 stays without
+        ASSERT_EQ(notify_.error(), "");
+        env["NOTIFY_SOCKET"] = notify_.address();
+        env["WATCHDOG_USEC"] = "2000000";
         api_port_ = test::free_loopback_port();
         miner_ = test::start_loopback_miner(
             {"--wallet", WALLET, "--rig", "hot", "--threads", "65536", "--iters", "4",
@@ -80,6 +84,7 @@ class CardHealth : public ::testing::Test {
     }
 
     std::uint16_t api_port_ = 0;
+    test::NotifyListener notify_;
     test::SoftwareCards cards_{2};
     test::SysfsFixture sysfs_;
     std::unique_ptr<ChildProcess> sim_;
@@ -108,10 +113,16 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     temperature(91);
     const auto paused = miner_->wait_for_line_containing("[gpu0] paused: 91 C >= limit 90 C", 30s);
     ASSERT_TRUE(paused);
+    const auto paused_seen = std::chrono::steady_clock::now();
     // A report whose whole interval lies after the pause (and after the batch then running):
     // card 0 at 0, card 1 mining on.
     const std::string cold = report(
         [&](const std::string& l) { return seconds_of(l) >= seconds_of(*paused) + 11.0; }, 40s);
+    // The service manager's watchdog goes on being pinged (every second) while a card waits
+    // at its pause: it is not stuck.
+    const auto pings =
+        notify_.between("WATCHDOG=1", paused_seen, std::chrono::steady_clock::now());
+    EXPECT_GE(pings.size(), 8u);
     const auto during = two_card_rates(cold);
     ASSERT_TRUE(during) << cold;
     EXPECT_EQ(during->card0, 0) << cold;

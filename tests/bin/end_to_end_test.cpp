@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "api/http_client.h"
+#include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/expected_agent.h"
 
@@ -127,6 +129,44 @@ TEST(EndToEnd, KeepsReconnectingWhileThePoolRefuses) {
     miner->stop(SIGKILL);
     EXPECT_EQ(sim->stop(SIGTERM), 0);
     EXPECT_EQ(summary_value(*sim, "invalid"), "0");
+}
+
+// The only card hangs at a batch and comes back (the test shortens the wait before it is
+// opened again to 1 s); meanwhile the endpoint says why nothing mines.
+TEST(EndToEnd, TheOnlyCardHangsAndComesBack) {
+    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4"});
+    const std::uint16_t port = test::free_loopback_port();
+    auto miner = test::start_loopback_miner(
+        {"--wallet", WALLET, "--rig", "e2e", "--threads", "65536", "--iters", "4", "--api",
+         std::to_string(port)},
+        {{"VL_TEST_FAIL_CARD", "0:10:hang"}, {"VL_TEST_RECOVERY_WAIT_MS", "1000"}});
+    const auto lost = miner->wait_for_line_containing("[gpu0] device lost: the card did not "
+                                                      "complete its work within ",
+                                                      90s);
+    ASSERT_TRUE(lost) << miner->error_text();
+    EXPECT_TRUE(test::contains(*lost, " (opening it again in 1 s)")) << *lost;
+    const auto health = test::http_request(port, "GET", "/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 503);
+    EXPECT_EQ(health->body, "no card is mining (1 card(s), 0 lost, 1 recovering)\n");
+
+    ASSERT_TRUE(miner->wait_for_line_containing(
+        "[gpu0] opened again (BLAKE3 self-check OK), mining on; recovery 1 after 1 failure(s)",
+        60s));
+    int accepted_after = 0;
+    ASSERT_TRUE(miner->wait_for_line(
+        [&](const std::string& l) {
+            if (test::contains(l, "ACCEPTED  (result:true)")) ++accepted_after;
+            return accepted_after >= 5;
+        },
+        60s));
+    const auto healthy = test::http_request(port, "GET", "/health");
+    ASSERT_TRUE(healthy);
+    EXPECT_EQ(healthy->status, 200);
+    miner->stop(SIGKILL);
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim, "invalid"), "0");
+    EXPECT_EQ(summary_value(*sim, "accepted_other_windows"), "0");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline std::unique_ptr<ChildProcess> start_loopback_miner(
     std::map<std::string, std::optional<std::string>> env = {}) {
     std::vector<std::string> command = {VL_MINER_LOOPBACK};
     command.insert(command.end(), args.begin(), args.end());
-    env["VL_GPU_ALLOW_CPU"] = "1";
+    env["VL_GPU_ALLOW_CPU"] = std::string("1");
     return std::make_unique<ChildProcess>(command, env);
 }
 

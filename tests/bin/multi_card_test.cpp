@@ -1,6 +1,6 @@
 // Several cards end to end: the loopback miner on two software cards (lavapipe given to the
-// loader twice) against the pool simulator, with all cards well, one card lost and one card
-// that hangs.
+// loader twice) against the pool simulator, with all cards well, one card lost that comes
+// back, one that hangs at its self-check, and one whose devices never finish again.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "api/http_client.h"
 #include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/software_cards.h"
@@ -48,14 +51,46 @@ class TwoCards : public ::testing::Test {
     void SetUp() override { ASSERT_EQ(cards_.error(), ""); }
 
     // The simulator with an easy target (hundreds of shares a second) and the miner on both
-    // cards, with a test fault for one of them or none.
-    void start(const std::optional<std::string>& fault) {
+    // cards, with test faults or none, and the status endpoint.
+    void start(const std::optional<std::string>& fault,
+               const std::vector<std::string>& extra_args = {}) {
         sim_ = test::start_pool_simulator(WALLET + ".cards",
                                           {"--zero-bits", "14", "--job-interval", "4"});
         auto env = cards_.environment();
         env["VL_TEST_FAIL_CARD"] = fault;  // none: removed from the environment
-        miner_ = test::start_loopback_miner(
-            {"--wallet", WALLET, "--rig", "cards", "--threads", "65536", "--iters", "4"}, env);
+        api_port_ = test::free_loopback_port();
+        std::vector<std::string> args = {"--wallet", WALLET, "--rig", "cards", "--threads",
+                                         "65536", "--iters", "4", "--api",
+                                         std::to_string(api_port_)};
+        args.insert(args.end(), extra_args.begin(), extra_args.end());
+        miner_ = test::start_loopback_miner(args, env);
+    }
+
+    // Card K of /summary.
+    nlohmann::json summary_card(std::size_t k) {
+        const auto reply = test::http_request(api_port_, "GET", "/summary");
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? nlohmann::json::parse(reply->body)["cards"][k] : nlohmann::json();
+    }
+
+    std::string metrics() {
+        const auto reply = test::http_request(api_port_, "GET", "/metrics");
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? reply->body : "";
+    }
+
+    // The accepted shares of card K's window that the simulator has counted so far.
+    long accepted_in_window(std::size_t k) {
+        const std::size_t before = sim_->lines().size();
+        ::kill(sim_->pid(), SIGUSR1);
+        sim_->wait_for_line_containing("accepted_other_windows=", 10s);
+        long count = 0;
+        const std::string name = "accepted_window[" + std::to_string(k) + "]=";
+        for (std::size_t i = before; i < sim_->lines().size(); ++i) {
+            const std::string& l = sim_->lines()[i];
+            if (l.rfind(name, 0) == 0) count = std::stol(l.substr(name.size()));
+        }
+        return count;
     }
 
     // The next line of the main thread's fixed order that contains the text.
@@ -107,6 +142,7 @@ class TwoCards : public ::testing::Test {
     }
 
     test::SoftwareCards cards_{2};
+    std::uint16_t api_port_ = 0;
     std::unique_ptr<ChildProcess> sim_;
     std::unique_ptr<ChildProcess> miner_;
 };
@@ -167,47 +203,77 @@ TEST_F(TwoCards, EachMinesItsOwnWindowAndTheReportAddsThemUp) {
               summary_number(*sim_, "accepted") + summary_number(*sim_, "accepted_devfee"));
 }
 
-TEST_F(TwoCards, ALostCardStopsAloneAndTheOtherMinesOn) {
+// Card 1 is lost, waits 10 s, is opened again and mines its window again; card 0 never stops.
+// The status endpoint shows the card recovering, then mining, with its counters.
+TEST_F(TwoCards, ALostCardComesBackInItsWindowAndTheOtherNeverStops) {
     start("1:20");  // card 1's 21st batch loses the device
-    const std::string lost_line =
-        "[gpu1] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST (card stopped)";
-    // Read in order: the loss, then verdicts and reports that come after it.
-    std::optional<double> lost_at;
-    int accepted_after = 0;
-    int card1_submits_after = 0;
-    const auto after_loss = [&](const std::string& l) {
-        if (contains(l, lost_line)) lost_at = seconds_of(l);
-        if (!lost_at) return;
-        if (contains(l, "ACCEPTED  (result:true)")) ++accepted_after;
-        if (contains(l, "[gpu1] SUBMIT")) ++card1_submits_after;
+    std::vector<Report> reports;
+    const auto note_report = [&](const std::string& l) {
+        if (!contains(l, "| total ")) return;
+        const auto report = two_card_report(l);
+        EXPECT_TRUE(report) << l;
+        if (report) reports.push_back(*report);
     };
+    const std::string lost = "[gpu1] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST "
+                             "(opening it again in 10 s)";
+    const auto lost_line = miner_->wait_for_line(
+        [&](const std::string& l) {
+            note_report(l);
+            return contains(l, lost);
+        },
+        90s);
+    ASSERT_TRUE(lost_line) << miner_->error_text();
+    const nlohmann::json recovering = summary_card(1);
+    EXPECT_EQ(recovering["state"], "recovering");
+    EXPECT_EQ(recovering["failures"], 1);
+    EXPECT_EQ(recovering["recoveries"], 0);
+    EXPECT_TRUE(contains(metrics(), "vl_miner_card_state{card=\"1\",name=\"" +
+                                        recovering["name"].get<std::string>() +
+                                        "\",state=\"recovering\"} 1"));
+    const long window1_at_loss = accepted_in_window(1);
+
+    const auto back = miner_->wait_for_line(
+        [&](const std::string& l) {
+            note_report(l);
+            return contains(l, "[gpu1] opened again (BLAKE3 self-check OK), mining on; "
+                               "recovery 1 after 1 failure(s)");
+        },
+        60s);
+    ASSERT_TRUE(back);
+    const double waited = seconds_of(*back) - seconds_of(*lost_line);
+    std::cout << "[ measured ] from the loss to card 1 mining again: " << waited << " s\n";
+    EXPECT_GE(waited, 9.9);  // the first wait (the time stamps have 0.1 s steps)
+    EXPECT_LT(waited, 40.0);
+
+    // Card 1 submits again, and a report over an interval after the recovery shows both.
+    int card1_submits_after = 0;
     ASSERT_TRUE(miner_->wait_for_line(
         [&](const std::string& l) {
-            after_loss(l);
-            return accepted_after >= 5;
+            note_report(l);
+            if (contains(l, "[gpu1] SUBMIT")) ++card1_submits_after;
+            return card1_submits_after >= 5 && contains(l, "| total ") &&
+                   seconds_of(l) > seconds_of(*back) + 10.0;
         },
-        90s))
-        << "lost: " << lost_at.has_value() << ", shares accepted after it: " << accepted_after;
+        60s));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_GT(reports.back().card1, 0);
+    for (const Report& report : reports) EXPECT_GT(report.card0, 0) << "card 0 stopped";
+    const nlohmann::json mining = summary_card(1);
+    EXPECT_EQ(mining["state"], "mining");
+    EXPECT_EQ(mining["failures"], 1);
+    EXPECT_EQ(mining["recoveries"], 1);
+    const std::string text = metrics();
+    const std::string labels = "{card=\"1\",name=\"" + mining["name"].get<std::string>() + "\"}";
+    EXPECT_TRUE(contains(text, "vl_miner_card_failures_total" + labels + " 1")) << text;
+    EXPECT_TRUE(contains(text, "vl_miner_card_recoveries_total" + labels + " 1"));
 
-    // A report over an interval wholly after the loss (reports cover the 10 s before them):
-    // card 1 at 0, card 0 still mining.
-    std::optional<Report> report;
-    ASSERT_TRUE(miner_->wait_for_line(
-        [&](const std::string& l) {
-            after_loss(l);
-            if (!contains(l, "| total ") || seconds_of(l) < *lost_at + 10.0) return false;
-            report = two_card_report(l);
-            return true;
-        },
-        40s));
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->card1, 0);
-    EXPECT_GT(report->card0, 0);
-    EXPECT_EQ(report->total, report->card0);
-
+    const long window1_later = accepted_in_window(1);
+    std::cout << "[ measured ] card 1's window: " << window1_at_loss << " shares accepted at the "
+              << "loss, " << window1_later << " after the recovery\n";
+    EXPECT_GT(window1_later, window1_at_loss);
     stop_both();
     EXPECT_EQ(count_lines("device lost"), 1u);
-    EXPECT_EQ(card1_submits_after, 0);
+    EXPECT_EQ(summary_value(*sim_, "accepted_other_windows"), "0");
 }
 
 TEST_F(TwoCards, ACardThatHangsAtItsSelfCheckIsSkippedAndTheOtherMines) {
@@ -237,31 +303,41 @@ TEST_F(TwoCards, ACardThatHangsAtItsSelfCheckIsSkippedAndTheOtherMines) {
     EXPECT_GT(by_window.count("0") ? by_window.at("0") : 0, 0);
 }
 
-TEST_F(TwoCards, ACardThatHangsWhileMiningIsLostAndTheOtherMinesOn) {
-    start("1:10:hang");  // card 1's 11th batch never completes
-    const std::string job = line("JOB ");
+// Card 1's work never finishes, at a batch and at its next two openings: after the waits of
+// 10 s and 30 s (and each self-check's deadline) three of its devices are left behind, the card
+// is lost for good, and with --exit-on-lost-card the program ends with status 4. Card 0 mines
+// on meanwhile.
+TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
+    start("1:10:stuck:2", {"--exit-on-lost-card"});
     const std::string lost = thread_line("[gpu1] device lost: ", 120s);
     EXPECT_TRUE(std::regex_search(
         lost, std::regex("\\[gpu1\\] device lost: the card did not complete its work within "
-                         "\\d+\\.\\d s \\(card stopped\\)$")))
+                         "\\d+\\.\\d s \\(opening it again in 10 s\\)$")))
         << lost;
-    const double waited = seconds_of(lost) - seconds_of(job);
-    std::cout << "[ measured ] from the first job to card 1's device lost line: " << waited
-              << " s (" << lost.substr(lost.find("within ")) << ")\n";
-    EXPECT_GE(waited, 9.9);  // at least the minimum bound of a dispatch
-
-    // Card 0 goes on: shares accepted after the loss.
+    const std::string failed = "[gpu1] opening it again failed: self-check FAILED: the card did "
+                               "not complete its work within 10.0 s";
+    const std::string first = thread_line(failed + " (next attempt in 30 s)", 60s);
+    const std::string last = thread_line(
+        failed + " (card stopped: 3 of its devices never finished their work)", 90s);
+    // Each attempt after its wait and the self-check's 10 s deadline.
+    EXPECT_GE(seconds_of(first) - seconds_of(lost), 19.9);
+    EXPECT_GE(seconds_of(last) - seconds_of(first), 39.9);
+    std::cout << "[ measured ] attempts " << seconds_of(first) - seconds_of(lost) << " s and "
+              << seconds_of(last) - seconds_of(first) << " s apart\n";
+    thread_line("a card is lost for good: ending with status 4 (--exit-on-lost-card)", 10s);
+    // Card 0 mined throughout: shares of its window were accepted after card 1's loss.
     int accepted_after = 0;
     bool seen = false;
-    ASSERT_TRUE(miner_->wait_for_line(
-        [&](const std::string& l) {
-            if (contains(l, "[gpu1] device lost: ")) seen = true;
-            if (seen && contains(l, "ACCEPTED  (result:true)")) ++accepted_after;
-            return accepted_after >= 5;
-        },
-        60s));
-    stop_both();
-    EXPECT_EQ(count_lines("device lost"), 1u);
+    for (const std::string& l : miner_->lines()) {
+        if (contains(l, "[gpu1] device lost: ")) seen = true;
+        if (seen && contains(l, "ACCEPTED  (result:true)")) ++accepted_after;
+    }
+    EXPECT_GT(accepted_after, 5);
+    // The program ends by itself.
+    EXPECT_FALSE(miner_->wait_for_line([](const std::string&) { return false; }, 10s));
+    EXPECT_EQ(miner_->stop(SIGKILL), 4);
+    EXPECT_EQ(sim_->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim_, "invalid"), "0");
 }
 
 }  // namespace

@@ -85,42 +85,82 @@ TEST(ConnectionLoop, DelayTable) {
     for (const auto& [from, to] : cases) EXPECT_EQ(next_reconnect_delay(from), to) << from;
 }
 
-TEST(CardFault, ReadsCardBatchesAndKind) {
+TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
     struct Case {
         const char* text;
         bool valid;
         std::size_t card;
         std::uint64_t after_batches;
         gpu::FailurePoint point;
+        std::uint64_t failing_openings;
     };
     const Case cases[] = {
-        {"1:20", true, 1, 20, gpu::FailurePoint::wait},
-        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait},
-        {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang},
-        {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang},
-        {"", false, 0, 0, {}},
-        {"1", false, 0, 0, {}},
-        {"1:", false, 0, 0, {}},
-        {":3", false, 0, 0, {}},
-        {"1:3:", false, 0, 0, {}},
-        {"1:3:slow", false, 0, 0, {}},
-        {"-1:3", false, 0, 0, {}},
-        {"1:+3", false, 0, 0, {}},
-        {"1:3:hang:4", false, 0, 0, {}},
-        {"1:18446744073709551616", false, 0, 0, {}},
+        {"1:20", true, 1, 20, gpu::FailurePoint::wait, 0},
+        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait, 0},
+        {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang, 0},
+        {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang, 0},
+        {"1:3:hang:4", true, 1, 3, gpu::FailurePoint::hang, 4},
+        {"0:5:stuck:2", true, 0, 5, gpu::FailurePoint::stuck, 2},
+        {"0:5:freeze", true, 0, 5, gpu::FailurePoint::freeze, 0},
+        {"1:90s:hang", true, 1, 0, gpu::FailurePoint::hang, 0},
+        {"", false, 0, 0, {}, 0},
+        {"1", false, 0, 0, {}, 0},
+        {"1:", false, 0, 0, {}, 0},
+        {":3", false, 0, 0, {}, 0},
+        {"1:3:", false, 0, 0, {}, 0},
+        {"1:3:slow", false, 0, 0, {}, 0},
+        {"-1:3", false, 0, 0, {}, 0},
+        {"1:+3", false, 0, 0, {}, 0},
+        {"1:3:hang:", false, 0, 0, {}, 0},
+        {"1:3:hang:4:5", false, 0, 0, {}, 0},
+        {"1:18446744073709551616", false, 0, 0, {}, 0},
+        {"1:3,", false, 0, 0, {}, 0},
+        {"1:s", false, 0, 0, {}, 0},
+        {"1:-5s", false, 0, 0, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto fault = parse_card_fault(c.text);
-        ASSERT_EQ(fault.ok(), c.valid);
+        const auto faults = parse_card_faults(c.text);
+        ASSERT_EQ(faults.ok(), c.valid);
         if (!c.valid) {
-            EXPECT_NE(fault.error().message.find("expected K:N"), std::string::npos);
+            EXPECT_NE(faults.error().message.find("expected K:N"), std::string::npos);
             continue;
         }
-        EXPECT_EQ(fault.value().card, c.card);
-        EXPECT_EQ(fault.value().after_batches, c.after_batches);
-        EXPECT_EQ(fault.value().point, c.point);
+        ASSERT_EQ(faults.value().size(), 1u);
+        const CardFault& fault = faults.value().front();
+        EXPECT_EQ(fault.card, c.card);
+        EXPECT_EQ(fault.after_batches, c.after_batches);
+        EXPECT_EQ(fault.point, c.point);
+        EXPECT_EQ(fault.failing_openings, c.failing_openings);
+        EXPECT_EQ(fault.after_seconds.has_value(), std::string(c.text).ends_with("s:hang"));
     }
+    // A fault in seconds is never at the self-check, whatever its number.
+    const auto timed = parse_card_faults("0:0s:lost");
+    ASSERT_TRUE(timed.ok());
+    EXPECT_FALSE(timed.value().front().at_self_check());
+    EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
+}
+
+// A list: each card's faults in order; only a card's first may be at its self-check.
+TEST(CardFault, AListGivesEachCardItsFaultsInOrder) {
+    const auto faults = parse_card_faults("1:0:hang,0:40:lost,1:7:stuck:2,0:9:hang");
+    ASSERT_TRUE(faults.ok()) << faults.error().message;
+    const auto check_fault = self_check_fault(faults.value(), 1);
+    ASSERT_TRUE(check_fault);
+    EXPECT_EQ(check_fault->point, gpu::FailurePoint::hang);
+    EXPECT_FALSE(self_check_fault(faults.value(), 0));
+    EXPECT_FALSE(self_check_fault(faults.value(), 2));
+    const std::deque<CardFault> card0 = mining_faults(faults.value(), 0);
+    ASSERT_EQ(card0.size(), 2u);
+    EXPECT_EQ(card0[0].after_batches, 40u);
+    EXPECT_EQ(card0[1].point, gpu::FailurePoint::hang);
+    const std::deque<CardFault> card1 = mining_faults(faults.value(), 1);
+    ASSERT_EQ(card1.size(), 1u);
+    EXPECT_EQ(card1[0].failing_openings, 2u);
+
+    const auto late_self_check = parse_card_faults("0:40,0:0:hang");
+    ASSERT_FALSE(late_self_check.ok());
+    EXPECT_NE(late_self_check.error().message.find("first fault"), std::string::npos);
 }
 
 TEST(SensorTestSetting, AddressesByCardIndex) {

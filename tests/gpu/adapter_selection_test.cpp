@@ -13,7 +13,7 @@ namespace vl {
 namespace {
 
 AdapterDescription adapter(const char* name, std::uint8_t device_type) {
-    return AdapterDescription{name, BACKEND_VULKAN, device_type, ""};
+    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", ""};
 }
 
 const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
@@ -239,6 +239,46 @@ TEST(AdapterInventory, AnAdapterIsTakenOnce) {
     if (inventory.adapters.empty()) GTEST_SKIP() << "no Vulkan adapter on this machine";
     EXPECT_TRUE(inventory.take(0).has_value());
     EXPECT_FALSE(inventory.take(0).has_value());
+}
+
+// A failed card is found again by its identity, whatever the adapters' order after a driver
+// reset; two adapters that are the same device (one driver listed twice) by their ordinal.
+TEST(CardIdentity, FindsTheSameCardInAnotherOrderOrNotAtAll) {
+    const auto card = [](const char* name, const char* pci, const char* uuid) {
+        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid};
+    };
+    const std::vector<AdapterDescription> before = {
+        card("Radeon RX 7900", "0000:03:00.0", "aa"), card("Radeon RX 7900", "0000:04:00.0", "bb"),
+        card("llvmpipe", "", "cc"), card("llvmpipe", "", "cc")};
+    const CardIdentity second_radeon = identity_of(before, 1);
+    EXPECT_EQ(second_radeon.pci_address, "0000:04:00.0");
+    EXPECT_EQ(second_radeon.ordinal, 0u);
+    const CardIdentity second_llvmpipe = identity_of(before, 3);
+    EXPECT_EQ(second_llvmpipe.ordinal, 1u);
+
+    struct Case {
+        const char* what;
+        std::vector<AdapterDescription> after;
+        CardIdentity identity;
+        std::optional<std::size_t> found;
+    };
+    const Case cases[] = {
+        {"same order", before, second_radeon, 1},
+        {"reversed", {before[3], before[2], before[1], before[0]}, second_radeon, 2},
+        {"the card gone", {before[0], before[2], before[3]}, second_radeon, std::nullopt},
+        {"the card back with another UUID",
+         {before[0], card("Radeon RX 7900", "0000:04:00.0", "dd")},
+         second_radeon,
+         std::nullopt},
+        {"both copies of one driver", before, second_llvmpipe, 3},
+        {"only one copy left", {before[0], before[2]}, second_llvmpipe, std::nullopt},
+        {"first copy", {before[2], before[0], before[3]}, identity_of(before, 2), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(find_card(c.after, c.identity), c.found) << c.what;
+    }
+    EXPECT_EQ(identity_text(second_radeon), "PCI 0000:04:00.0");
+    EXPECT_EQ(identity_text(second_llvmpipe), "UUID cc");
 }
 
 }  // namespace

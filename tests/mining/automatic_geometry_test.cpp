@@ -18,8 +18,13 @@ namespace {
 
 // A card whose batch of n nonces takes fixed_seconds + n / rate on the test's clock; the rate
 // may change before any batch. It is lost after `batches` batches, which ends the loop.
-class PacedCard final : public BatchDevice {
+class PacedCard final : public OneShotCard {
   public:
+    std::chrono::nanoseconds batch_bound(std::uint32_t, std::uint32_t,
+                                         std::uint32_t) const override {
+        return std::chrono::seconds(10);
+    }
+
     struct Batch {
         Geometry geometry;
         double seconds;

@@ -1,11 +1,19 @@
 // The mining loop on a real card: every nonce it hands to submission meets the job's target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <malloc.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <optional>
 #include <thread>
 
+#include "gpu/kernel_device.h"
 #include "mining/mining_thread.h"
+#include "mining/recovery.h"
 #include "mining/mining_shared.h"
 #include "support/test_card.h"
 
@@ -15,7 +23,7 @@ namespace {
 TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     auto opened = test::open_test_card();
     ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuBatchDevice card(std::move(opened).value());
+    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
 
     test::MiningShared shared({"card0 (Vulkan)", "card1 (Vulkan)"});
     PoolJob job;
@@ -60,34 +68,215 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
 }
 
-TEST(MiningLoopOnCard, AHungCardStopsItsThreadAtTheDeadline) {
+PoolJob unreachable_job() {
+    PoolJob job;
+    job.job_id = "recovering";
+    job.zero_bits = 256;  // nothing is ever found: every batch runs to its end
+    return job;
+}
+
+// Short deadlines, so that a hung batch or self-check is given up within a test's patience.
+constexpr DeadlineSettings SHORT_DEADLINES{std::chrono::milliseconds(300),
+                                           std::chrono::milliseconds(300),
+                                           std::chrono::nanoseconds(500), 20};
+
+// The loop on a real card until `until` holds of the status or the card is lost for good;
+// recovery waits are not slept but noted.
+struct RecoveryRun {
+    std::vector<std::chrono::milliseconds> waits;
+    bool lost_for_good = false;
+
+    void run(MiningCard& card, test::MiningShared& shared,
+             const std::function<bool(const MinerStatus&)>& until) {
+        MiningThreadArgs args{0, 4096, 4};
+        args.sleep = [this](std::chrono::milliseconds wait) { waits.push_back(wait); };
+        args.on_lost = [this] { lost_for_good = true; };
+        std::atomic<bool> keep_running{true};
+        std::thread miner([&] {
+            run_mining_loop(card, shared.job, shared.status, args,
+                            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
+                            &keep_running);
+        });
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!lost_for_good && !until(shared.status) &&
+               std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        keep_running = false;
+        miner.join();
+    }
+};
+
+// A lost device is let go; the card is found again by its identity, checked, and mines on.
+TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     auto opened = test::open_test_card();
     ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuMiner miner = std::move(opened).value();
-    miner.set_deadlines({std::chrono::seconds(10), std::chrono::milliseconds(300),
-                         std::chrono::nanoseconds(500), 20});
-    miner.simulate_failure(gpu::FailurePoint::hang);  // the first batch never completes
-    std::optional<GpuBatchDevice> card(std::move(miner));
-
+    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
+    card.open_card()->simulate_failure(gpu::FailurePoint::wait);  // the first batch is lost
     test::MiningShared shared({"card0 (Vulkan)"});
-    PoolJob job;
-    job.job_id = "hung-job";
-    job.zero_bits = 256;
-    shared.job.replace_job(job);
+    shared.job.replace_job(unreachable_job());
+    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
 
-    // Without a stop request the loop ends only when the card is given up.
-    const auto started = std::chrono::steady_clock::now();
-    run_mining_loop(*card, shared.job, shared.status, {0, 4096, 4},
-                    [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) { FAIL(); });
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);  // the hung batch is not counted
+    RecoveryRun recovery;
+    std::uint64_t counted_at_recovery = 0;
+    recovery.run(card, shared, [&](const MinerStatus& status) {
+        if (status.card(0).recoveries.load() == 1 && counted_at_recovery == 0) {
+            counted_at_recovery = status.hash_counts[0].load() + 1;
+        }
+        return counted_at_recovery != 0 && status.hash_counts[0].load() >= counted_at_recovery;
+    });
 
-    // The card's device is left behind, not destroyed under its work; the hook's real work
-    // has finished, so the test may destroy it now.
-    const std::size_t before = gpu::KernelDevice::abandoned_count();
-    card.reset();
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+    EXPECT_FALSE(recovery.lost_for_good);
+    EXPECT_EQ(recovery.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(10)});
+    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
+    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
+    EXPECT_GT(shared.status.hash_counts[0].load(), 0u);  // it mined again after the recovery
+    EXPECT_EQ(shared.status.card(0).state.load(), CardState::mining);
+    EXPECT_EQ(card.devices_left_behind(), 0u);
+    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+}
+
+// A batch that hangs is given up at its deadline. Its device is let go once its late work has
+// finished, and the card comes back.
+TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
+    auto opened = test::open_test_card();
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
+    card.set_deadlines(SHORT_DEADLINES);
+    card.open_card()->simulate_failure(gpu::FailurePoint::hang);
+    test::MiningShared shared({"card0 (Vulkan)"});
+    shared.job.replace_job(unreachable_job());
+    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+
+    RecoveryRun recovery;
+    recovery.run(card, shared, [](const MinerStatus& status) {
+        return status.card(0).recoveries.load() == 1 && status.hash_counts[0].load() > 0;
+    });
+    EXPECT_FALSE(recovery.lost_for_good);
+    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
+    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
+    EXPECT_EQ(card.devices_left_behind(), 0u);
+    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+}
+
+// Re-openings whose self-check never finishes, like the batch before them.
+class StuckAtEveryOpening final : public MiningCard {
+  public:
+    explicit StuckAtEveryOpening(GpuMiningCard& card) : card_(card) {}
+    Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
+                                   std::uint64_t base_nonce, std::uint32_t threads,
+                                   std::uint32_t iters) override {
+        return card_.run_batch(header, zero_bits, base_nonce, threads, iters);
+    }
+    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
+                                         std::uint32_t iters) const override {
+        return card_.batch_bound(zero_bits, threads, iters);
+    }
+    void release() override { card_.release(); }
+    Result<void> reopen() override { return card_.reopen_failing_at(gpu::FailurePoint::stuck); }
+    std::size_t devices_left_behind() const override { return card_.devices_left_behind(); }
+
+  private:
+    GpuMiningCard& card_;
+};
+
+// A device whose work never finishes cannot be destroyed under it and is left behind; after
+// MAX_DEVICES_LEFT_BEHIND of them the card is lost for good, with none destroyed under work.
+TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehind) {
+    auto opened = test::open_test_card();
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
+    card.set_deadlines(SHORT_DEADLINES);
+    card.open_card()->simulate_failure(gpu::FailurePoint::stuck);
+    StuckAtEveryOpening stuck(card);
+    test::MiningShared shared({"card0 (Vulkan)"});
+    shared.job.replace_job(unreachable_job());
+    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+
+    RecoveryRun recovery;
+    recovery.run(stuck, shared, [](const MinerStatus&) { return false; });
+    EXPECT_TRUE(recovery.lost_for_good);
+    EXPECT_EQ(shared.status.card(0).state.load(), CardState::lost);
+    EXPECT_EQ(card.devices_left_behind(), MAX_DEVICES_LEFT_BEHIND);
+    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
+    // The batch's device, then two re-openings: waits before each of them.
+    EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
+                                                                       std::chrono::seconds(30)}));
+    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
+    EXPECT_EQ(shared.status.card(0).recoveries.load(), 0u);
+    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    // Nothing was ever submitted on them: the test may destroy them now.
     gpu::KernelDevice::destroy_abandoned();
+}
+
+std::size_t open_descriptors() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++n;
+    }
+    return n;
+}
+
+// Memory in use: what the allocator keeps free for later is given back first.
+std::size_t resident_kilobytes() {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+// Cards lost without hanging come back again and again without the process growing.
+TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
+    auto opened = test::open_test_card();
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
+    const MiningHeader header = assemble_header(HeaderPrefix{}, 0);
+    const auto lose_and_recover = [&] {
+        ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
+        card.open_card()->simulate_failure(gpu::FailurePoint::wait);
+        ASSERT_FALSE(card.run_batch(header, 256, 0, 4096, 4).ok());
+        card.release();
+        const Result<void> reopened = card.reopen();
+        ASSERT_TRUE(reopened.ok()) << reopened.error().message;
+    };
+    // The driver's one-time allocations, and the allocator's pools growing to their working
+    // size: on lavapipe resident memory grows by about 8 MB over the first 20 recoveries, then
+    // stays within 2 MB (one device more costs about 11 MB). Under AddressSanitizer freed
+    // memory waits in its quarantine: only descriptors count there, and a few rounds show them.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int WARM_UP = 2;
+    constexpr int MEASURED = 5;
+#else
+    constexpr int WARM_UP = 20;
+    constexpr int MEASURED = 20;
+#endif
+    // Resident memory wanders by a megabyte or two from one recovery to the next: the median
+    // of the last five of each stretch is compared.
+    const auto recover_and_measure = [&](int rounds) {
+        std::vector<std::size_t> last;
+        for (int i = 0; i < rounds; ++i) {
+            lose_and_recover();
+            if (rounds - i <= 5) last.push_back(resident_kilobytes());
+        }
+        std::sort(last.begin(), last.end());
+        return last.empty() ? 0 : last[last.size() / 2];
+    };
+    const std::size_t rss_before = recover_and_measure(WARM_UP);
+    const std::size_t fds_before = open_descriptors();
+    const std::size_t rss_after = recover_and_measure(MEASURED);
+    const std::size_t fds_after = open_descriptors();
+    std::cout << "[ measured ] " << MEASURED << " recoveries: descriptors " << fds_before << " -> "
+              << fds_after << ", resident " << rss_before << " kB -> " << rss_after << " kB\n";
+    EXPECT_EQ(fds_after, fds_before);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Less than one device's worth over all of them: nothing of a recovery stays behind.
+    EXPECT_LT(rss_after, rss_before + 8192) << "resident memory grew by "
+                                            << rss_after - rss_before << " kB";
+#endif
+    EXPECT_EQ(card.devices_left_behind(), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "mining/fake_card.h"
 #include "mining/mining_shared.h"
+#include "mining/recovery.h"
 
 namespace vl {
 namespace {
@@ -281,6 +282,130 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
     ASSERT_EQ(card.calls.size(), 5u);
     EXPECT_EQ(card.calls[2].base_nonce, card.calls[1].base_nonce + 4000);  // same window, on
     EXPECT_EQ(shared.status.hash_counts[0].load(), 4u * 4000u);
+}
+
+TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
+    using std::chrono::seconds;
+    const seconds expected[] = {seconds(10), seconds(30),  seconds(60), seconds(120),
+                                seconds(300), seconds(300), seconds(300)};
+    for (std::size_t attempt = 0; attempt < std::size(expected); ++attempt) {
+        EXPECT_EQ(recovery_wait(attempt), expected[attempt]) << attempt;
+    }
+    EXPECT_EQ(recovery_wait(1'000'000), seconds(300));
+}
+
+// A failed card waits, is opened again and mines on where it was in its window; a re-opening
+// that fails waits longer before the next; devices left behind end it at the bound.
+struct RecoveryCase {
+    const char* what;
+    std::function<void(FakeCard&)> script;
+    std::vector<std::chrono::seconds> waits;
+    std::uint64_t recoveries;
+    CardState final_state;
+    bool lost_for_good;
+};
+
+TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBehind) {
+    using std::chrono::seconds;
+    const RecoveryCase cases[] = {
+        {"one loss, one good re-opening",
+         [](FakeCard& card) {
+             card.then_nothing();
+             card.then_lost();
+             card.then_reopen();
+             card.then_nothing();
+         },
+         {seconds(10)}, 1, CardState::lost, true},
+        {"re-openings fail: each wait longer, then every five minutes",
+         [](FakeCard& card) {
+             card.then_lost();
+             for (int i = 0; i < 6; ++i) card.then_reopen_failing("no such adapter");
+             card.then_reopen();
+         },
+         {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
+          seconds(300)},
+         1, CardState::lost, true},
+        {"re-openings whose devices never finish: lost at the bound",
+         [](FakeCard& card) {
+             card.then_lost();
+             card.then_reopen_failing("hung self-check", true);
+             card.then_reopen_failing("gone");
+             card.then_reopen_failing("hung self-check", true);
+             card.then_reopen_failing("hung self-check", true);
+             card.then_reopen();  // never reached
+         },
+         {seconds(10), seconds(30), seconds(60), seconds(120)}, 0, CardState::lost, true},
+    };
+    for (const RecoveryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::MiningShared fresh({"card0 (Vulkan)"});
+        fresh.job.replace_job(job("r", 0x00));
+        FakeCard card;
+        c.script(card);
+        std::vector<std::chrono::milliseconds> waits;
+        std::vector<CardState> states_while_waiting;
+        bool lost_for_good = false;
+        MiningThreadArgs args{0, 1000, 4};
+        args.sleep = [&](std::chrono::milliseconds wait) {
+            waits.push_back(wait);
+            states_while_waiting.push_back(fresh.status.card(0).state.load());
+        };
+        args.on_lost = [&] { lost_for_good = true; };
+        run_mining_loop(card, fresh.job, fresh.status, args, [](auto, auto, const auto&, auto) {});
+
+        EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>(c.waits.begin(), c.waits.end()));
+        for (CardState state : states_while_waiting) EXPECT_EQ(state, CardState::recovering);
+        EXPECT_EQ(fresh.status.card(0).recoveries.load(), c.recoveries);
+        EXPECT_EQ(fresh.status.card(0).failures.load(), c.recoveries + 1);
+        EXPECT_EQ(fresh.status.card(0).state.load(), c.final_state);
+        EXPECT_EQ(lost_for_good, c.lost_for_good);
+        EXPECT_EQ(fresh.status.card(0).busy_until_ns.load(), 0);
+    }
+}
+
+// After a recovery the card goes on in its window where the failed batch would have run: the
+// failed batch is not counted and its nonces are tried again.
+TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
+    shared.job.base_nonce = 100;
+    shared.job.replace_job(job("a", 0x00));
+    FakeCard card;
+    card.then_nothing();
+    card.then_lost();
+    card.then_reopen();
+    card.then_nothing();
+    MiningThreadArgs args{1, 1000, 4};
+    args.sleep = [](std::chrono::milliseconds) {};
+    run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
+    const std::uint64_t window = (std::uint64_t{1} << 40) + 100;
+    ASSERT_EQ(card.calls.size(), 4u);
+    EXPECT_EQ(card.calls[0].base_nonce, window);
+    EXPECT_EQ(card.calls[1].base_nonce, window + 4000);  // lost
+    EXPECT_EQ(card.calls[2].base_nonce, window + 4000);  // the same nonces, on the new device
+    EXPECT_EQ(card.calls[3].base_nonce, window + 8000);
+    EXPECT_EQ(shared.status.hash_counts[1].load(), 2u * 4000u);
+    EXPECT_EQ(card.reopens, 1);
+}
+
+// While a batch runs, the status says by when it must be back; a stuck thread is past it.
+TEST_F(MiningLoop, ABatchInFlightCarriesItsBoundAndNothingElseDoes) {
+    shared.job.replace_job(job("a", 0x00));
+    FakeCard card;
+    std::int64_t during = 0;
+    card.then({BatchOutcome{}, [&] { during = shared.status.card(0).busy_until_ns.load(); }});
+    const auto now_ns = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = now_ns();
+    run(card, 0);
+    // FakeCard's bound is 10 s, and the thread may take DRIVER_CALL_GRACE more.
+    const std::int64_t bound = std::chrono::nanoseconds(std::chrono::seconds(10) +
+                                                        DRIVER_CALL_GRACE)
+                                   .count();
+    EXPECT_GE(during, before + bound);
+    EXPECT_LE(during, now_ns() + bound);
+    EXPECT_EQ(shared.status.card(0).busy_until_ns.load(), 0);
 }
 
 }  // namespace

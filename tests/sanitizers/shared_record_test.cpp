@@ -31,8 +31,13 @@ constexpr std::size_t CARDS = 3;
 
 // A card that reports the first nonce of every second batch; each batch takes a little time so
 // that jobs change while batches are in flight.
-class AlternateBatchesFind final : public BatchDevice {
+class AlternateBatchesFind final : public OneShotCard {
   public:
+    std::chrono::nanoseconds batch_bound(std::uint32_t, std::uint32_t,
+                                         std::uint32_t) const override {
+        return std::chrono::seconds(10);
+    }
+
     Result<BatchOutcome> run_batch(const MiningHeader&, std::uint32_t, std::uint64_t base_nonce,
                                    std::uint32_t, std::uint32_t) override {
         std::this_thread::sleep_for(200us);

@@ -8,15 +8,27 @@
 
 namespace vl::test {
 
+// The index of the machine's software adapter if it has one, else 0.
+inline std::size_t test_adapter_index(const AdapterInventory& inventory) {
+    for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
+        if (adapter_class(inventory.descriptions[i].device_type) == AdapterClass::cpu_software) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 // The machine's software adapter if it has one, else its first adapter.
 inline std::optional<Adapter> test_adapter() {
     AdapterInventory inventory = enumerate_adapters();
-    for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
-        if (adapter_class(inventory.descriptions[i].device_type) == AdapterClass::cpu_software) {
-            return inventory.take(i);
-        }
-    }
-    return inventory.take(0);
+    return inventory.take(test_adapter_index(inventory));
+}
+
+// The identity of the adapter test_adapter() gives, to find it again.
+inline CardIdentity test_card_identity() {
+    const AdapterInventory inventory = enumerate_adapters();
+    if (inventory.descriptions.empty()) return {};
+    return identity_of(inventory.descriptions, test_adapter_index(inventory));
 }
 
 // A real card for the tests that run batches (lavapipe on machines without a GPU), with the

@@ -35,8 +35,8 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                      " (continuing without it)");
             continue;
         }
-        if (fault_hits(hooks.fault, position, true)) {
-            miner.value().simulate_failure(hooks.fault->point);
+        if (const auto fault = self_check_fault(hooks.faults, position)) {
+            miner.value().simulate_failure(fault->point);
         }
         // Bounded by the self-check deadline: a card that hangs here holds the others up for
         // seconds only.
@@ -49,17 +49,14 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
             pci_address_for(ready.size(), inventory.descriptions[index].pci_address, hooks.sensors);
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
                  " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
-        ready.push_back(ReadyCard{std::move(miner).value(), std::move(label),
+        ready.push_back(ReadyCard{std::move(miner).value(),
+                                  identity_of(inventory.descriptions, index), std::move(label),
                                   std::move(pci_address), position});
     }
     return ready;
 }
 
 }  // namespace
-
-bool fault_hits(const std::optional<CardFault>& fault, std::size_t position, bool at_self_check) {
-    return fault && fault->card == position && (fault->after_batches == 0) == at_self_check;
-}
 
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
                                           const TestHooks& hooks) {

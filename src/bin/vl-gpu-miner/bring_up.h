@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/test_hooks.h"
+#include "gpu/adapter_selection.h"
 #include "lib/gpu_miner.h"
 #include "model/result.h"
 
@@ -15,14 +16,11 @@ namespace vl {
 // ready cards.
 struct ReadyCard {
     GpuMiner miner;
+    CardIdentity identity;  // finds it again after a failure
     std::string label;
     std::string pci_address;   // "" where the driver does not say
     std::size_t position = 0;  // among the candidates brought up
 };
-
-// Whether the test fault names this card (by its position among the candidates), at its
-// self-check or later while it mines.
-bool fault_hits(const std::optional<CardFault>& fault, std::size_t position, bool at_self_check);
 
 // Enumerates and lists the adapters, chooses the candidates and opens and checks each in turn,
 // leaving out (with a "[skip]" line) those that fail. The Error is the whole "FATAL: ..." text

@@ -1,6 +1,8 @@
 #include "bin/vl-gpu-miner/card_faults.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace vl {
 namespace {
@@ -12,31 +14,117 @@ bool parse_number(std::string_view text, T& out) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-}  // namespace
+std::optional<gpu::FailurePoint> failure_point_named(std::string_view kind) {
+    if (kind == "lost") return gpu::FailurePoint::wait;
+    if (kind == "hang") return gpu::FailurePoint::hang;
+    if (kind == "stuck") return gpu::FailurePoint::stuck;
+    if (kind == "freeze") return gpu::FailurePoint::freeze;
+    return std::nullopt;
+}
 
-Result<CardFault> parse_card_fault(std::string_view text) {
-    const Error malformed{"expected K:N, K:N:lost or K:N:hang, got \"" + std::string(text) + "\""};
-    const std::size_t first = text.find(':');
-    if (first == std::string_view::npos) return malformed;
-    std::string_view rest = text.substr(first + 1);
-    const std::size_t second = rest.find(':');
-    const std::string_view kind =
-        second == std::string_view::npos ? std::string_view("lost") : rest.substr(second + 1);
-    if (second != std::string_view::npos) rest = rest.substr(0, second);
-
-    CardFault fault;
-    if (!parse_number(text.substr(0, first), fault.card) ||
-        !parse_number(rest, fault.after_batches)) {
-        return malformed;
+// The text's fields between colons.
+std::vector<std::string_view> fields_of(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t colon = text.find(':');
+        fields.push_back(text.substr(0, colon));
+        if (colon == std::string_view::npos) return fields;
+        text.remove_prefix(colon + 1);
     }
-    if (kind == "lost") {
-        fault.point = gpu::FailurePoint::wait;
-    } else if (kind == "hang") {
-        fault.point = gpu::FailurePoint::hang;
-    } else {
-        return malformed;
+}
+
+std::optional<CardFault> parse_one(std::string_view text) {
+    const std::vector<std::string_view> fields = fields_of(text);
+    if (fields.size() < 2 || fields.size() > 4) return std::nullopt;
+    CardFault fault;
+    if (!parse_number(fields[0], fault.card)) return std::nullopt;
+    if (!fields[1].empty() && fields[1].back() == 's') {
+        std::uint64_t seconds = 0;
+        if (!parse_number(fields[1].substr(0, fields[1].size() - 1), seconds)) return std::nullopt;
+        fault.after_seconds = seconds;
+    } else if (!parse_number(fields[1], fault.after_batches)) {
+        return std::nullopt;
+    }
+    if (fields.size() >= 3) {
+        const auto point = failure_point_named(fields[2]);
+        if (!point) return std::nullopt;
+        fault.point = *point;
+    }
+    if (fields.size() == 4 && !parse_number(fields[3], fault.failing_openings)) {
+        return std::nullopt;
     }
     return fault;
+}
+
+}  // namespace
+
+Result<std::vector<CardFault>> parse_card_faults(std::string_view text) {
+    std::vector<CardFault> faults;
+    std::vector<std::size_t> seen_cards;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const auto fault = parse_one(item);
+        if (!fault) {
+            return Error{"expected K:N[s][:lost|hang|stuck|freeze[:M]], comma-separated, got \"" +
+                         std::string(item) + "\""};
+        }
+        const bool card_seen = std::find(seen_cards.begin(), seen_cards.end(), fault->card) !=
+                               seen_cards.end();
+        if (fault->at_self_check() && card_seen) {
+            return Error{"only a card's first fault may be at its self-check (N 0), got \"" +
+                         std::string(item) + "\""};
+        }
+        seen_cards.push_back(fault->card);
+        faults.push_back(*fault);
+        if (comma == std::string_view::npos) return faults;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
+                                          std::size_t position) {
+    for (const CardFault& fault : faults) {
+        if (fault.card == position) {
+            return fault.at_self_check() ? std::optional(fault) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::size_t position) {
+    std::deque<CardFault> mine;
+    for (const CardFault& fault : faults) {
+        if (fault.card == position && !fault.at_self_check()) mine.push_back(fault);
+    }
+    return mine;
+}
+
+Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint32_t zero_bits,
+                                           std::uint64_t base_nonce, std::uint32_t threads,
+                                           std::uint32_t iters) {
+    const bool due = !faults_.empty() &&
+                     (faults_.front().after_seconds
+                          ? std::chrono::steady_clock::now() - opened_ >=
+                                std::chrono::seconds(*faults_.front().after_seconds)
+                          : batches_ == faults_.front().after_batches);
+    ++batches_;
+    if (due) {
+        const CardFault fault = faults_.front();
+        faults_.pop_front();
+        failing_openings_ = fault.failing_openings;
+        opening_failure_ = fault.point;
+        if (GpuMiner* open = card_.open_card()) open->simulate_failure(fault.point);
+    }
+    return card_.run_batch(header, zero_bits, base_nonce, threads, iters);
+}
+
+Result<void> FaultyCard::reopen() {
+    batches_ = 0;
+    opened_ = std::chrono::steady_clock::now();
+    if (failing_openings_ == 0) return card_.reopen();
+    --failing_openings_;
+    return card_.reopen_failing_at(opening_failure_);
 }
 
 }  // namespace vl

@@ -1,4 +1,4 @@
-// The loopback build, which only tests and demos run: VL_TEST_FAIL_CARD injects a card fault.
+// The loopback build, which only tests and demos run: VL_TEST_FAIL_CARD injects card faults.
 #include <cstdlib>
 #include <string>
 
@@ -7,15 +7,27 @@
 
 namespace vl {
 
-std::optional<CardFault> requested_card_fault() {
+std::vector<CardFault> requested_card_faults() {
     const char* value = std::getenv("VL_TEST_FAIL_CARD");
+    if (value == nullptr) return {};
+    auto faults = parse_card_faults(value);
+    if (!faults) {
+        write_stderr("VL_TEST_FAIL_CARD ignored: " + faults.error().message + "\n");
+        return {};
+    }
+    return std::move(faults).value();
+}
+
+std::optional<std::chrono::milliseconds> requested_recovery_wait() {
+    const char* value = std::getenv("VL_TEST_RECOVERY_WAIT_MS");
     if (value == nullptr) return std::nullopt;
-    auto fault = parse_card_fault(value);
-    if (!fault) {
-        write_stderr("VL_TEST_FAIL_CARD ignored: " + fault.error().message + "\n");
+    char* end = nullptr;
+    const unsigned long long ms = std::strtoull(value, &end, 10);
+    if (*value == '\0' || *end != '\0') {
+        write_stderr("VL_TEST_RECOVERY_WAIT_MS ignored: not a number of milliseconds\n");
         return std::nullopt;
     }
-    return fault.value();
+    return std::chrono::milliseconds(ms);
 }
 
 }  // namespace vl

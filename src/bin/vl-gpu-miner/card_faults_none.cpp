@@ -3,7 +3,11 @@
 
 namespace vl {
 
-std::optional<CardFault> requested_card_fault() {
+std::vector<CardFault> requested_card_faults() {
+    return {};
+}
+
+std::optional<std::chrono::milliseconds> requested_recovery_wait() {
     return std::nullopt;
 }
 

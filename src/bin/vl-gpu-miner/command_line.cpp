@@ -23,6 +23,7 @@ enum class Option {
     gpu_index,
     list_gpus,
     auto_geometry,
+    exit_on_lost_card,
     temp_limit,
     api,
 };
@@ -37,6 +38,7 @@ std::optional<Option> option_named(std::string_view name) {
     if (name == "--gpu-index") return Option::gpu_index;
     if (name == "--list-gpus") return Option::list_gpus;
     if (name == "--auto-geometry") return Option::auto_geometry;
+    if (name == "--exit-on-lost-card") return Option::exit_on_lost_card;
     if (name == "--temp-limit") return Option::temp_limit;
     if (name == "--api") return Option::api;
     return std::nullopt;
@@ -104,6 +106,7 @@ bool apply_flag(Option option, MinerConfig& config) {
     switch (option) {
         case Option::list_gpus: config.list_gpus = true; return true;
         case Option::auto_geometry: config.auto_geometry = true; return true;
+        case Option::exit_on_lost_card: config.exit_on_lost_card = true; return true;
         default: return false;
     }
 }
@@ -161,7 +164,8 @@ std::optional<CommandLineExit> apply_valued_option(Option option, bool has_value
         case Option::temp_limit: return apply_temp_limit(has_value, value, config);
         case Option::api: return apply_api(has_value, value, config);
         case Option::list_gpus:
-        case Option::auto_geometry: break;  // flags, see apply_flag
+        case Option::auto_geometry:
+        case Option::exit_on_lost_card: break;  // flags, see apply_flag
     }
     return std::nullopt;
 }

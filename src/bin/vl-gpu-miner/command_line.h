@@ -52,6 +52,9 @@ struct MinerConfig {
     // --auto-geometry: every card chooses its own geometry while it mines, unless the geometry
     // was given.
     bool auto_geometry = false;
+    // --exit-on-lost-card: a card lost for good ends the program (EXIT_LOST_CARD), so that a
+    // service manager starts it again with a fresh driver state.
+    bool exit_on_lost_card = false;
     std::optional<std::uint64_t> gpu_index;
     bool list_gpus = false;
     std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit

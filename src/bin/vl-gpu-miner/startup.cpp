@@ -100,7 +100,9 @@ int run_program(std::span<const std::string_view> args) {
         !started) {
         return fatal(started.error());
     }
-    if (auto started = start_reporter(shared); !started) return fatal(started.error());
+    const std::optional<ServiceNotifier> notifier = ServiceNotifier::from_environment();
+    if (auto started = start_reporter(shared, notifier); !started) return fatal(started.error());
+    if (auto told = start_service_notifier(shared, notifier); !told) return fatal(told.error());
 
     supervise(*shared, config);
 }

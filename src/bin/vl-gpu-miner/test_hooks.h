@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <vector>
 
 #include "bin/vl-gpu-miner/card_faults.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
@@ -10,12 +12,14 @@ namespace vl {
 // What the tests may ask of the loopback build, read once at start-up; the production build
 // always has none.
 struct TestHooks {
-    std::optional<CardFault> fault;
+    std::vector<CardFault> faults;
     std::optional<SensorTestSetting> sensors;
+    std::optional<std::chrono::milliseconds> recovery_wait;
 };
 
 inline TestHooks requested_test_hooks() {
-    return TestHooks{requested_card_fault(), requested_sensor_setting()};
+    return TestHooks{requested_card_faults(), requested_sensor_setting(),
+                     requested_recovery_wait()};
 }
 
 }  // namespace vl

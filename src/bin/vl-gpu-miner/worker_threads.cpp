@@ -1,10 +1,14 @@
 #include "bin/vl-gpu-miner/worker_threads.h"
 
+#include <cstdlib>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "base/console.h"
+#include "bin/vl-gpu-miner/exit_status.h"
 #include "health/health_line.h"
-#include "mining/batch_device.h"
+#include "mining/mining_card.h"
 #include "mining/card_shape.h"
 #include "mining/mining_thread.h"
 #include "mining/reporter.h"
@@ -18,11 +22,11 @@ Error spawn_failure(const Error& error) {
     return Error{"failed to spawn thread: " + error.message};
 }
 
-std::shared_ptr<BatchDevice> batch_device_for(ReadyCard& card, const TestHooks& hooks) {
-    if (fault_hits(hooks.fault, card.position, false)) {
-        return std::make_shared<FaultyCard>(std::move(card.miner), *hooks.fault);
-    }
-    return std::make_shared<GpuBatchDevice>(std::move(card.miner));
+std::shared_ptr<MiningCard> mining_card_for(ReadyCard& card, const TestHooks& hooks) {
+    GpuMiningCard gpu_card(std::move(card.miner), card.identity);
+    std::deque<CardFault> faults = mining_faults(hooks.faults, card.position);
+    if (!faults.empty()) return std::make_shared<FaultyCard>(std::move(gpu_card), std::move(faults));
+    return std::make_shared<GpuMiningCard>(std::move(gpu_card));
 }
 
 // The health lines of the cards with readings, after each rate line.
@@ -37,18 +41,36 @@ void log_health_lines(const MinerStatus& status) {
     for (const std::string& line : health::format_health_lines(readings, rates)) log_line(line);
 }
 
+// With --exit-on-lost-card, the end of the program once a card is lost for good: a new process
+// gets a fresh driver state, and a card that is really gone is simply not found at its start.
+std::function<void()> lost_card_action(const MinerConfig& config) {
+    if (!config.exit_on_lost_card) return {};
+    return [] {
+        log_line("a card is lost for good: ending with status " + std::to_string(EXIT_LOST_CARD) +
+                 " (--exit-on-lost-card)");
+        // The other threads are still running: no destructors of shared state may run under
+        // them, so the process ends at once (every console line is already written whole).
+        std::_Exit(EXIT_LOST_CARD);
+    };
+}
+
 }  // namespace
 
 Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
                                   const std::shared_ptr<MinerShared>& shared,
                                   const std::shared_ptr<health::HealthMonitor>& health,
                                   const MinerConfig& config, const TestHooks& hooks) {
+    const std::function<void()> on_lost = lost_card_action(config);
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MiningThreadArgs args{k, config.threads, config.iters};
         if (config.automatic_geometry()) args.automatic = device_shape_of(cards[k].miner);
         // The gate lives in the monitor, which the thread keeps alive.
         if (health != nullptr) args.pause = &health->gate(k);
-        std::shared_ptr<BatchDevice> device = batch_device_for(cards[k], hooks);
+        if (hooks.recovery_wait) {
+            args.recovery_waits = [wait = *hooks.recovery_wait](std::size_t) { return wait; };
+        }
+        args.on_lost = on_lost;
+        std::shared_ptr<MiningCard> device = mining_card_for(cards[k], hooks);
         auto started = spawn_detached([device, shared, args, health] {
             const SubmitShare submit = [&link = shared->link, &status = shared->status](
                                            std::uint64_t card, std::uint64_t nonce,
@@ -62,10 +84,25 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
     return {};
 }
 
-Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared) {
-    auto started = spawn_detached([shared] {
-        run_reporter(shared->status, [&status = shared->status] { log_health_lines(status); });
+Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared,
+                            const std::optional<ServiceNotifier>& notifier) {
+    auto started = spawn_detached([shared, notifier] {
+        run_reporter(shared->status, [&status = shared->status, &notifier] {
+            log_health_lines(status);
+            if (notifier) notifier->status(status.snapshot());
+        });
     });
+    if (!started) return spawn_failure(started.error());
+    return {};
+}
+
+Result<void> start_service_notifier(const std::shared_ptr<MinerShared>& shared,
+                                    const std::optional<ServiceNotifier>& notifier) {
+    if (!notifier) return {};
+    notifier->ready(shared->status.snapshot());
+    if (!notifier->watchdog()) return {};
+    auto started =
+        spawn_detached([shared, notifier] { notifier->run_watchdog(shared->status); });
     if (!started) return spawn_failure(started.error());
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bin/vl-gpu-miner/bring_up.h"
@@ -9,6 +10,7 @@
 #include "bin/vl-gpu-miner/test_hooks.h"
 #include "health/monitor.h"
 #include "model/result.h"
+#include "service/notifier.h"
 
 namespace vl {
 
@@ -20,7 +22,13 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
                                   const MinerConfig& config, const TestHooks& hooks);
 
 // The reporter thread: the rate line every 10 s, each followed by the health lines of the cards
-// with readings.
-Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared);
+// with readings, and the status line for the service manager when there is one.
+Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared,
+                            const std::optional<ServiceNotifier>& notifier);
+
+// Tells the service manager, when there is one, that the miner is ready, and starts the
+// watchdog's pings when it asks for them.
+Result<void> start_service_notifier(const std::shared_ptr<MinerShared>& shared,
+                                    const std::optional<ServiceNotifier>& notifier);
 
 }  // namespace vl

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2154  # runner_number (tools/sim-harness.sh) sets the option variables
+# The README's picture of the status page: the loopback miner on two software cards with --api,
+# against the pool simulator, for a while; then Debian's chromium, headless, takes the page
+# (scripts/dashboard-screenshot.sh --help for the options).
+set -euo pipefail
+
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
+private_loopback "$@"
+
+runner_about "Runs the loopback miner on two software cards (lavapipe given to the Vulkan loader
+twice) with --api against the pool simulator on 127.0.0.1, a new job every 20 s, card 1 failing
+after --fail-after batches (the loopback build's VL_TEST_FAIL_CARD; 0: never), and after
+--minutes takes the page at / with Debian's chromium, headless, into docs/dashboard.png (--width
+CSS pixels wide). pngquant (Debian package pngquant), where it is installed, then reduces the
+picture to 64 colours to keep it small."
+runner_number --minutes minutes 15 1 60 "minutes of mining before the picture"
+runner_number --fail-after fail_after 0 0 "" "batches after which card 1 fails (0: never)"
+runner_number --width width 1100 400 2000 "width of the picture in CSS pixels"
+runner_options "$@"
+cd "$(dirname "$0")/.."
+out=docs/dashboard.png
+wallet="0123456789abcdef0123456789abcdef01234567"
+api_port=4068
+
+programs_in_build dashboard-screenshot "$build"
+command -v chromium >/dev/null || { echo "dashboard-screenshot: no chromium (Debian package chromium)" >&2; exit 1; }
+harness_begin
+software_cards dashboard-screenshot 2
+if [[ "$fail_after" -gt 0 ]]; then export VL_TEST_FAIL_CARD="1:$fail_after"; fi
+
+start_simulator dashboard-screenshot --host 127.0.0.1 --port "$port" --zero-bits 20 \
+    --job-interval 20 --worker "$wallet.rig1"
+start_miner "$miner" --wallet "$wallet" --rig rig1 --api "127.0.0.1:$api_port" \
+    "${miner_options[@]}" >"$work/miner.out" 2>"$work/miner.err"
+echo "dashboard-screenshot: mining for $minutes min (page at http://127.0.0.1:$api_port/ in this namespace) ..."
+mine_for $((minutes * 60)) || { echo "dashboard-screenshot: the miner ended early" >&2; cat "$work/miner.err" >&2; exit 1; }
+
+# The page draws after its first answers: virtual time lets those fetches finish first.
+mkdir -p "$work/profile"
+chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$work/profile" --hide-scrollbars --window-size="$width,1150" \
+    --virtual-time-budget=3000 --screenshot="$work/page.png" "http://127.0.0.1:$api_port/" \
+    >"$work/chromium.log" 2>&1 || { cat "$work/chromium.log" >&2; exit 1; }
+stop_both
+mkdir -p "$(dirname "$out")"
+if command -v pngquant >/dev/null; then
+    pngquant --force --speed 1 --output "$out" 64 "$work/page.png"
+else
+    cp "$work/page.png" "$out"
+fi
+echo "dashboard-screenshot: $out ($(stat -c %s "$out") bytes)"

@@ -1,0 +1,37 @@
+#include "lib/card_reopen.h"
+
+#include <utility>
+
+#include "gpu/adapters.h"
+#include "lib/self_check.h"
+
+namespace vl {
+
+ReopenOutcome reopen_card(const CardIdentity& identity, const DeadlineSettings& deadlines,
+                          gpu::FailurePoint at_self_check) {
+    ReopenOutcome outcome;
+    AdapterInventory inventory = enumerate_adapters();
+    const std::optional<std::size_t> index = find_card(inventory.descriptions, identity);
+    std::optional<Adapter> adapter = index ? inventory.take(*index) : std::nullopt;
+    if (!adapter) {
+        outcome.failure = "the card (" + identity_text(identity) + ") is not among the " +
+                          std::to_string(inventory.descriptions.size()) + " adapters found";
+        return outcome;
+    }
+    auto card = GpuMiner::open(std::move(*adapter));
+    if (!card) {
+        outcome.failure = card.error().message;
+        return outcome;
+    }
+    card.value().set_deadlines(deadlines);
+    if (at_self_check != gpu::FailurePoint::none) card.value().simulate_failure(at_self_check);
+    if (auto checked = self_check(card.value()); !checked) {
+        outcome.failure = "self-check FAILED: " + checked.error().message;
+        outcome.left_behind = card.value().release();
+        return outcome;
+    }
+    outcome.card = std::move(card).value();
+    return outcome;
+}
+
+}  // namespace vl

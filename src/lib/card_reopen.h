@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gpu/adapter_selection.h"
+#include "gpu/kernel_device.h"
+#include "lib/gpu_miner.h"
+
+namespace vl {
+
+// What opening a card again came to.
+struct ReopenOutcome {
+    std::optional<GpuMiner> card;  // open and checked
+    std::string failure;           // why not, when it is not
+    // The device opened for it failed its self-check by never finishing, and had to be left
+    // behind (see gpu::KernelDevice::release).
+    bool left_behind = false;
+};
+
+// Opens the card with that identity again and runs its self-check, the way start-up brought it
+// up. The adapters are enumerated afresh on an instance of their own: after a driver reset they
+// may come back in another order, or without the card. Tests: other deadlines than the default
+// ones, and a self-check that fails at `at_self_check`.
+ReopenOutcome reopen_card(const CardIdentity& identity, const DeadlineSettings& deadlines = {},
+                          gpu::FailurePoint at_self_check = gpu::FailurePoint::none);
+
+}  // namespace vl

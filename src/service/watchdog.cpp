@@ -1,0 +1,45 @@
+#include "service/watchdog.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vl {
+namespace {
+
+std::optional<unsigned long long> whole_number(const char* text) {
+    const std::string_view view(text);
+    unsigned long long value = 0;
+    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (view.empty() || ec != std::errc() || end != view.data() + view.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::chrono::microseconds> watchdog_interval(const char* usec, const char* pid,
+                                                           long self_pid) {
+    if (usec == nullptr) return std::nullopt;
+    if (pid != nullptr) {
+        const auto named = whole_number(pid);
+        if (!named || *named != static_cast<unsigned long long>(self_pid)) return std::nullopt;
+    }
+    const auto micro = whole_number(usec);
+    if (!micro || *micro == 0 || *micro > static_cast<unsigned long long>(INT64_MAX)) {
+        return std::nullopt;
+    }
+    return std::chrono::microseconds(static_cast<std::int64_t>(*micro));
+}
+
+std::vector<std::size_t> stuck_cards(const MinerStatus& status,
+                                     std::chrono::steady_clock::time_point now) {
+    const std::int64_t now_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    std::vector<std::size_t> stuck;
+    for (std::size_t k = 0; k < status.card_count(); ++k) {
+        const std::int64_t until = status.card(k).busy_until_ns.load();
+        if (until != 0 && now_ns > until) stuck.push_back(k);
+    }
+    return stuck;
+}
+
+}  // namespace vl

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "service/service_status.h"
+#include "service/watchdog.h"
+
+namespace vl {
+namespace {
+
+TEST(WatchdogInterval, FromTheVariablesForThisProcessOnly) {
+    using std::chrono::microseconds;
+    struct Case {
+        const char* usec;
+        const char* pid;
+        std::optional<microseconds> expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, std::nullopt},
+        {"30000000", nullptr, microseconds(30'000'000)},
+        {"30000000", "4242", microseconds(30'000'000)},  // this process is 4242
+        {"30000000", "4243", std::nullopt},               // another process's watchdog
+        {"30000000", "x", std::nullopt},
+        {"0", nullptr, std::nullopt},
+        {"", nullptr, std::nullopt},
+        {"-5", nullptr, std::nullopt},
+        {"12s", nullptr, std::nullopt},
+        {"99999999999999999999999", nullptr, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(watchdog_interval(c.usec, c.pid, 4242), c.expected)
+            << (c.usec ? c.usec : "(unset)") << " / " << (c.pid ? c.pid : "(unset)");
+    }
+}
+
+StatusSnapshot with_cards(std::vector<CardState> states) {
+    StatusSnapshot s;
+    for (CardState state : states) {
+        CardSnapshot card;
+        card.state = state;
+        s.cards.push_back(card);
+    }
+    return s;
+}
+
+TEST(ServiceStatusText, CardsRateSharesAndPool) {
+    struct Case {
+        StatusSnapshot status;
+        std::string expected;
+    };
+    StatusSnapshot mining = with_cards({CardState::mining, CardState::mining});
+    mining.total_rates.last_10s = 56'530'000;
+    mining.accepted = 12'345;
+    mining.rejected = 2;
+    mining.pool.connected = true;
+    StatusSnapshot mixed = with_cards({CardState::mining, CardState::recovering, CardState::lost,
+                                       CardState::paused, CardState::ready});
+    mixed.total_rates.last_10s = 21'260'000;
+    const Case cases[] = {
+        {mining, "2 of 2 cards mining, 56.5 MH/s, 12,345 shares accepted, 2 rejected, "
+                 "pool connected"},
+        {mixed, "1 of 5 cards mining, 1 ready, 1 paused, 1 recovering, 1 lost, 21.3 MH/s, "
+                "0 shares accepted, 0 rejected, pool not connected"},
+        {with_cards({CardState::ready}),
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "pool not connected"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(service_status_text(c.status), c.expected);
+}
+
+TEST(StuckCards, OnlyThosePastTheBoundOfACallIntoTheDriver) {
+    MinerStatus status("w", "d", {"a", "b", "c"});
+    const auto now = std::chrono::steady_clock::now();
+    const auto ns = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+    };
+    status.card(0).busy_until_ns = ns(now + std::chrono::seconds(5));  // in a batch, in time
+    status.card(1).busy_until_ns = ns(now - std::chrono::seconds(1));  // past its bound
+    status.card(2).busy_until_ns = 0;                                  // between calls
+    EXPECT_EQ(stuck_cards(status, now), std::vector<std::size_t>{1});
+    EXPECT_EQ(stuck_cards(status, now + std::chrono::seconds(6)),
+              (std::vector<std::size_t>{0, 1}));
+    status.card(1).busy_until_ns = 0;
+    EXPECT_TRUE(stuck_cards(status, now).empty());
+}
+
+}  // namespace
+}  // namespace vl
