@@ -1,11 +1,9 @@
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "api/decimal_text.h"
 #include "api/render.h"
 
 namespace vl {
@@ -14,19 +12,7 @@ namespace {
 // Shortest text that reads back as the same double; integers without a fraction.
 std::string number_text(double value) {
     if (!std::isfinite(value)) return value > 0 ? "+Inf" : (value < 0 ? "-Inf" : "NaN");
-    char text[64];
-#if defined(__cpp_lib_to_chars)
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("0");
-#else
-    // GCC 10's C++ library, which the portable build links, has no floating-point to_chars: the
-    // fewest significant digits that read back the same (the program keeps the "C" locale).
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value) break;
-    }
-    return text;
-#endif
+    return shortest_decimal(value);
 }
 
 std::string number_text(std::uint64_t value) {
