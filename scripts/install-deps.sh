@@ -6,8 +6,10 @@
 # package and its checks; prometheus's promtool tests the alerting rules and the metrics, its
 # server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
 # status endpoint and the pool simulator; chromium opens the status page in the browser test;
-# iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report
-# --trixie compares with this machine's). Does nothing when every one of them is installed
+# iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap
+# makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
+# the Debian 11 root that clang-14 builds the portable release against and that its checks run
+# it in). Does nothing when every one of them is installed
 # already.
 set -euo pipefail
 PACKAGES=(

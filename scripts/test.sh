@@ -3,18 +3,21 @@
 # again under the Khronos validation layer (scripts/validation.sh), watches two loopback rigs
 # with a real Prometheus server (scripts/prometheus-e2e.sh), checks the Debian package
 # (built from that release build, installed, run and removed again:
-# scripts/package-check.sh), runs the tests under the sanitizers (scripts/sanitize.sh:
+# scripts/package-check.sh) and its unit under a real systemd (scripts/systemd-check.sh),
+# checks the portable release in a Debian 11 root
+# (scripts/portable-check.sh) and the HiveOS and mmpOS packages with stand-ins for the two
+# systems (scripts/mining-os-check.sh), runs the tests under the sanitizers (scripts/sanitize.sh:
 # ASan+UBSan over the whole suite, TSan over the threaded tests) and a bounded fuzzing run of
 # every fuzz target (scripts/fuzz.sh, 60 s each).
 #
 # VL_TEST_STAGES picks the stages, in order (default: "release validation prometheus package
-# asan tsan fuzz"); for example VL_TEST_STAGES=release runs the release suite alone. Prints the
-# time of every stage. The Debian packages that the stages need are installed first
-# (scripts/install-deps.sh, which does nothing when they are all there).
+# systemd portable mining-os asan tsan fuzz"); for example VL_TEST_STAGES=release runs the
+# release suite alone. Prints the time of every stage. The Debian packages that the stages need
+# are installed first (scripts/install-deps.sh, which does nothing when they are all there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd portable mining-os asan tsan fuzz}"
 
 scripts/install-deps.sh
 
@@ -34,10 +37,12 @@ for stage in "${stages[@]}"; do
         prometheus) scripts/prometheus-e2e.sh "$BUILD_DIR" ;;
         package) scripts/package-check.sh "$BUILD_DIR" ;;
         systemd) scripts/systemd-check.sh --build "$BUILD_DIR" ;;
+        portable) scripts/portable-check.sh "$BUILD_DIR" ;;
+        mining-os) scripts/mining-os-check.sh "$BUILD_DIR" ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, portable, mining-os, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
-    times+=("$(printf '%-8s %4ds' "$stage" $(($(date +%s) - started)))")
+    times+=("$(printf '%-10s %4ds' "$stage" $(($(date +%s) - started)))")
 done
 printf 'test: %s\n' "${times[@]}"

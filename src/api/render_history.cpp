@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "api/decimal_text.h"
 #include "api/render.h"
 
 namespace vl {
@@ -15,9 +16,7 @@ void append_number(std::string& out, double value) {
         out += "null";
         return;
     }
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    out.append(text, error == std::errc() ? end : text);
+    out += shortest_decimal(value);
 }
 
 void append_number(std::string& out, std::uint64_t value) {

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "api/decimal_text.h"
 #include "api/render.h"
 #include "base/utf8.h"
 
@@ -14,9 +14,7 @@ namespace {
 // Shortest text that reads back as the same double; integers without a fraction.
 std::string number_text(double value) {
     if (!std::isfinite(value)) return value > 0 ? "+Inf" : (value < 0 ? "-Inf" : "NaN");
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string("0");
+    return shortest_decimal(value);
 }
 
 std::string number_text(std::uint64_t value) {

@@ -80,6 +80,16 @@ std::string classification_line(const AdapterClassLists& classes, bool cpu_allow
            std::to_string(would_use_count(classes, cpu_allowed)) + " GPU(s)";
 }
 
+std::string no_vulkan_line(std::string_view why) {
+    std::string line = "no Vulkan driver found (";
+    line += why;
+    line +=
+        "): mining needs the cards' Vulkan driver, OpenCL alone is not enough: install Mesa's "
+        "(package mesa-vulkan-drivers) for AMD and Intel cards or NVIDIA's driver for NVIDIA "
+        "cards, and the Vulkan loader (package libvulkan1)";
+    return line;
+}
+
 bool cpu_adapters_allowed_by(const char* value) {
     return value != nullptr && is_valid_utf8(value);
 }

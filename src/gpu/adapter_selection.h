@@ -93,6 +93,11 @@ std::size_t would_use_count(const AdapterClassLists& classes, bool cpu_allowed);
 // {} GPU(s)"
 std::string classification_line(const AdapterClassLists& classes, bool cpu_allowed);
 
+// The line discovery adds when no Vulkan instance could be made, with the reason. On a rig
+// that is almost always a missing driver (AMD cards with only OpenCL installed are common on
+// mining systems) or a missing Vulkan loader, so it says which packages give them.
+std::string no_vulkan_line(std::string_view why);
+
 // Software adapters are allowed when the variable is set to valid UTF-8 (the empty value and
 // "0" included); value is nullptr when the variable is not set.
 bool cpu_adapters_allowed_by(const char* value);

@@ -54,8 +54,12 @@ std::string device_uuid_of(const gpu::Instance& instance, VkPhysicalDevice devic
 AdapterInventory enumerate_adapters() {
     AdapterInventory inventory;
     auto instance = gpu::Instance::create();
-    // No Vulkan driver at all is an ordinary machine here: it simply has no adapters.
-    if (!instance) return inventory;
+    // No Vulkan driver at all is an ordinary machine here: it has no adapters, and discovery
+    // says why.
+    if (!instance) {
+        inventory.instance_error = instance.error().message;
+        return inventory;
+    }
     inventory.instance = std::move(instance).value();
 
     const VkInstance handle = inventory.instance->handle();
@@ -94,6 +98,7 @@ AdapterInventory discover_adapters() {
     for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
         log_line(adapter_listing_line(i, inventory.descriptions[i]));
     }
+    if (!inventory.instance_error.empty()) log_line(no_vulkan_line(inventory.instance_error));
     return inventory;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gpu/adapter_selection.h"
@@ -35,6 +36,8 @@ class Adapter {
 struct AdapterInventory {
     // The instance the adapters belong to; empty when no Vulkan instance could be created.
     std::shared_ptr<const gpu::Instance> instance;
+    // Why no instance could be created; empty when one was.
+    std::string instance_error;
     // In enumeration order; an entry is emptied when its card is opened, so it is used once.
     std::vector<std::optional<Adapter>> adapters;
     std::vector<AdapterDescription> descriptions;  // same order as adapters

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "gpu/vulkan_library.h"
+
 namespace vl::gpu {
 
 std::string_view vk_result_name(VkResult result) {
@@ -81,6 +83,7 @@ bool instance_extension_present(const char* name) {
 }  // namespace
 
 Result<std::shared_ptr<const Instance>> Instance::create() {
+    if (auto opened = open_vulkan_library(); !opened) return opened.error();
     // Vulkan 1.1 makes the device's largest allocation size readable; a 1.0 loader still works.
     std::uint32_t loader_version = VK_API_VERSION_1_0;
     if (vkEnumerateInstanceVersion(&loader_version) != VK_SUCCESS) {

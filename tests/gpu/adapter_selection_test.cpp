@@ -112,6 +112,14 @@ TEST(Classification, SummaryLine) {
     }
 }
 
+TEST(NoVulkan, SaysWhyAndWhichPackagesGiveADriverAndALoader) {
+    EXPECT_EQ(no_vulkan_line("vkCreateInstance: VK_ERROR_INCOMPATIBLE_DRIVER"),
+              "no Vulkan driver found (vkCreateInstance: VK_ERROR_INCOMPATIBLE_DRIVER): mining "
+              "needs the cards' Vulkan driver, OpenCL alone is not enough: install Mesa's (package "
+              "mesa-vulkan-drivers) for AMD and Intel cards or NVIDIA's driver for NVIDIA cards, "
+              "and the Vulkan loader (package libvulkan1)");
+}
+
 const std::string NO_USABLE =
     "FATAL: no usable discrete GPU found (set VL_GPU_ALLOW_CPU=1 to allow software adapters for "
     "testing)";

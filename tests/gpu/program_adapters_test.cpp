@@ -98,6 +98,38 @@ TEST(ListGpus, ListsClassifiesAndExits) {
     }
 }
 
+// A machine whose Vulkan loader finds no driver at all (the loader is given a driver list that
+// names no file): both paths say so, and the listing path still ends normally. Loaders differ in
+// the error they give for it (VK_ERROR_INCOMPATIBLE_DRIVER, VK_ERROR_INITIALIZATION_FAILED).
+TEST(ListGpus, WithoutAnyVulkanDriverSaysWhichPackagesGiveOne) {
+    test::ProcessOptions options;
+    options.env["VK_ICD_FILENAMES"] = "/nonexistent/vulkan_icd.json";
+    options.env["VK_DRIVER_FILES"] = "/nonexistent/vulkan_icd.json";
+    options.env["VL_GPU_ALLOW_CPU"] = "1";
+    options.timeout = std::chrono::seconds(60);
+    const std::string advice = no_vulkan_line("").substr(no_vulkan_line("").find("): "));
+    const auto says_no_driver = [&](const std::string& line) {
+        return line.starts_with("no Vulkan driver found (vkCreateInstance: VK_ERROR_") &&
+               line.ends_with(advice);
+    };
+
+    const auto listed = test::run_process({VL_MINER_BUILTIN, "--list-gpus"}, options);
+    EXPECT_EQ(listed.exit_status, 0);
+    const std::vector<std::string> seen = messages(listed.out);
+    ASSERT_EQ(seen.size(), 3u) << listed.out << listed.err;
+    EXPECT_EQ(seen[0], "enumerating Vulkan adapters (0 found):");
+    EXPECT_TRUE(says_no_driver(seen[1])) << seen[1];
+    EXPECT_EQ(seen[2], classification_line(AdapterClassLists{}, true));
+
+    const auto mining = test::run_process({VL_MINER_BUILTIN, "--wallet", WALLET}, options);
+    EXPECT_EQ(mining.exit_status, 1);
+    const std::vector<std::string> mined = messages(mining.out);
+    ASSERT_EQ(mined.size(), 2u) << mining.out;
+    EXPECT_TRUE(says_no_driver(mined[1])) << mined[1];
+    EXPECT_NE(mining.err.find("FATAL: no usable discrete GPU found"), std::string::npos)
+        << mining.err;
+}
+
 TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
     const Machine machine = this_machine();
     if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2034  # khs and stats are for the agent that sources this
+# Sourced by HiveOS's agent every cycle: sets khs (the total rate in kH/s) and stats (the JSON
+# record: hs, hs_units, temp, fan, uptime, ver, ar, algo, bus_numbers) from the program's
+# /summary, which it reads with curl within the agent's API_TIMEOUT and turns with jq
+# (vl-summary.jq). A card without a reading gets 0, a card without a PCI address a null bus
+# number. When the program does not answer: khs=0, stats empty, one line saying so; never an
+# exit or an error that would stop the agent.
+
+vl_hiveos_stats() {
+    local dir summary converted
+    dir="$(dirname "${BASH_SOURCE[0]}")"
+    # shellcheck source=/dev/null
+    . "$dir/h-manifest.conf"
+    khs=0
+    stats=""
+    if ! summary=$(curl --silent --fail --noproxy '*' --connect-timeout 2 \
+        --max-time "${API_TIMEOUT:-15}" "http://127.0.0.1:$MINER_API_PORT/summary") ||
+        [[ -z "$summary" ]]; then
+        echo "vl-gpu-miner: no answer from its status endpoint 127.0.0.1:$MINER_API_PORT"
+        return 0
+    fi
+    if ! converted=$(jq -r -L "$dir" 'include "vl-summary"; hiveos | (.khs, (.stats | tojson))' \
+        <<<"$summary" 2>/dev/null); then
+        echo "vl-gpu-miner: its status endpoint answered something that is not its summary"
+        return 0
+    fi
+    { read -r khs && read -r stats; } <<<"$converted" || true
+}
+
+vl_hiveos_stats

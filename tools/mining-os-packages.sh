@@ -1,0 +1,74 @@
+# shellcheck shell=bash disable=SC2154  # portable_dir and the like are set by tools/portable-build.sh
+# The packages for the mining systems, HiveOS's custom miner (scripts/package-hiveos.sh) and
+# mmpOS's (scripts/package-mmpos.sh), made from the portable release (tools/portable-build.sh,
+# sourced first; portable_make_release must have run). Sourced, not run; the checks of
+# scripts/mining-os-check.sh use the same functions.
+#
+# Each package comes in two kinds: "builtin", the program and pool of the build (what rigs get),
+# and "loopback", the loopback program of the same portable build with the loopback pool in the
+# scripts, which the checks run against the pool simulator.
+
+# Fills a mining system's package folder with the unpacked release and the files the packages share: vl-pool-url.sh for the build's pool and
+# vl-summary.jq. With "loopback" the program is the loopback one (the same portable build, with
+# the loopback pool compiled in), for the checks against the pool simulator. Sets
+# package_pool_host and package_pool_port.
+PORTABLE_API_PORT=4088  # the status endpoint's port in the mining systems' packages
+portable_fill_package() {  # folder, "builtin" or "loopback"
+    local folder="$1" tree="$portable_dir/tree"
+    local release=("$portable_dir/stage"/vl-gpu-miner-*-linux-x86_64)
+    [[ -d "${release[0]}" ]] || portable_fail "no unpacked release in $portable_dir/stage (run scripts/package-tarball.sh)"
+    rm -rf "$folder"
+    mkdir -p "$(dirname "$folder")"
+    cp -a "${release[0]}" "$folder"
+    if [[ "$2" == loopback ]]; then
+        install -m 755 "$portable_programs/vl-gpu-miner-loopback" "$folder/vl-gpu-miner"
+        package_pool_host=$(portable_cache_value "$tree" VL_TEST_POOL_HOST)
+        package_pool_port=$(portable_cache_value "$tree" VL_TEST_POOL_PORT)
+    else
+        package_pool_host=$(portable_cache_value "$tree" VL_POOL_HOST)
+        package_pool_port=$(portable_cache_value "$tree" VL_POOL_PORT)
+    fi
+    portable_configure_file packaging/mining-os/vl-pool-url.sh.in "$folder/vl-pool-url.sh" 644
+    install -m 644 packaging/mining-os/vl-summary.jq "$folder/vl-summary.jq"
+}
+
+# Copies a packaging file with @VERSION@, @POOL_HOST@, @POOL_PORT@ and @API_PORT@ filled in.
+portable_configure_file() {  # source, destination, mode
+    sed -e "s|@VERSION@|$portable_version|g" -e "s|@POOL_HOST@|$package_pool_host|g" \
+        -e "s|@POOL_PORT@|$package_pool_port|g" -e "s|@API_PORT@|$PORTABLE_API_PORT|g" \
+        "$1" >"$2"
+    chmod "$3" "$2"
+}
+
+# The HiveOS package (see scripts/package-hiveos.sh); leaves the archive's path in
+# package_archive: BUILD_DIR/vl-gpu-miner-<version>.tar.gz, or for "loopback"
+# BUILD_DIR/hiveos-loopback/vl-gpu-miner-<version>.tar.gz.
+portable_make_hiveos() {  # build dir, kind
+    [[ "$portable_version" != *-* ]] ||
+        portable_fail "HiveOS takes the version from after the last dash: $portable_version may hold none"
+    local folder="$portable_dir/hiveos-$2/vl-gpu-miner" script out="$1"
+    portable_fill_package "$folder" "$2"
+    portable_configure_file packaging/hiveos/h-manifest.conf.in "$folder/h-manifest.conf" 644
+    for script in h-config.sh h-run.sh h-stats.sh; do
+        install -m 755 "packaging/hiveos/$script" "$folder/$script"
+    done
+    [[ "$2" == builtin ]] || out="$1/hiveos-loopback"
+    mkdir -p "$out"
+    package_archive="$(cd "$out" && pwd)/vl-gpu-miner-$portable_version.tar.gz"
+    portable_pack "$folder" "$package_archive"
+}
+
+# The mmpOS package (see scripts/package-mmpos.sh); leaves the archive's path in package_archive:
+# BUILD_DIR/vl-gpu-miner-<version>-mmpos.tar.gz, or for "loopback" in BUILD_DIR/mmpos-loopback/.
+portable_make_mmpos() {  # build dir, kind
+    local folder="$portable_dir/mmpos-$2/vl-gpu-miner" script out="$1"
+    portable_fill_package "$folder" "$2"
+    portable_configure_file packaging/mmpos/mmp-external.conf.in "$folder/mmp-external.conf" 644
+    for script in mmp-launch.sh mmp-stats.sh; do
+        install -m 755 "packaging/mmpos/$script" "$folder/$script"
+    done
+    [[ "$2" == builtin ]] || out="$1/mmpos-loopback"
+    mkdir -p "$out"
+    package_archive="$(cd "$out" && pwd)/vl-gpu-miner-$portable_version-mmpos.tar.gz"
+    portable_pack "$folder" "$package_archive"
+}
