@@ -1,11 +1,16 @@
 #include "base/console.h"
 
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <mutex>
 #include <utility>
 
@@ -20,7 +25,22 @@ std::atomic<Clock::rep> start_instant{INT64_MIN};
 
 std::mutex stdout_mutex;  // serialises whole writes to standard output
 LineSink line_sink;       // guarded by stdout_mutex; empty: event lines go to standard output
+// Event lines dropped since the last one written, because standard output (a pipe or a
+// socket) was not being read; guarded by stdout_mutex.
+std::uint64_t lines_dropped = 0;
 std::mutex stderr_mutex;  // serialises whole writes to standard error
+
+// How long an event line waits for a pipe or socket that is full before it is dropped; once
+// one was dropped the next ones do not wait, until the reader has caught up.
+constexpr int FULL_OUTPUT_WAIT_MILLISECONDS = 100;
+
+// Whether standard output is a pipe or a socket: a reader that stops reading would hold up
+// every thread that logs.
+bool stdout_can_fill() {
+    struct stat info {};
+    return ::fstat(STDOUT_FILENO, &info) == 0 &&
+           (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
 
 // Writes all of text or gives up on the first real error (a closed pipe, a full disk): the
 // rest of the text is dropped, never retried in a loop that could hang.
@@ -37,6 +57,23 @@ void write_all(int fd, std::string_view text) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+}
+
+// A line of at most PIPE_BUF bytes, which a pipe with room takes in one write, never in part:
+// a longer one is cut (at the start of a UTF-8 character) and ends in " ...".
+std::string fit_for_one_write(std::string line) {
+    if (line.size() <= PIPE_BUF) return line;
+    std::size_t end = PIPE_BUF - 5;  // room for " ..." and the line feed
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    line.resize(end);
+    line += " ...\n";
+    return line;
+}
+
+// Whether standard output takes a write now, or within `milliseconds`.
+bool stdout_ready(int milliseconds) {
+    pollfd ready{STDOUT_FILENO, POLLOUT, 0};
+    return ::poll(&ready, 1, milliseconds) == 1 && (ready.revents & POLLOUT) != 0;
 }
 
 double elapsed_seconds() {
@@ -76,9 +113,30 @@ void log_line(std::string_view message) {
     std::lock_guard lock(stdout_mutex);
     if (line_sink) {
         line_sink(line);
-    } else {
-        write_all(STDOUT_FILENO, line);
+        return;
     }
+    if (!stdout_can_fill()) {
+        write_all(STDOUT_FILENO, line);
+        return;
+    }
+    // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
+    // this thread (and, through the lock, every other) for as long as the reader sleeps.
+    if (!stdout_ready(lines_dropped > 0 ? 0 : FULL_OUTPUT_WAIT_MILLISECONDS)) {
+        ++lines_dropped;
+        return;
+    }
+    if (lines_dropped > 0) {
+        write_all(STDOUT_FILENO,
+                  format_event_line(elapsed_seconds(),
+                                    std::to_string(lines_dropped) +
+                                        " console line(s) dropped: standard output was not read"));
+        lines_dropped = 0;
+        if (!stdout_ready(0)) {
+            lines_dropped = 1;
+            return;
+        }
+    }
+    write_all(STDOUT_FILENO, fit_for_one_write(line));
 }
 
 LineSink set_line_sink(LineSink sink) {

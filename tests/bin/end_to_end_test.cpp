@@ -220,5 +220,28 @@ TEST(EndToEnd, StartedWithStandardOutputClosedThePoolGetsOnlyJson) {
     EXPECT_EQ(final_figure(*sim, "invalid"), 0);
 }
 
+// Standard output a pipe that nobody reads for a while (a pager held, a stalled log reader): the
+// console lines that do not fit are dropped and said to be, and mining goes on meanwhile.
+TEST(EndToEnd, AConsoleNobodyReadsDoesNotHoldUpMining) {
+    auto sim = start_simulator({"--zero-bits", "14"});
+    auto miner = start_miner();  // each share is two console lines: the pipe fills in seconds
+    ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 60s));
+    // The test reads nothing now.
+    std::this_thread::sleep_for(8s);
+    const long before = accepted_so_far(*sim);
+    std::this_thread::sleep_for(8s);
+    const long after = accepted_so_far(*sim);
+    std::cout << "shares accepted while the console was not read: " << before << " -> " << after
+              << "\n";
+    EXPECT_GT(after, before + 100) << "mining stopped while the console was not read";
+    const auto note = miner->wait_for_line_containing(
+        " console line(s) dropped: standard output was not read", 10s);
+    ASSERT_TRUE(note);
+    std::cout << *note << "\n";
+    miner->stop(SIGKILL);
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim, "invalid"), "0");
+}
+
 }  // namespace
 }  // namespace vl

@@ -28,6 +28,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     int out_pipe[2];
     int err_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
+    // Room for a few seconds of a busy miner's console while the test looks elsewhere: the
+    // miner drops the lines a full pipe cannot take. As much as the system allows, up to 1 MiB.
+    ::fcntl(out_pipe[0], F_SETPIPE_SZ, 1 << 20);
     pid_ = ::fork();
     if (pid_ == 0) {
         if (out == ChildStdout::closed) {
