@@ -101,9 +101,12 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     EXPECT_TRUE(miner_->wait_for_line_anywhere(
         "[gpu1] no temperature reading: --temp-limit 90 C does not apply to this card", 30s));
 
-    // Every report is followed by card 0's health line; card 1 has none.
+    // Every report is followed by card 0's health line (other threads' lines may come between
+    // them); card 1 has none.
     report([](const std::string&) { return true; }, 60s);
-    const auto health = miner_->wait_for_line([](const std::string&) { return true; }, 5s);
+    const auto health = miner_->wait_for_line(
+        [](const std::string& l) { return contains(l, "] [gpu0] ") && contains(l, " MH/J"); },
+        5s);
     ASSERT_TRUE(health);
     EXPECT_TRUE(std::regex_search(
         *health, std::regex("\\] \\[gpu0\\] 64 C \\(hotspot 78 C\\), 182 W, fan 55% "

@@ -312,11 +312,11 @@ class GpuMinerHang : public ::testing::Test {
         card_->set_deadlines(BOUNDS);
     }
 
-    // Short bounds, for the test's sake; a working dispatch of the sizes used here ends
-    // long before them.
-    static constexpr DeadlineSettings BOUNDS{std::chrono::milliseconds(400),
-                                             std::chrono::milliseconds(400),
-                                             std::chrono::nanoseconds(500), 20};
+    // Short bounds, for the test's sake; a working dispatch of the sizes used here ends long
+    // before them, also on a machine busy with other work (a first batch of 262,144 nonces may
+    // take 1.3 s before the card has a record).
+    static constexpr DeadlineSettings BOUNDS{std::chrono::seconds(2), std::chrono::seconds(2),
+                                             std::chrono::microseconds(5), 20};
 
     // The card is unusable for good, and says why.
     void expect_unusable(const std::string& why) {
@@ -327,27 +327,33 @@ class GpuMinerHang : public ::testing::Test {
 
     // Releasing a hung card leaves its device behind, not destroyed under the work it was
     // given. The hook's real work has finished, so the test may destroy it then.
-    void release_hung_card() {
+    // Lets the card go: a device whose work never finished is left behind (and, since the
+    // stuck hook submitted none, may be destroyed by the test now); one whose work finished
+    // after its deadline is destroyed.
+    void release_hung_card(bool work_finished_late) {
         const std::size_t before = gpu::KernelDevice::abandoned_count();
+        EXPECT_EQ(card_->release(), !work_finished_late);
         card_.reset();
-        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + (work_finished_late ? 0 : 1));
         gpu::KernelDevice::destroy_abandoned();
     }
 
     std::optional<GpuMiner> card_;
 };
 
+// The self-check of a card whose work never finishes: given up at its deadline, and the device
+// left behind when the card is let go.
 TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
-    card_->simulate_failure(gpu::FailurePoint::hang);
+    card_->simulate_failure(gpu::FailurePoint::stuck);
     const auto started = Clock::now();
     const auto checked = self_check(*card_);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(checked.ok());
-    EXPECT_EQ(checked.error().message, "the card did not complete its work within 0.4 s");
+    EXPECT_EQ(checked.error().message, "the card did not complete its work within 2.0 s");
     EXPECT_GE(took, BOUNDS.self_check);
     EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
-    expect_unusable("did not complete its work within 0.4 s");
-    release_hung_card();
+    expect_unusable("did not complete its work within 2.0 s");
+    release_hung_card(false);
 }
 
 TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
@@ -368,7 +374,8 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");
-    release_hung_card();
+    // The hook's real work finished long before the deadline: nothing is left behind.
+    release_hung_card(true);
 }
 
 TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
