@@ -26,12 +26,12 @@ std::string render_metrics(const StatusSnapshot& status,
 // and line feed escaped.
 std::string escape_label_value(std::string_view value);
 
-// GET /health: healthy when the pool is connected and at least one card mines; otherwise the
-// one-line reason.
-struct Health {
+// GET /health, the miner's liveness (a card's sensors are its "health" elsewhere): live when
+// the pool is connected and at least one card mines; otherwise the one-line reason.
+struct Liveness {
     bool ok = false;
     std::string text;  // "ok", or why not
 };
-Health judge_health(const StatusSnapshot& status);
+Liveness judge_liveness(const StatusSnapshot& status);
 
 }  // namespace vl

@@ -22,8 +22,9 @@ ApiResponse respond(std::string_view method, std::string_view path, const Status
                 render_metrics(source.snapshot(), read_process_stats()), false};
     }
     if (path == "/health") {
-        const Health health = judge_health(source.snapshot());
-        return {health.ok ? 200u : 503u, "text/plain; charset=utf-8", health.text + "\n", false};
+        const Liveness liveness = judge_liveness(source.snapshot());
+        return {liveness.ok ? 200u : 503u, "text/plain; charset=utf-8", liveness.text + "\n",
+                false};
     }
     if (const PageFile* file = find_page_file(path)) {
         return {200, std::string(file->content_type), std::string(file->body), false};

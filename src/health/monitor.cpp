@@ -8,11 +8,10 @@ HealthMonitor::HealthMonitor(CardSensors sensors, std::optional<unsigned> temp_l
     : sensors_(std::move(sensors)),
       limit_(temp_limit),
       limit_states_(sensors_.card_count()),
-      gates_(std::make_unique<PauseGate[]>(sensors_.card_count())),
-      latest_(sensors_.card_count()) {}
+      gates_(std::make_unique<PauseGate[]>(sensors_.card_count())) {}
 
-std::vector<std::string> HealthMonitor::look() {
-    std::vector<CardReadings> readings = sensors_.read();  // no lock held while reading files
+HealthLook HealthMonitor::look() {
+    std::vector<CardReadings> readings = sensors_.read();
     std::vector<std::string> events;
     if (limit_) {
         for (std::size_t k = 0; k < readings.size(); ++k) {
@@ -27,22 +26,16 @@ std::vector<std::string> HealthMonitor::look() {
             }
         }
     }
-    const std::lock_guard lock(mutex_);
-    latest_ = std::move(readings);
-    return events;
-}
-
-std::vector<CardReadings> HealthMonitor::latest() const {
-    const std::lock_guard lock(mutex_);
-    return latest_;
+    return HealthLook{std::move(readings), std::move(events)};
 }
 
 void run_health_monitor(HealthMonitor& monitor, const std::function<void(std::string_view)>& log,
                         const std::function<void(std::vector<CardReadings>)>& publish,
                         std::chrono::milliseconds interval) {
     for (;;) {
-        for (const std::string& event : monitor.look()) log(event);
-        publish(monitor.latest());
+        HealthLook look = monitor.look();
+        for (const std::string& event : look.events) log(event);
+        publish(std::move(look.readings));
         std::this_thread::sleep_for(interval);
     }
 }

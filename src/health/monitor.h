@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +19,16 @@ namespace vl::health {
 // How often the monitor looks at the cards.
 inline constexpr std::chrono::milliseconds HEALTH_LOOK_INTERVAL{2000};
 
-// The cards' health as the rest of the miner sees it: the latest readings, for the report and
-// the status endpoint, and a pause gate per card, which the temperature limit closes and opens.
-// Only the monitor's own thread reads sensors; everyone else copies what it published.
+// What one look at the cards found: every card's readings (empty for a card without sensors)
+// and the event lines to log.
+struct HealthLook {
+    std::vector<CardReadings> readings;
+    std::vector<std::string> events;
+};
+
+// The cards' sensors and the temperature limit: a pause gate per card, which the limit closes
+// and opens. Only the monitor's own thread reads sensors; it publishes what it read (to the
+// status, which keeps the latest readings for the report and the endpoint).
 class HealthMonitor {
   public:
     HealthMonitor(CardSensors sensors, std::optional<unsigned> temp_limit);
@@ -30,14 +36,10 @@ class HealthMonitor {
     std::size_t card_count() const noexcept { return sensors_.card_count(); }
     bool any_sensors() const noexcept { return sensors_.any_sensors(); }
 
-    // One look at every card with sensors (monitor thread only): publishes the readings and
-    // applies the limit; gives the event lines to log ("[gpu1] paused: 91 C >= limit 90 C",
+    // One look at every card with sensors (monitor thread only): applies the limit and gives
+    // the readings and the event lines to log ("[gpu1] paused: 91 C >= limit 90 C",
     // "[gpu0] temperature reading lost: --temp-limit 90 C no longer guards this card").
-    std::vector<std::string> look();
-
-    // The readings of the latest look, one per card (empty before the first and for cards
-    // without sensors). Any thread.
-    std::vector<CardReadings> latest() const;
+    HealthLook look();
 
     PauseGate& gate(std::size_t card) { return gates_[card]; }
     bool paused(std::size_t card) const { return gates_[card].paused(); }
@@ -47,8 +49,6 @@ class HealthMonitor {
     std::optional<unsigned> limit_;
     std::vector<TempLimitState> limit_states_;  // the monitor thread's only
     std::unique_ptr<PauseGate[]> gates_;
-    mutable std::mutex mutex_;
-    std::vector<CardReadings> latest_;  // guarded by mutex_
 };
 
 // The monitor thread's body: a look every interval, its event lines to `log` and its readings

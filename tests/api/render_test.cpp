@@ -252,7 +252,7 @@ TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {
     EXPECT_EQ(escape_label_value(""), "");
 }
 
-TEST(Health, PoolAndAMiningCard) {
+TEST(Liveness, PoolAndAMiningCard) {
     struct Case {
         const char* name;
         bool connected;
@@ -279,13 +279,13 @@ TEST(Health, PoolAndAMiningCard) {
             card.state = state;
             s.cards.push_back(card);
         }
-        const Health health = judge_health(s);
-        EXPECT_EQ(health.ok, c.ok);
-        EXPECT_EQ(health.text, c.text);
+        const Liveness liveness = judge_liveness(s);
+        EXPECT_EQ(liveness.ok, c.ok);
+        EXPECT_EQ(liveness.text, c.text);
     }
     StatusSnapshot s;
     s.pool.last_error = "line\nbreak";
-    EXPECT_EQ(judge_health(s).text, "pool not connected (line break)");
+    EXPECT_EQ(judge_liveness(s).text, "pool not connected (line break)");
 }
 
 TEST(RenderHistory, PointsOldestFirstWithEveryCard) {

@@ -36,46 +36,48 @@ class Monitor : public ::testing::Test {
 
 TEST_F(Monitor, TheLimitPausesAndResumesTheHotCardOnly) {
     HealthMonitor monitor = make(90);
-    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_EQ(monitor.look().events, Events{});
     temperature(91);
-    EXPECT_EQ(monitor.look(), Events{"[gpu0] paused: 91 C >= limit 90 C"});
+    const HealthLook hot = monitor.look();
+    EXPECT_EQ(hot.events, Events{"[gpu0] paused: 91 C >= limit 90 C"});
     EXPECT_TRUE(monitor.paused(0));
     EXPECT_FALSE(monitor.paused(1));
     EXPECT_FALSE(monitor.paused(2));
-    EXPECT_EQ(monitor.latest()[0].edge_celsius, 91.0);
+    EXPECT_EQ(hot.readings[0].edge_celsius, 91.0);
 
     std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
-    EXPECT_EQ(monitor.look(), Events{"[gpu0] temperature reading lost, staying paused"});
-    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_EQ(monitor.look().events, Events{"[gpu0] temperature reading lost, staying paused"});
+    EXPECT_EQ(monitor.look().events, Events{});
     EXPECT_TRUE(monitor.paused(0));
 
     temperature(86);
-    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_EQ(monitor.look().events, Events{});
     EXPECT_TRUE(monitor.paused(0));
     temperature(85);
-    EXPECT_EQ(monitor.look(), Events{"[gpu0] resumed: 85 C"});
+    EXPECT_EQ(monitor.look().events, Events{"[gpu0] resumed: 85 C"});
     EXPECT_FALSE(monitor.paused(0));
 }
 
 TEST_F(Monitor, AMiningCardWhoseReadingComesAndGoesIsToldOfEachTime) {
     sysfs_.write(COOL, "temp1_input", "N/A");  // no figure at the first look
     HealthMonitor monitor = make(90);
-    EXPECT_EQ(monitor.look(), Events{});  // start-up says the limit does not apply to gpu1
-    EXPECT_FALSE(monitor.latest()[1].edge_celsius);
+    const HealthLook first = monitor.look();
+    EXPECT_EQ(first.events, Events{});  // start-up says the limit does not apply to gpu1
+    EXPECT_FALSE(first.readings[1].edge_celsius);
     sysfs_.write(COOL, "temp1_input", "70000");
     EXPECT_EQ(
-        monitor.look(),
+        monitor.look().events,
         Events{"[gpu1] temperature reading found: --temp-limit 90 C applies to this card now"});
 
     std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
     EXPECT_EQ(
-        monitor.look(),
+        monitor.look().events,
         Events{"[gpu0] temperature reading lost: --temp-limit 90 C no longer guards this card"});
-    EXPECT_EQ(monitor.look(), Events{});  // said once
+    EXPECT_EQ(monitor.look().events, Events{});  // said once
     EXPECT_FALSE(monitor.paused(0));
     temperature(92);
     EXPECT_EQ(
-        monitor.look(),
+        monitor.look().events,
         (Events{"[gpu0] temperature reading found: --temp-limit 90 C applies to this card now",
                 "[gpu0] paused: 92 C >= limit 90 C"}));
     EXPECT_TRUE(monitor.paused(0));
@@ -83,25 +85,24 @@ TEST_F(Monitor, AMiningCardWhoseReadingComesAndGoesIsToldOfEachTime) {
 
 TEST_F(Monitor, WithoutALimitNothingIsSaid) {
     HealthMonitor monitor = make(std::nullopt);
-    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_EQ(monitor.look().events, Events{});
     std::filesystem::remove(sysfs_.hwmon(HOT) / "temp1_input");
-    EXPECT_EQ(monitor.look(), Events{});
+    EXPECT_EQ(monitor.look().events, Events{});
 }
 
 TEST_F(Monitor, WithoutALimitNothingPauses) {
     HealthMonitor monitor = make(std::nullopt);
     temperature(120);
-    EXPECT_EQ(monitor.look(), Events{});
+    const HealthLook look = monitor.look();
+    EXPECT_EQ(look.events, Events{});
     EXPECT_FALSE(monitor.paused(0));
-    EXPECT_EQ(monitor.latest()[0].edge_celsius, 120.0);
+    EXPECT_EQ(look.readings[0].edge_celsius, 120.0);
 }
 
-TEST_F(Monitor, LatestHoldsEveryCardsReadingsAndNothingForCardsWithoutSensors) {
+TEST_F(Monitor, ALookHoldsEveryCardsReadingsAndNothingForCardsWithoutSensors) {
     HealthMonitor monitor = make(90);
-    EXPECT_EQ(monitor.latest().size(), 3u);
-    EXPECT_FALSE(monitor.latest()[0].any());  // before the first look
-    monitor.look();
-    const auto latest = monitor.latest();
+    const auto latest = monitor.look().readings;
+    EXPECT_EQ(latest.size(), 3u);
     EXPECT_EQ(latest[0].junction_celsius, 78.0);
     EXPECT_EQ(latest[1].power_watts, 182.0);
     EXPECT_FALSE(latest[2].any());

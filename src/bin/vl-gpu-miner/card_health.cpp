@@ -20,9 +20,10 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
     if (sensors.any_sensors()) {
         monitor = std::make_shared<health::HealthMonitor>(std::move(sensors), temp_limit);
         // The first look here, so that the limit starts with the cards' first readings.
-        for (const std::string& event : monitor->look()) log_line(event);
-        readings = monitor->latest();
-        status->publish_readings(readings);
+        health::HealthLook first = monitor->look();
+        for (const std::string& event : first.events) log_line(event);
+        readings = first.readings;
+        status->publish_readings(std::move(first.readings));
     }
     if (temp_limit) {
         for (std::size_t k = 0; k < readings.size(); ++k) {

@@ -4,7 +4,7 @@
 
 namespace vl {
 
-Health judge_health(const StatusSnapshot& s) {
+Liveness judge_liveness(const StatusSnapshot& s) {
     std::size_t mining = 0;
     std::size_t lost = 0;
     std::size_t recovering = 0;
