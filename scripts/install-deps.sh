@@ -13,7 +13,7 @@
 # already.
 set -euo pipefail
 PACKAGES=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     librust-blake3-dev b3sum
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers

@@ -44,21 +44,21 @@ run_asan() {
     ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
     LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 600 -LE browser
+        ctest --test-dir "$dir" --output-on-failure -j"${CTEST_JOBS:-$JOBS}" --timeout 600 -LE browser
 }
 
 # The threaded tests; their test names, for ctest -R.
 TSAN_TARGETS=(vl_mining_test vl_pool_test vl_app_test vl_base_test vl_model_test vl_shared_record_test
     vl_first_hash_test vl_end_to_end_test vl_hostile_pool_test vl_health_test vl_card_health_test
     vl-gpu-miner-loopback vl-pool-sim)
-TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|SendLine|LogLine|EventLine|MinerShared|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate|CardHealth'
+TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|Submi|SendLine|LogLine|EventLine|JobSlot|PoolLink|MinerStatus|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate|CardHealth'
 
 run_tsan() {
     local dir="$BUILD_ROOT/build-tsan"
     configure "$dir" thread
     build_without_warnings sanitize "$dir" "${TSAN_TARGETS[@]}"
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$SUPP/tsan.supp" \
-        ctest --test-dir "$dir" --output-on-failure -j"$JOBS" --timeout 900 -R "$TSAN_TESTS"
+        ctest --test-dir "$dir" --output-on-failure -j"${CTEST_JOBS:-$JOBS}" --timeout 900 -R "$TSAN_TESTS"
 }
 
 for stage in "${stages[@]}"; do

@@ -6,25 +6,38 @@
 # scripts/package-check.sh) and its unit under a real systemd (scripts/systemd-check.sh),
 # checks the portable release in a Debian 11 root
 # (scripts/portable-check.sh) and the HiveOS and mmpOS packages with stand-ins for the two
-# systems (scripts/mining-os-check.sh), runs the tests under the sanitizers (scripts/sanitize.sh:
+# systems (scripts/mining-os-check.sh), runs two cards that fail and come back for 3 minutes
+# against a pool that closes its connections (scripts/fault-soak.sh), runs the tests under the
+# sanitizers (scripts/sanitize.sh:
 # ASan+UBSan over the whole suite, TSan over the threaded tests) and a bounded fuzzing run of
 # every fuzz target (scripts/fuzz.sh, 60 s each).
 #
 # VL_TEST_STAGES picks the stages, in order (default: "release validation prometheus package
-# systemd portable mining-os asan tsan fuzz"); for example VL_TEST_STAGES=release runs the
+# systemd portable mining-os fault-soak asan tsan fuzz"); for example VL_TEST_STAGES=release runs the
 # release suite alone. Prints the time of every stage. The Debian packages that the stages need
 # are installed first (scripts/install-deps.sh, which does nothing when they are all there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd portable mining-os asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd portable mining-os fault-soak asan tsan fuzz}"
 
 scripts/install-deps.sh
+
+# Every build folder compiles through ccache, its cache in the one folder kept between runs:
+# a second run, or a run from another clone, recompiles nothing that has not changed. Paths are
+# taken relative to the clone, so that clones in other folders share the cache.
+cache_dir="${VL_CACHE_DIR:-$HOME/.cache/vl-gpu-miner}"
+export CCACHE_DIR="${CCACHE_DIR:-$cache_dir/ccache}" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+# The tests spend much of their time waiting (for reports, deadlines, a pool's answer) rather
+# than computing, each in a network namespace of its own: twice as many run at once as there
+# are processors.
+export CTEST_JOBS="${CTEST_JOBS:-$(($(nproc) * 2))}"
 
 release() {
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$BUILD_DIR" -j"$(nproc)"
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$CTEST_JOBS"
 }
 
 times=()
@@ -39,9 +52,10 @@ for stage in "${stages[@]}"; do
         systemd) scripts/systemd-check.sh --build "$BUILD_DIR" ;;
         portable) scripts/portable-check.sh "$BUILD_DIR" ;;
         mining-os) scripts/mining-os-check.sh "$BUILD_DIR" ;;
+        fault-soak) scripts/fault-soak.sh --build "$BUILD_DIR" --seconds 180 --fail-every 45 ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, portable, mining-os, asan, tsan, fuzz)" >&2; exit 2 ;;
+        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, portable, mining-os, fault-soak, asan, tsan, fuzz)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-10s %4ds' "$stage" $(($(date +%s) - started)))")
 done

@@ -161,7 +161,7 @@ fi
 # 1. The tests that touch Vulkan.
 begin_phase tests
 tests_status=0
-ctest --test-dir "$BUILD_DIR" -L vulkan --output-on-failure -j"$JOBS" --timeout 900 || tests_status=$?
+ctest --test-dir "$BUILD_DIR" -L vulkan --output-on-failure -j"${CTEST_JOBS:-$JOBS}" --timeout 900 || tests_status=$?
 end_phase
 judge tests yes
 [[ "$tests_status" -eq 0 ]] || { echo "validation: tests failed under the layer" >&2; failed=1; }

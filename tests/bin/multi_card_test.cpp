@@ -53,11 +53,13 @@ class TwoCards : public ::testing::Test {
     // The simulator with an easy target (hundreds of shares a second) and the miner on both
     // cards, with test faults or none, and the status endpoint.
     void start(const std::optional<std::string>& fault,
-               const std::vector<std::string>& extra_args = {}) {
+               const std::vector<std::string>& extra_args = {},
+               const std::map<std::string, std::optional<std::string>>& extra_env = {}) {
         sim_ = test::start_pool_simulator(WALLET + ".cards",
                                           {"--zero-bits", "14", "--job-interval", "4"});
         auto env = cards_.environment();
         env["VL_TEST_FAIL_CARD"] = fault;  // none: removed from the environment
+        env.insert(extra_env.begin(), extra_env.end());
         api_port_ = test::free_loopback_port();
         std::vector<std::string> args = {"--wallet", WALLET, "--rig", "cards", "--threads",
                                          "65536", "--iters", "4", "--api",
@@ -303,25 +305,25 @@ TEST_F(TwoCards, ACardThatHangsAtItsSelfCheckIsSkippedAndTheOtherMines) {
     EXPECT_GT(by_window.count("0") ? by_window.at("0") : 0, 0);
 }
 
-// Card 1's work never finishes, at a batch and at its next two openings: after the waits of
-// 10 s and 30 s (and each self-check's deadline) three of its devices are left behind, the card
-// is lost for good, and with --exit-on-lost-card the program ends with status 4. Card 0 mines
-// on meanwhile.
+// Card 1's work never finishes, at a batch and at its next two openings: after the waits before
+// its openings (shortened to 2 s here; the card loss above waits the real 10 s) and each
+// self-check's deadline, three of its devices are left behind, the card is lost for good, and
+// with --exit-on-lost-card the program ends with status 4. Card 0 mines on meanwhile.
 TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
-    start("1:10:stuck:2", {"--exit-on-lost-card"});
+    start("1:10:stuck:2", {"--exit-on-lost-card"}, {{"VL_TEST_RECOVERY_WAIT_MS", "2000"}});
     const std::string lost = thread_line("[gpu1] device lost: ", 120s);
     EXPECT_TRUE(std::regex_search(
         lost, std::regex("\\[gpu1\\] device lost: the card did not complete its work within "
-                         "\\d+\\.\\d s \\(opening it again in 10 s\\)$")))
+                         "\\d+\\.\\d s \\(opening it again in 2 s\\)$")))
         << lost;
     const std::string failed = "[gpu1] opening it again failed: self-check FAILED: the card did "
                                "not complete its work within 10.0 s";
-    const std::string first = thread_line(failed + " (next attempt in 30 s)", 60s);
+    const std::string first = thread_line(failed + " (next attempt in 2 s)", 60s);
     const std::string last = thread_line(
         failed + " (card stopped: 3 of its devices never finished their work)", 90s);
     // Each attempt after its wait and the self-check's 10 s deadline.
-    EXPECT_GE(seconds_of(first) - seconds_of(lost), 19.9);
-    EXPECT_GE(seconds_of(last) - seconds_of(first), 39.9);
+    EXPECT_GE(seconds_of(first) - seconds_of(lost), 11.9);
+    EXPECT_GE(seconds_of(last) - seconds_of(first), 11.9);
     std::cout << "[ measured ] attempts " << seconds_of(first) - seconds_of(lost) << " s and "
               << seconds_of(last) - seconds_of(first) << " s apart\n";
     thread_line("a card is lost for good: ending with status 4 (--exit-on-lost-card)", 10s);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <malloc.h>
 #include <filesystem>
 #include <fstream>
@@ -245,14 +246,17 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     // The driver's one-time allocations, and the allocator's pools growing to their working
     // size: on lavapipe resident memory grows by about 8 MB over the first 20 recoveries, then
     // stays within 2 MB (one device more costs about 11 MB). Under AddressSanitizer freed
-    // memory waits in its quarantine: only descriptors count there, and a few rounds show them.
+    // memory waits in its quarantine, and under the validation layer (VK_INSTANCE_LAYERS) every
+    // object leaves records of the layer's own: resident memory says nothing there, descriptors
+    // do, and a few rounds show them.
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr int WARM_UP = 2;
-    constexpr int MEASURED = 5;
+    constexpr bool SANITIZED = true;
 #else
-    constexpr int WARM_UP = 20;
-    constexpr int MEASURED = 20;
+    constexpr bool SANITIZED = false;
 #endif
+    const bool memory_counts = !SANITIZED && std::getenv("VK_INSTANCE_LAYERS") == nullptr;
+    const int WARM_UP = memory_counts ? 20 : 2;
+    const int MEASURED = memory_counts ? 20 : 5;
     // Resident memory wanders by a megabyte or two from one recovery to the next: the median
     // of the last five of each stretch is compared.
     const auto recover_and_measure = [&](int rounds) {
@@ -271,11 +275,11 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     std::cout << "[ measured ] " << MEASURED << " recoveries: descriptors " << fds_before << " -> "
               << fds_after << ", resident " << rss_before << " kB -> " << rss_after << " kB\n";
     EXPECT_EQ(fds_after, fds_before);
-#if !defined(__SANITIZE_ADDRESS__)
-    // Less than one device's worth over all of them: nothing of a recovery stays behind.
-    EXPECT_LT(rss_after, rss_before + 8192) << "resident memory grew by "
-                                            << rss_after - rss_before << " kB";
-#endif
+    if (memory_counts) {
+        // Less than one device's worth over all of them: nothing of a recovery stays behind.
+        EXPECT_LT(rss_after, rss_before + 8192) << "resident memory grew by "
+                                                << rss_after - rss_before << " kB";
+    }
     EXPECT_EQ(card.devices_left_behind(), 0u);
 }
 
