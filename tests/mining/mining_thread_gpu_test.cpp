@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "gpu/kernel_device.h"
@@ -210,9 +211,29 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     gpu::KernelDevice::destroy_abandoned();
 }
 
+// The validation layer's log file, when its settings name one: the layer opens it again for
+// every Vulkan instance and never closes it, so those descriptors are the layer's, not ours.
+std::string validation_log_file() {
+    const char* settings = std::getenv("VK_LAYER_SETTINGS_PATH");
+    if (settings == nullptr || std::getenv("VK_INSTANCE_LAYERS") == nullptr) return {};
+    std::ifstream in(settings);
+    const std::string key = "khronos_validation.log_filename";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        const auto value = line.find_first_not_of(" =", key.size());
+        return value == std::string::npos ? std::string{} : line.substr(value);
+    }
+    return {};
+}
+
 std::size_t open_descriptors() {
+    const std::string layer_log = validation_log_file();
     std::size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path(), error);
+        if (!layer_log.empty() && !error && target == layer_log) continue;
         ++n;
     }
     return n;
