@@ -40,9 +40,9 @@
 #include <vector>
 
 #include "card_model.h"
-#include "gpu/driver_root.h"
-#include "gpu/isa_listing.h"
-#include "gpu/pipeline_inspection.h"
+#include "gpu/inspection/driver_root.h"
+#include "gpu/inspection/isa_listing.h"
+#include "gpu/inspection/pipeline_inspection.h"
 #include "lib/gpu_miner.h"
 #include "spirv_file.h"
 #include "text_format.h"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "gpu/compute_device.h"
 #include "gpu/device_limits.h"
 #include "gpu/kernel_module.h"
 #include "gpu/shader_core_query.h"
@@ -76,19 +77,6 @@ DeviceLimits limits_of(const Instance& instance, VkPhysicalDevice physical_devic
                 .maxMemoryAllocationSize;
     }
     return limits;
-}
-
-std::optional<std::uint32_t> compute_queue_family(VkPhysicalDevice physical_device) {
-    std::uint32_t count = 0;
-    vkGetPhysicalDeviceQueueFamilyProperties(physical_device, &count, nullptr);
-    std::vector<VkQueueFamilyProperties> families(count);
-    vkGetPhysicalDeviceQueueFamilyProperties(physical_device, &count, families.data());
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if ((families[i].queueFlags & VK_QUEUE_COMPUTE_BIT) != 0 && families[i].queueCount > 0) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<std::uint32_t> memory_type(const VkPhysicalDeviceMemoryProperties& memory,
@@ -194,8 +182,25 @@ struct KernelDevice::State {
         return {};
     }
 
-    Result<void> build(VkPhysicalDevice physical_device, const KernelSetup& setup,
-                       std::span<const std::uint32_t> spirv);
+    // What the device is, as its driver reports it, and the name it goes by in debuggers.
+    void describe(VkPhysicalDevice physical_device, std::string_view device_label,
+                  bool uses_int16_module);
+
+    // Everything a run uses, made on the device just created: the pipelines, the buffers and
+    // their descriptor set, the fences, the queue and the command buffers.
+    Result<void> build(VkPhysicalDevice physical_device, std::uint32_t queue_family,
+                       const KernelSetup& setup, std::span<const std::uint32_t> spirv);
+    // One pipeline per variant of the setup, from the module's SPIR-V.
+    Result<void> create_pipelines(const KernelSetup& setup, std::span<const std::uint32_t> spirv);
+    // The params, result and readback buffers, placed in one allocation.
+    Result<void> create_buffers(VkPhysicalDevice physical_device);
+    // One descriptor set for the life of the device: the buffers never change.
+    Result<void> create_descriptor_set();
+    // Two pools without the per-buffer reset flag, one buffer each, reset with its pool; the
+    // empty buffer is recorded once, here.
+    Result<void> create_command_buffers(std::uint32_t queue_family);
+    Result<VkCommandBuffer> command_buffer_in_new_pool(std::uint32_t queue_family,
+                                                       DeviceObject<VkCommandPool>& pool_out);
     Result<void> record(std::size_t variant, std::uint32_t workgroups);
     // Gives up, and leaves the work outstanding, when the fence has not signalled `deadline`
     // after the submission.
@@ -219,19 +224,40 @@ struct KernelDevice::State {
     }
 };
 
-Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const KernelSetup& setup,
+void KernelDevice::State::describe(VkPhysicalDevice physical_device, std::string_view device_label,
+                                   bool uses_int16_module) {
+    const std::string label(device_label);
+    name_object(VK_OBJECT_TYPE_DEVICE, handle_bits(vk()), label.c_str());
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    name = properties.deviceName;
+    software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
+    int16_module = uses_int16_module;
+    max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
+    shader_cores = query_shader_cores(device.instance(), physical_device);
+}
+
+Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device,
+                                        std::uint32_t queue_family, const KernelSetup& setup,
                                         std::span<const std::uint32_t> spirv) {
-    VkResult r = VK_SUCCESS;
     params_size = setup.params_size;
     result_size = setup.result_size;
+    if (auto made = create_pipelines(setup, spirv); !made) return made;
+    if (auto made = create_buffers(physical_device); !made) return made;
+    if (auto made = create_descriptor_set(); !made) return made;
+    if (auto made = create_fence(fence); !made) return made;
+    if (auto made = create_fence(silent_fence); !made) return made;
+    vkGetDeviceQueue(vk(), queue_family, 0, &queue);
+    return create_command_buffers(queue_family);
+}
 
+Result<void> KernelDevice::State::create_pipelines(const KernelSetup& setup,
+                                                   std::span<const std::uint32_t> spirv) {
     // Set 0: the uniform parameters at binding 0, the storage result at binding 1.
     auto layouts = create_kernel_layouts(vk());
     if (!layouts) return layouts.error();
     set_layout = std::move(layouts.value().set);
     pipeline_layout = std::move(layouts.value().pipeline);
-    const VkDescriptorSetLayout set_layout_handle = set_layout.get();
-    const VkPipelineLayout pipeline_layout_handle = pipeline_layout.get();
 
     auto module = create_shader_module(vk(), spirv);
     if (!module) return module.error();
@@ -240,32 +266,37 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
                 kernel_label.c_str());
     for (const SpecializationValues& variant : setup.variants) {
         auto pipeline =
-            create_kernel_pipeline(vk(), module.value().get(), pipeline_layout_handle, variant);
+            create_kernel_pipeline(vk(), module.value().get(), pipeline_layout.get(), variant);
         if (!pipeline) return pipeline.error();
         name_object(VK_OBJECT_TYPE_PIPELINE, handle_bits(pipeline.value().get()),
                     kernel_label.c_str());
         pipelines.push_back(std::move(pipeline).value());
     }
+    return {};
+}
 
+Result<void> KernelDevice::State::create_buffers(VkPhysicalDevice physical_device) {
     VkPhysicalDeviceMemoryProperties memory_properties{};
     vkGetPhysicalDeviceMemoryProperties(physical_device, &memory_properties);
     auto made =
-        create_buffer("params", setup.params_size,
+        create_buffer("params", params_size,
                       VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     params = std::move(made).value();
-    made = create_buffer("result", setup.result_size,
+    made = create_buffer("result", result_size,
                          VK_BUFFER_USAGE_STORAGE_BUFFER_BIT | VK_BUFFER_USAGE_TRANSFER_SRC_BIT |
                              VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     result = std::move(made).value();
-    made = create_buffer("readback", setup.result_size, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
+    made = create_buffer("readback", result_size, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (!made) return made.error();
     readback = std::move(made).value();
     if (auto placed = place_buffers(memory_properties); !placed) return placed;
-    std::memset(params.mapping, 0, setup.params_size);
+    std::memset(params.mapping, 0, params_size);
+    return {};
+}
 
-    // One descriptor set for the life of the device: the buffers never change.
+Result<void> KernelDevice::State::create_descriptor_set() {
     std::array<VkDescriptorPoolSize, 2> pool_sizes{};
     pool_sizes[0].type = VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER;
     pool_sizes[0].descriptorCount = 1;
@@ -277,9 +308,10 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     pool_info.poolSizeCount = static_cast<std::uint32_t>(pool_sizes.size());
     pool_info.pPoolSizes = pool_sizes.data();
     VkDescriptorPool pool_handle = VK_NULL_HANDLE;
-    r = vkCreateDescriptorPool(vk(), &pool_info, nullptr, &pool_handle);
+    VkResult r = vkCreateDescriptorPool(vk(), &pool_info, nullptr, &pool_handle);
     if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDescriptorPool", r)};
     descriptor_pool = DeviceObject<VkDescriptorPool>(vk(), pool_handle, vkDestroyDescriptorPool);
+    const VkDescriptorSetLayout set_layout_handle = set_layout.get();
     VkDescriptorSetAllocateInfo set_allocate{};
     set_allocate.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO;
     set_allocate.descriptorPool = pool_handle;
@@ -287,6 +319,7 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     set_allocate.pSetLayouts = &set_layout_handle;
     r = vkAllocateDescriptorSets(vk(), &set_allocate, &descriptor_set);
     if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateDescriptorSets", r)};
+
     VkDescriptorBufferInfo params_range{params.buffer.get(), 0, VK_WHOLE_SIZE};
     VkDescriptorBufferInfo result_range{result.buffer.get(), 0, VK_WHOLE_SIZE};
     std::array<VkWriteDescriptorSet, 2> writes{};
@@ -302,9 +335,43 @@ Result<void> KernelDevice::State::build(VkPhysicalDevice physical_device, const 
     writes[1].pBufferInfo = &result_range;
     vkUpdateDescriptorSets(vk(), static_cast<std::uint32_t>(writes.size()), writes.data(), 0,
                            nullptr);
+    return {};
+}
 
-    if (auto made_fence = create_fence(fence); !made_fence) return made_fence;
-    return create_fence(silent_fence);
+Result<VkCommandBuffer> KernelDevice::State::command_buffer_in_new_pool(
+    std::uint32_t queue_family, DeviceObject<VkCommandPool>& pool_out) {
+    VkCommandPoolCreateInfo pool_info{};
+    pool_info.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
+    pool_info.queueFamilyIndex = queue_family;
+    VkCommandPool pool = VK_NULL_HANDLE;
+    VkResult r = vkCreateCommandPool(vk(), &pool_info, nullptr, &pool);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateCommandPool", r)};
+    pool_out = DeviceObject<VkCommandPool>(vk(), pool, vkDestroyCommandPool);
+    VkCommandBufferAllocateInfo allocate{};
+    allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
+    allocate.commandPool = pool;
+    allocate.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+    allocate.commandBufferCount = 1;
+    VkCommandBuffer buffer = nullptr;
+    r = vkAllocateCommandBuffers(vk(), &allocate, &buffer);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkAllocateCommandBuffers", r)};
+    return buffer;
+}
+
+Result<void> KernelDevice::State::create_command_buffers(std::uint32_t queue_family) {
+    auto commands = command_buffer_in_new_pool(queue_family, command_pool);
+    if (!commands) return commands.error();
+    run_commands = commands.value();
+    commands = command_buffer_in_new_pool(queue_family, empty_pool);
+    if (!commands) return commands.error();
+    empty_commands = commands.value();
+
+    VkCommandBufferBeginInfo begin{};
+    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
+    VkResult r = vkBeginCommandBuffer(empty_commands, &begin);
+    if (r == VK_SUCCESS) r = vkEndCommandBuffer(empty_commands);
+    if (r != VK_SUCCESS) return Error{vk_failure("vkEndCommandBuffer", r)};
+    return {};
 }
 
 Result<void> KernelDevice::State::place_buffers(
@@ -501,83 +568,25 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     // The adapter is released when this function returns, whatever the outcome.
     Adapter taken = std::move(adapter);
     const Adapter::State& adapter_state = taken.state();
-    const std::shared_ptr<const Instance> instance = adapter_state.instance;
     const VkPhysicalDevice physical_device = adapter_state.physical_device;
 
-    if (auto shortfall = find_limit_shortfall(limits_of(*instance, physical_device))) {
+    if (auto shortfall =
+            find_limit_shortfall(limits_of(*adapter_state.instance, physical_device))) {
         return Error{*shortfall};
     }
     const auto family = compute_queue_family(physical_device);
     if (!family) return Error{"no queue family with compute support"};
-
     // The module decides the one optional feature a kernel may need.
     const ChosenModule module = choose_module(physical_device, setup);
-    const VkPhysicalDeviceFeatures features = features_for(module);
-
-    const float priority = 1.0f;
-    VkDeviceQueueCreateInfo queue_info{};
-    queue_info.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
-    queue_info.queueFamilyIndex = *family;
-    queue_info.queueCount = 1;
-    queue_info.pQueuePriorities = &priority;
-    VkDeviceCreateInfo device_info{};
-    device_info.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
-    device_info.queueCreateInfoCount = 1;
-    device_info.pQueueCreateInfos = &queue_info;
-    device_info.pEnabledFeatures = &features;
-    VkDevice device_handle = nullptr;
-    VkResult r = vkCreateDevice(physical_device, &device_info, nullptr, &device_handle);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkCreateDevice", r)};
+    auto device = create_compute_device(adapter_state.instance, physical_device, *family, module);
+    if (!device) return device.error();
 
     auto state = std::make_unique<State>();
-    state->device = Device(instance, device_handle);
-    const std::string device_label(setup.device_label);
-    state->name_object(VK_OBJECT_TYPE_DEVICE, handle_bits(device_handle), device_label.c_str());
-    VkPhysicalDeviceProperties properties{};
-    vkGetPhysicalDeviceProperties(physical_device, &properties);
-    state->name = properties.deviceName;
-    state->software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
-    state->int16_module = module.needs_int16;
-    state->max_workgroups = properties.limits.maxComputeWorkGroupCount[0];
-    state->shader_cores = query_shader_cores(*instance, physical_device);
-
-    if (auto built = state->build(physical_device, setup, module.spirv); !built) {
+    state->device = std::move(device).value();
+    state->describe(physical_device, setup.device_label, module.needs_int16);
+    if (auto built = state->build(physical_device, *family, setup, module.spirv); !built) {
         return built.error();
     }
-    vkGetDeviceQueue(device_handle, *family, 0, &state->queue);
-
-    // Two pools without the per-buffer reset flag: one buffer each, reset with its pool.
-    const auto command_buffer_in_new_pool =
-        [&](DeviceObject<VkCommandPool>& pool_out) -> Result<VkCommandBuffer> {
-        VkCommandPoolCreateInfo pool_info{};
-        pool_info.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
-        pool_info.queueFamilyIndex = *family;
-        VkCommandPool pool = VK_NULL_HANDLE;
-        VkResult made = vkCreateCommandPool(device_handle, &pool_info, nullptr, &pool);
-        if (made != VK_SUCCESS) return Error{vk_failure("vkCreateCommandPool", made)};
-        pool_out = DeviceObject<VkCommandPool>(device_handle, pool, vkDestroyCommandPool);
-        VkCommandBufferAllocateInfo allocate{};
-        allocate.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-        allocate.commandPool = pool;
-        allocate.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-        allocate.commandBufferCount = 1;
-        VkCommandBuffer buffer = nullptr;
-        made = vkAllocateCommandBuffers(device_handle, &allocate, &buffer);
-        if (made != VK_SUCCESS) return Error{vk_failure("vkAllocateCommandBuffers", made)};
-        return buffer;
-    };
-    auto commands = command_buffer_in_new_pool(state->command_pool);
-    if (!commands) return commands.error();
-    state->run_commands = commands.value();
-    commands = command_buffer_in_new_pool(state->empty_pool);
-    if (!commands) return commands.error();
-    state->empty_commands = commands.value();
-
-    VkCommandBufferBeginInfo begin{};
-    begin.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    r = vkBeginCommandBuffer(state->empty_commands, &begin);
-    if (r == VK_SUCCESS) r = vkEndCommandBuffer(state->empty_commands);
-    if (r != VK_SUCCESS) return Error{vk_failure("vkEndCommandBuffer", r)};
     return KernelDevice(std::move(state));
 }
 

@@ -1,5 +1,5 @@
 // Where the ISA report's second Mesa lives and what it reads from it.
-#include "gpu/driver_root.h"
+#include "gpu/inspection/driver_root.h"
 
 #include <gtest/gtest.h>
 

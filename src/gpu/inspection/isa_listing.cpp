@@ -1,4 +1,4 @@
-#include "gpu/isa_listing.h"
+#include "gpu/inspection/isa_listing.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gpu/driver_root.h"
+#include "gpu/inspection/driver_root.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Reading AMD disassembly as Mesa's compiler prints it: hand-written excerpts in its layout.
-#include "gpu/isa_listing.h"
+#include "gpu/inspection/isa_listing.h"
 
 #include <gtest/gtest.h>
 
