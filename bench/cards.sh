@@ -23,7 +23,7 @@ runner_number --rounds rounds 2 1 20 "rounds"
 runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
 runner_flag --split-cpus split_cpus "split the CPUs between the cards"
 runner_options "$@"
-wallet="0123456789abcdef0123456789abcdef01234567"
+wallet="$TEST_WALLET"
 
 programs_in_build cards "$build"
 harness_begin

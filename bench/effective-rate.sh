@@ -15,7 +15,7 @@ runner_number --seconds seconds 180 30 7200 "seconds of mining"
 runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
 runner_number --job-interval job_interval 5 "" "" "seconds between new jobs"
 runner_options "$@"
-wallet="0123456789abcdef0123456789abcdef01234567"
+wallet="$TEST_WALLET"
 
 programs_in_build effective-rate "$build"
 harness_begin

@@ -16,7 +16,7 @@ a new job comes every 5 s. It reports and exits 0; only a usage error (2) or a f
 runner_number --seconds seconds 600 120 7200 "seconds of mining"
 runner_number --zero-bits zero_bits 16 "" "" "share target in leading zero bits"
 runner_options "$@"
-wallet="0123456789abcdef0123456789abcdef01234567"
+wallet="$TEST_WALLET"
 interval=10
 warm_up=60
 

@@ -21,7 +21,7 @@ runner_number --width width 1100 400 2000 "width of the picture in CSS pixels"
 runner_options "$@"
 cd "$(dirname "$0")/.."
 out=docs/dashboard.png
-wallet="0123456789abcdef0123456789abcdef01234567"
+wallet="$TEST_WALLET"
 api_port=4068
 
 programs_in_build dashboard-screenshot "$build"

@@ -35,7 +35,7 @@ harness_begin
 logs="$build/fault-soak"
 rm -rf "$logs"
 mkdir -p "$logs"
-wallet=0123456789abcdef0123456789abcdef01234567
+wallet="$TEST_WALLET"
 api_port=4099
 name=fault-soak
 

@@ -35,7 +35,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
-WALLET=0123456789abcdef0123456789abcdef01234567
+WALLET="$TEST_WALLET"
 ADDRESS=0000:0a:00.0
 API_PORT=$PORTABLE_API_PORT
 MMPOS_API_PORT=4089  # what the mmpOS profile passes, to show that it is kept for mmp-stats.sh

@@ -31,7 +31,7 @@ private_loopback "$@"
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 MINE_SECONDS=${MINE_SECONDS:-30}
-WALLET=0123456789abcdef0123456789abcdef01234567
+WALLET="$TEST_WALLET"
 
 step() { echo "--- portable-check: $*"; }
 fail() {

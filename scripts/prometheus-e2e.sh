@@ -27,7 +27,7 @@ private_loopback "$@"
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
-WALLET=0123456789abcdef0123456789abcdef01234567
+WALLET="$TEST_WALLET"
 ZERO_BITS=18      # about 100 shares a second on this machine's two cores: a tight rate estimate
 SCRAPE_SECONDS=1
 CUT_AFTER=95      # seconds from rig1's first connection to the simulator closing it

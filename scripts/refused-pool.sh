@@ -19,7 +19,7 @@ runner_options "$@"
 build_programs "$build"
 programs_in_build refused-pool "$build"
 harness_begin
-wallet=0123456789abcdef0123456789abcdef01234567
+wallet="$TEST_WALLET"
 
 start_miner "$miner" --wallet "$wallet" --threads 65536 --iters 4 "${miner_options[@]}" \
     >"$work/miner.out" 2>&1

@@ -29,7 +29,7 @@ harness_begin
 logs="$build/soak"
 rm -rf "$logs"
 mkdir -p "$logs"
-wallet=0123456789abcdef0123456789abcdef01234567
+wallet="$TEST_WALLET"
 echo "soak: ${seconds}s, logs in $logs"
 
 # One job target for every job and every set_target; the set_targets still replace the

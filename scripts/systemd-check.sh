@@ -24,7 +24,7 @@ runner_options "$@"
 
 cache="${VL_CACHE_DIR:-$HOME/.cache/vl-gpu-miner}"
 root="$cache/bookworm-systemd-root"
-wallet=0123456789abcdef0123456789abcdef01234567
+wallet="$TEST_WALLET"
 name=systemd-check
 say() { echo "$name: $*"; }
 failures=0

@@ -16,7 +16,7 @@ seconds=60
 zero_bits=18
 sim=""
 miner=""
-wallet="0123456789abcdef0123456789abcdef01234567"
+wallet="$TEST_WALLET"
 
 usage() {
     sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2

@@ -14,6 +14,9 @@
 
 harness_script="$(realpath -e "$0" 2>/dev/null || true)"
 
+# The wallet every test and demo mines to (the tests' own copy is tests/support/test_wallet.h).
+TEST_WALLET=0123456789abcdef0123456789abcdef01234567
+
 # Runs the calling script again, with the given arguments, in a network namespace of its own
 # whose loopback interface is up: as root "unshare -n", otherwise "unshare -rn" (a user
 # namespace of its own, the user mapped to root in it). Where neither is allowed, or the script

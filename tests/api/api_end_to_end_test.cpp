@@ -10,6 +10,7 @@
 #include <string>
 
 #include "api/api_miner.h"
+#include "support/expected_agent.h"
 #include "support/run_process.h"
 
 namespace vl {
@@ -30,7 +31,7 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     EXPECT_NE(reply->head.find("Content-Type: application/json"), std::string::npos) << reply->head;
     std::cout << "GET /summary\n" << reply->body;
     const json s = json::parse(reply->body);
-    EXPECT_EQ(s["version"], "1.1");
+    EXPECT_EQ(s["version"], std::string(test::EXPECTED_VERSION));
     EXPECT_EQ(s["agent"], "k7-gpu/1.1");
     EXPECT_GT(s["uptime_seconds"].get<double>(), 5.0);
     EXPECT_EQ(s["worker"], test::API_WALLET + ".api");

@@ -12,10 +12,11 @@
 
 #include "api/http_client.h"
 #include "bin/loopback_pool.h"
+#include "support/test_wallet.h"
 
 namespace vl::test {
 
-inline const std::string API_WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& API_WALLET = test::TEST_WALLET;
 
 struct ApiMiner {
     std::unique_ptr<ChildProcess> sim;

@@ -21,6 +21,7 @@
 #include "api/http_client.h"
 #include "bin/loopback_pool.h"
 #include "support/software_cards.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -29,7 +30,7 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using test::http_request;
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 
 std::string decode_base64(const std::string& text) {
     std::string out;

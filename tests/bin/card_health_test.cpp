@@ -17,6 +17,7 @@
 #include "health/sysfs_fixture.h"
 #include "support/notify_listener.h"
 #include "support/software_cards.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -26,7 +27,7 @@ using test::ChildProcess;
 using test::contains;
 using test::seconds_of;
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 const std::string ADDRESS = "0000:03:00.0";
 
 struct Rates {

@@ -9,6 +9,7 @@
 
 #include "bin/vl-gpu-miner/deployment.h"
 #include "support/expected_agent.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -248,7 +249,7 @@ TEST(ValidateWallet, FortyHexDigitsLowerCased) {
     MinerConfig config;
     config.wallet = upper;
     ASSERT_TRUE(validate_wallet(config));
-    EXPECT_EQ(config.wallet, "0123456789abcdef0123456789abcdef01234567");
+    EXPECT_EQ(config.wallet, test::TEST_WALLET);
 
     for (const std::string& bad : {upper.substr(0, 39), upper + "8", upper.substr(0, 39) + "g",
                                    std::string(), std::string(40, ' ')}) {

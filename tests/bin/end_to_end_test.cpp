@@ -15,6 +15,7 @@
 #include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/expected_agent.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -26,7 +27,7 @@ using test::summary_number;
 using test::summary_value;
 
 const std::string WALLET = "0123456789ABCDEF0123456789abcdef01234567";
-const std::string WALLET_LOWER = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET_LOWER = test::TEST_WALLET;
 std::unique_ptr<ChildProcess> start_simulator(const std::vector<std::string>& extra) {
     return test::start_pool_simulator(WALLET_LOWER + ".e2e", extra);
 }

@@ -25,6 +25,7 @@
 
 #include "bin/loopback_pool.h"
 #include "model/file_descriptor.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -35,7 +36,7 @@ using test::DEVFEE_WORKER;
 using test::summary_number;
 using test::summary_value;
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 const std::string WORKER = WALLET + ".hostile";
 const std::string ACCEPTED = "ACCEPTED  (result:true)";
 const std::uint16_t POOL_PORT = static_cast<std::uint16_t>(std::atoi(VL_TEST_POOL_PORT));

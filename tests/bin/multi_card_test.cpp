@@ -17,6 +17,7 @@
 #include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/software_cards.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -28,7 +29,7 @@ using test::seconds_of;
 using test::summary_number;
 using test::summary_value;
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 
 // The card and total rates of a two-card report line.
 struct Report {

@@ -11,6 +11,7 @@
 #include "bin/event_lines.h"
 #include "bin/loopback_pool.h"
 #include "support/notify_listener.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using test::contains;
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 
 class ServiceNotify : public ::testing::Test {
   protected:

@@ -8,20 +8,21 @@
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "support/expected_agent.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
 
 TEST(Banner, LineByLine) {
     MinerConfig config;
-    config.wallet = "0123456789abcdef0123456789abcdef01234567";
+    config.wallet = test::TEST_WALLET;
     config.rig = "rig7";
     config.pool_host = "pool.vlm.test";
     config.pool_port = 3333;
     config.threads = 65536;
     config.iters = 8;
     config.geometry_given = true;
-    config.worker = "0123456789abcdef0123456789abcdef01234567.rig7";
+    config.worker = test::TEST_WALLET + ".rig7";
     config.devfee_worker = "ffffffffffffffffffffffffffffffffffffffff.devfee";
     config.host = "ignored.example";  // only used by the pool lock
     const std::string separator(56, '=');
@@ -32,8 +33,8 @@ TEST(Banner, LineByLine) {
                   "     [gpu0] llvmpipe (Vulkan)\n"
                   "     [gpu1] other card (Vulkan)\n"
                   "  pool    : pool.vlm.test:3333\n"
-                  "  wallet  : 0123456789abcdef0123456789abcdef01234567\n"
-                  "  worker  : 0123456789abcdef0123456789abcdef01234567.rig7\n"
+                  "  wallet  : " + test::TEST_WALLET + "\n" +
+                  "  worker  : " + test::TEST_WALLET + ".rig7\n" +
                   "  dev-fee : 1% (global across all GPUs) -> "
                   "ffffffffffffffffffffffffffffffffffffffff.devfee\n"
                   "  dispatch: 65536 threads x 8 iters per GPU\n" +

@@ -15,11 +15,12 @@
 #include "support/child_process.h"
 #include "support/run_process.h"
 #include "support/software_cards.h"
+#include "support/test_wallet.h"
 
 namespace vl {
 namespace {
 
-const std::string WALLET = "0123456789abcdef0123456789abcdef01234567";
+const std::string& WALLET = test::TEST_WALLET;
 
 // An event line without its "[+    0.4s] " time prefix.
 std::string message_of(std::string line) {

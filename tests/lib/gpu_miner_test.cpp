@@ -13,6 +13,7 @@
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
+#include "support/junk_params.h"
 #include "support/kernel_headers.h"
 #include "support/test_card.h"
 
@@ -22,18 +23,8 @@ namespace {
 using test::cpu_zero_bits;
 using test::open_test_card;
 using test::seeded_header;
+using test::junk_params;
 using test::with_nonce;
-
-// The parameter block of a batch, with junk in header word w23 as well.
-ParamsBlock junk_params(const MiningHeader& header, std::uint32_t zero_bits, std::uint64_t base,
-                        std::uint32_t threads, std::uint32_t iters) {
-    ParamsBlock params = make_params(header, zero_bits, base, threads, iters);
-    params[92] = 0x5A;
-    params[93] = 0xA5;
-    params[94] = 0xFF;
-    params[95] = 0x01;
-    return params;
-}
 
 BatchOutcome run(GpuMiner& card, const ParamsBlock& params, std::uint32_t threads) {
     auto result = card.run_kernel(params, workgroup_count(threads));
@@ -93,34 +84,6 @@ TEST_F(GpuMinerTest, SelfCheckModeHashesExactlyTheBaseNonce) {
         EXPECT_EQ(read_hash(result.value()), pow_hash(with_nonce(header, c.base)));
         // found and the nonce halves stay as the host cleared them.
         for (std::size_t i = 0; i < RESULT_HASH_OFFSET; ++i) EXPECT_EQ(result.value()[i], 0) << i;
-    }
-}
-
-TEST_F(GpuMinerTest, OneInvocationReportsItsFirstQualifyingNonce) {
-    // A single invocation tests its nonces in order, so the report is exactly the first
-    // qualifying nonce of the range, or nothing.
-    struct Case {
-        std::uint64_t seed;
-        std::uint64_t base;
-        std::uint32_t zero_bits;
-        std::uint32_t iters;
-    };
-    const Case cases[] = {
-        {10, 1000, 6, 300},
-        {11, 0x0000'0007'FFFF'FF00ull, 8, 700},  // crosses into the high half on the way
-        {12, 0, 4, 64},
-        {13, 0xFFFF'FFFF'FFFF'FFFFull, 0, 3},    // zero_bits 0: the first nonce qualifies
-        {14, 42, 14, 150},                       // most likely nothing at all
-        {15, 0xFFFF'FFFF'FFFF'FF80ull, 7, 400},  // wraps to 0 on the way
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.seed);
-        const MiningHeader header = seeded_header(c.seed);
-        const auto expected = test::cpu_first(header, c.base, c.iters, c.zero_bits);
-        const BatchOutcome outcome =
-            run(*card(), junk_params(header, c.zero_bits, c.base, 1, c.iters), 1);
-        EXPECT_EQ(outcome.found, expected.has_value());
-        EXPECT_EQ(outcome.nonce, expected.value_or(0));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lib/self_check.h"
 #include "model/mining_header.h"
 #include "support/driver_pin.h"
+#include "support/junk_params.h"
 #include "support/kernel_headers.h"
 #include "support/test_card.h"
 
@@ -19,6 +20,7 @@ namespace vl {
 namespace {
 
 using test::cpu_first;
+using test::junk_params;
 using test::cpu_zero_bits;
 using test::seeded_header;
 using test::with_nonce;
@@ -64,7 +66,7 @@ class KernelFormsTest : public ::testing::Test {
     // One dispatch of `threads` invocations; the outcome, or a failed expectation.
     static BatchOutcome run(std::size_t build, const MiningHeader& header, std::uint32_t zero_bits,
                             std::uint64_t base, std::uint32_t threads, std::uint32_t iters) {
-        auto result = card(build).run_kernel(make_params(header, zero_bits, base, threads, iters),
+        auto result = card(build).run_kernel(junk_params(header, zero_bits, base, threads, iters),
                                              workgroup_count(threads));
         EXPECT_TRUE(result.ok()) << result.error().message;
         return result.ok() ? read_outcome(result.value()) : BatchOutcome{};
@@ -92,6 +94,8 @@ TEST_F(KernelFormsTest, EachBuildRunsItsModuleAndPassesTheSelfCheck) {
 }
 
 TEST_F(KernelFormsTest, OneInvocationReportsItsFirstQualifyingNonce) {
+    // A single invocation tests its nonces in order, so the report is exactly the first
+    // qualifying nonce of the range, or nothing.
     struct Case {
         std::uint64_t seed;
         std::uint64_t base;
@@ -104,6 +108,7 @@ TEST_F(KernelFormsTest, OneInvocationReportsItsFirstQualifyingNonce) {
         {3, 0xFFFF'FFFF'FFFF'FF80ull, 7, 400},  // wraps to 0 on the way
         {4, 0xFFFF'FFFF'FFFF'FFFFull, 0, 3},    // zero_bits 0: the first nonce
         {5, 42, 1, 10},
+        {8, 0, 4, 64},
         {6, 0x0000'0003'0000'0000ull, 9, 2000},
         {7, 77, 14, 150},  // most likely nothing at all
     };

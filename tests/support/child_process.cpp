@@ -1,13 +1,11 @@
 #include "support/child_process.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "support/run_process.h"
 
@@ -16,40 +14,10 @@ namespace vl::test {
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::map<std::string, std::optional<std::string>>& env,
                            ChildStdout out) {
-    std::vector<std::string> env_entries = child_environment(env);
-    std::vector<char*> envp;
-    for (auto& e : env_entries) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = argv;
-    std::vector<char*> argp;
-    for (auto& a : args) argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    int out_pipe[2];
-    int err_pipe[2];
-    if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
-    // Room for a few seconds of a busy miner's console while the test looks elsewhere: the
-    // miner drops the lines a full pipe cannot take. As much as the system allows, up to 1 MiB.
-    ::fcntl(out_pipe[0], F_SETPIPE_SZ, 1 << 20);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        if (out == ChildStdout::closed) {
-            ::close(STDOUT_FILENO);
-        } else {
-            ::dup2(out_pipe[1], STDOUT_FILENO);
-        }
-        ::dup2(err_pipe[1], STDERR_FILENO);
-        ::execve(argp[0], argp.data(), envp.data());
-        ::_exit(127);
-    }
-    ::close(out_pipe[1]);
-    ::close(err_pipe[1]);
-    out_fd_ = out_pipe[0];
-    err_fd_ = err_pipe[0];
-    if (out == ChildStdout::closed) {  // nobody writes to it: nothing to read
-        ::close(out_fd_);
-        out_fd_ = -1;
-    }
+    const SpawnedChild child = spawn_child(argv, env, out == ChildStdout::closed);
+    pid_ = child.pid;
+    out_fd_ = child.out_fd;
+    err_fd_ = child.err_fd;
 }
 
 ChildProcess::~ChildProcess() {

@@ -5,10 +5,12 @@
 
 namespace vl::test {
 
-// What the program must print for --version, show in its banner and send at subscribe. The
-// program makes its text from the project's version; the tests state it once, here, so that a
-// version change that alters the agent text is seen.
-inline constexpr std::string_view EXPECTED_AGENT = "k7-gpu/1.1";
+// The project's version, as /summary gives it. The program makes its texts from the project's
+// version; the tests state it once, here, so that a version change that alters them is seen.
+inline constexpr std::string_view EXPECTED_VERSION = "1.1";
+
+// What the program must print for --version, show in its banner and send at subscribe.
+inline const std::string EXPECTED_AGENT = "k7-gpu/" + std::string(EXPECTED_VERSION);
 
 // The subscribe request the program sends first on every connection, without its line feed.
 inline std::string expected_subscribe_line() {

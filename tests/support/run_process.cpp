@@ -33,24 +33,27 @@ std::vector<std::string> child_environment(
     return out;
 }
 
-ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options) {
-    ProcessResult result;
-    int out_pipe[2];
-    int err_pipe[2];
-    if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
-
-    std::vector<std::string> env = child_environment(options.env);
+SpawnedChild spawn_child(const std::vector<std::string>& argv,
+                         const std::map<std::string, std::optional<std::string>>& env,
+                         bool close_stdout) {
+    std::vector<std::string> env_entries = child_environment(env);
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env_entries) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::vector<std::string> args = argv;
     std::vector<char*> argp;
     for (auto& a : args) argp.push_back(a.data());
     argp.push_back(nullptr);
 
+    int out_pipe[2];
+    int err_pipe[2];
+    if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
+    // Room for a few seconds of a busy miner's console while the test looks elsewhere: the
+    // miner drops the lines a full pipe cannot take. As much as the system allows, up to 1 MiB.
+    ::fcntl(out_pipe[0], F_SETPIPE_SZ, 1 << 20);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (options.close_stdout) {
+        if (close_stdout) {
             ::close(STDOUT_FILENO);
         } else {
             ::dup2(out_pipe[1], STDOUT_FILENO);
@@ -61,11 +64,22 @@ ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOpt
     }
     ::close(out_pipe[1]);
     ::close(err_pipe[1]);
+    if (close_stdout) {  // nobody writes to it: nothing to read
+        ::close(out_pipe[0]);
+        out_pipe[0] = -1;
+    }
+    return SpawnedChild{pid, out_pipe[0], err_pipe[0]};
+}
+
+ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    ProcessResult result;
+    const SpawnedChild child = spawn_child(argv, options.env, options.close_stdout);
+    const pid_t pid = child.pid;
 
     const auto deadline = std::chrono::steady_clock::now() + options.timeout;
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    pollfd fds[2] = {{child.out_fd, POLLIN, 0}, {child.err_fd, POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
-    int open_streams = 2;
+    int open_streams = child.out_fd >= 0 ? 2 : 1;
     while (open_streams > 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());

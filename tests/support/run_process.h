@@ -28,6 +28,19 @@ struct ProcessOptions {
 std::vector<std::string> child_environment(
     const std::map<std::string, std::optional<std::string>>& changes);
 
+// A child started with its standard output and standard error on pipes of its own: the
+// reading ends, O_CLOEXEC; out_fd is -1 when the child started with standard output closed.
+struct SpawnedChild {
+    int pid = -1;
+    int out_fd = -1;
+    int err_fd = -1;
+};
+
+// Starts argv[0] with the arguments and the test's environment with `env` applied.
+SpawnedChild spawn_child(const std::vector<std::string>& argv,
+                         const std::map<std::string, std::optional<std::string>>& env,
+                         bool close_stdout);
+
 // Runs argv[0] with the arguments, capturing standard output and standard error. A child still
 // running at the time-out is killed (SIGKILL) and reported as timed out.
 ProcessResult run_process(const std::vector<std::string>& argv, const ProcessOptions& options = {});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_process.h"
+#include "support/test_wallet.h"
 #include "tools/sim_peer.h"
 
 namespace vl::test {
@@ -25,7 +26,7 @@ struct CaseName {
 
 using Hash = std::array<std::uint8_t, 32>;
 
-const std::string USER = "0123456789abcdef0123456789abcdef01234567.rig1";
+const std::string USER = test::TEST_WALLET + ".rig1";
 const std::string DEVFEE = "7e1a0c93d5b24f68a1e0973c4b5d2f8e6a9c0b13.devfee";
 
 // --- subscribe and authorize -------------------------------------------------------------------
@@ -210,7 +211,7 @@ TEST(PoolSim, CountsAcceptedSharesByTheirCardsNonceWindow) {
 // the figures so far, each rig's accepted shares counted by its connection, and the simulator
 // goes on serving.
 TEST(PoolSim, PrintsTheSummarySoFarOnSigusr1) {
-    const std::string rig2 = "0123456789abcdef0123456789abcdef01234567.rig2";
+    const std::string rig2 = test::TEST_WALLET + ".rig2";
     Simulator sim({"--zero-bits", "6", "--job-interval", "1000"});
     ASSERT_TRUE(sim.started());
     RawClient first(sim.port());
