@@ -103,13 +103,10 @@ std::string escape_label_value(std::string_view value) {
     return out;
 }
 
-std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessStats>& process) {
-    Exposition out;
-    out.family("vl_miner_build_info", "gauge", "Version and agent of the running miner.");
-    out.sample("vl_miner_build_info", {{"version", s.version}, {"agent", s.agent}}, 1.0);
-    out.single("vl_miner_uptime_seconds", "gauge", "Seconds since the miner started.",
-               s.uptime_seconds);
+namespace {
 
+// Per card: what it covered, its shares, its state, its failures and recoveries.
+void render_card_counters(Exposition& out, const StatusSnapshot& s) {
     out.family("vl_miner_nonces_total", "counter",
                "Nonces the card has covered; its rate is the card's hash rate.");
     for (const CardSnapshot& card : s.cards) {
@@ -143,8 +140,10 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
     for (const CardSnapshot& card : s.cards) {
         out.sample("vl_miner_card_recoveries_total", card_labels(card), card.recoveries);
     }
+}
 
-    // Sensor readings, only for the cards that have them.
+// Sensor readings, only for the cards that have them.
+void render_sensor_gauges(Exposition& out, const StatusSnapshot& s) {
     const auto any_card = [&s](auto has) {
         for (const CardSnapshot& card : s.cards) {
             if (has(card.readings)) return true;
@@ -186,7 +185,10 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
                    if (!r.fan_percent) return std::nullopt;
                    return std::clamp(*r.fan_percent / 100.0, 0.0, 1.0);
                });
+}
 
+// The rig's shares as a whole, its pool connection and its job.
+void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_low_difficulty_rejects_total", "counter",
                "Rejections whose verdict speaks of low difficulty.", s.low_diff_rejects);
     out.single("vl_miner_cpu_filtered_total", "counter",
@@ -204,24 +206,38 @@ std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessS
     out.single("vl_miner_job_age_seconds", "gauge",
                "Seconds since the current job arrived; 0 without a job.",
                s.job.present ? s.job_age_seconds : 0.0);
+}
 
-    if (process) {
-        out.single("process_cpu_seconds_total", "counter",
-                   "Total user and system CPU time spent in seconds.", process->cpu_seconds);
-        out.single("process_resident_memory_bytes", "gauge", "Resident memory size in bytes.",
-                   process->resident_bytes);
-        out.single("process_virtual_memory_bytes", "gauge", "Virtual memory size in bytes.",
-                   process->virtual_bytes);
-        out.single("process_open_fds", "gauge", "Number of open file descriptors.",
-                   process->open_fds);
-        if (process->max_fds) {
-            out.single("process_max_fds", "gauge", "Maximum number of open file descriptors.",
-                       *process->max_fds);
-        }
-        out.single("process_start_time_seconds", "gauge",
-                   "Start time of the process since unix epoch in seconds.",
-                   process->start_time_seconds);
+// The process's own figures, in the names Prometheus's client libraries give them.
+void render_process(Exposition& out, const ProcessStats& process) {
+    out.single("process_cpu_seconds_total", "counter",
+               "Total user and system CPU time spent in seconds.", process.cpu_seconds);
+    out.single("process_resident_memory_bytes", "gauge", "Resident memory size in bytes.",
+               process.resident_bytes);
+    out.single("process_virtual_memory_bytes", "gauge", "Virtual memory size in bytes.",
+               process.virtual_bytes);
+    out.single("process_open_fds", "gauge", "Number of open file descriptors.", process.open_fds);
+    if (process.max_fds) {
+        out.single("process_max_fds", "gauge", "Maximum number of open file descriptors.",
+                   *process.max_fds);
     }
+    out.single("process_start_time_seconds", "gauge",
+               "Start time of the process since unix epoch in seconds.",
+               process.start_time_seconds);
+}
+
+}  // namespace
+
+std::string render_metrics(const StatusSnapshot& s, const std::optional<ProcessStats>& process) {
+    Exposition out;
+    out.family("vl_miner_build_info", "gauge", "Version and agent of the running miner.");
+    out.sample("vl_miner_build_info", {{"version", s.version}, {"agent", s.agent}}, 1.0);
+    out.single("vl_miner_uptime_seconds", "gauge", "Seconds since the miner started.",
+               s.uptime_seconds);
+    render_card_counters(out, s);
+    render_sensor_gauges(out, s);
+    render_rig_counters(out, s);
+    if (process) render_process(out, *process);
     return out.take();
 }
 
