@@ -225,7 +225,10 @@ TEST(EndToEnd, StartedWithStandardOutputClosedThePoolGetsOnlyJson) {
 // console lines that do not fit are dropped and said to be, and mining goes on meanwhile.
 TEST(EndToEnd, AConsoleNobodyReadsDoesNotHoldUpMining) {
     auto sim = start_simulator({"--zero-bits", "14"});
-    auto miner = start_miner();  // each share is two console lines: the pipe fills in seconds
+    // Each share is two console lines: a pipe of the default size fills within a second or two.
+    auto miner = test::start_loopback_miner(
+        {"--wallet", WALLET, "--rig", "e2e", "--threads", "65536", "--iters", "4"}, {},
+        test::ChildStdout::read_default_pipe);
     ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 60s));
     // The test reads nothing now.
     std::this_thread::sleep_for(8s);

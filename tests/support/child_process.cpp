@@ -14,7 +14,8 @@ namespace vl::test {
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::map<std::string, std::optional<std::string>>& env,
                            ChildStdout out) {
-    const SpawnedChild child = spawn_child(argv, env, out == ChildStdout::closed);
+    const SpawnedChild child =
+        spawn_child(argv, env, out == ChildStdout::closed, out == ChildStdout::read);
     pid_ = child.pid;
     out_fd_ = child.out_fd;
     err_fd_ = child.err_fd;

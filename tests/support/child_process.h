@@ -11,9 +11,11 @@
 
 namespace vl::test {
 
-// What a child's standard output is: a pipe the test reads, or closed before the program
+// What a child's standard output is: a pipe the test reads (of 1 MiB, room for a few seconds of
+// a busy miner's console while the test looks elsewhere), one of the system's default size
+// (64 KiB: a test that stops reading sees it fill at once), or closed before the program
 // starts (as `>&-` leaves it).
-enum class ChildStdout { read, closed };
+enum class ChildStdout { read, read_default_pipe, closed };
 
 // A program running beside the test, its standard output and standard error read line by
 // line as they come. Killed (SIGKILL) when the object goes away.

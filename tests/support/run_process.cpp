@@ -35,7 +35,7 @@ std::vector<std::string> child_environment(
 
 SpawnedChild spawn_child(const std::vector<std::string>& argv,
                          const std::map<std::string, std::optional<std::string>>& env,
-                         bool close_stdout) {
+                         bool close_stdout, bool large_pipe) {
     std::vector<std::string> env_entries = child_environment(env);
     std::vector<char*> envp;
     for (auto& e : env_entries) envp.push_back(e.data());
@@ -50,7 +50,7 @@ SpawnedChild spawn_child(const std::vector<std::string>& argv,
     if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) std::abort();
     // Room for a few seconds of a busy miner's console while the test looks elsewhere: the
     // miner drops the lines a full pipe cannot take. As much as the system allows, up to 1 MiB.
-    ::fcntl(out_pipe[0], F_SETPIPE_SZ, 1 << 20);
+    if (large_pipe) ::fcntl(out_pipe[0], F_SETPIPE_SZ, 1 << 20);
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (close_stdout) {

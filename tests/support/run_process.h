@@ -30,6 +30,8 @@ std::vector<std::string> child_environment(
 
 // A child started with its standard output and standard error on pipes of its own: the
 // reading ends, O_CLOEXEC; out_fd is -1 when the child started with standard output closed.
+// Its standard output's pipe holds 1 MiB where the system allows with `large_pipe`, otherwise
+// the system's default.
 struct SpawnedChild {
     int pid = -1;
     int out_fd = -1;
@@ -39,7 +41,7 @@ struct SpawnedChild {
 // Starts argv[0] with the arguments and the test's environment with `env` applied.
 SpawnedChild spawn_child(const std::vector<std::string>& argv,
                          const std::map<std::string, std::optional<std::string>>& env,
-                         bool close_stdout);
+                         bool close_stdout, bool large_pipe = true);
 
 // Runs argv[0] with the arguments, capturing standard output and standard error. A child still
 // running at the time-out is killed (SIGKILL) and reported as timed out.

@@ -91,20 +91,23 @@ int run_program(std::span<const std::string_view> args) {
     // One reference for the main thread, one for every worker thread; none is ever released.
     const std::shared_ptr<MinerShared> shared = make_shared_objects(config, cards.value());
 
-    auto health = start_health_monitor(std::shared_ptr<MinerStatus>(shared, &shared->status),
-                                       config.temp_limit, hooks.sensors);
+    // Each thread holds only its part; every part keeps the whole alive.
+    const std::shared_ptr<MinerStatus> status(shared, &shared->status);
+    auto health = start_health_monitor(status, config.temp_limit, hooks.sensors);
     if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
 
     auto endpoint = start_status_endpoint(std::move(api_socket).value(), shared->status, config);
     if (!endpoint) return fatal(endpoint.error());
 
-    if (auto started = start_mining_threads(cards.value(), shared, health.value(), config, hooks);
+    const MiningThreadShare share{std::shared_ptr<const JobSlot>(shared, &shared->job),
+                                  std::shared_ptr<PoolLink>(shared, &shared->link), status};
+    if (auto started = start_mining_threads(cards.value(), share, health.value(), config, hooks);
         !started) {
         return fatal(started.error());
     }
     const std::optional<ServiceNotifier> notifier = ServiceNotifier::from_environment();
-    if (auto started = start_reporter(shared, notifier); !started) return fatal(started.error());
-    if (auto told = start_service_notifier(shared, notifier); !told) return fatal(told.error());
+    if (auto started = start_reporter(status, notifier); !started) return fatal(started.error());
+    if (auto told = start_service_notifier(status, notifier); !told) return fatal(told.error());
 
     supervise(*shared, config);
 }

@@ -56,8 +56,7 @@ std::function<void()> lost_card_action(const MinerConfig& config) {
 
 }  // namespace
 
-Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
-                                  const std::shared_ptr<MinerShared>& shared,
+Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThreadShare& share,
                                   const std::shared_ptr<health::HealthMonitor>& health,
                                   const MinerConfig& config, const TestHooks& hooks) {
     const std::function<void()> on_lost = lost_card_action(config);
@@ -71,23 +70,23 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards,
         }
         args.on_lost = on_lost;
         std::shared_ptr<MiningCard> device = mining_card_for(cards[k], hooks);
-        auto started = spawn_detached([device, shared, args, health] {
-            const SubmitShare submit = [&link = shared->link, &status = shared->status](
+        auto started = spawn_detached([device, share, args, health] {
+            const SubmitShare submit = [&link = *share.link, &status = *share.status](
                                            std::uint64_t card, std::uint64_t nonce,
                                            const std::string& job_id, std::uint64_t connection) {
                 submit_share(link, status, card, nonce, job_id, connection);
             };
-            run_mining_loop(*device, shared->job, shared->status, args, submit);
+            run_mining_loop(*device, *share.job, *share.status, args, submit);
         });
         if (!started) return spawn_failure(started.error());
     }
     return {};
 }
 
-Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared,
+Result<void> start_reporter(const std::shared_ptr<MinerStatus>& status,
                             const std::optional<ServiceNotifier>& notifier) {
-    auto started = spawn_detached([shared, notifier] {
-        run_reporter(shared->status, [&status = shared->status, &notifier] {
+    auto started = spawn_detached([status, notifier] {
+        run_reporter(*status, [&status = *status, &notifier] {
             log_health_lines(status);
             if (notifier) notifier->status(status.snapshot());
         });
@@ -96,13 +95,12 @@ Result<void> start_reporter(const std::shared_ptr<MinerShared>& shared,
     return {};
 }
 
-Result<void> start_service_notifier(const std::shared_ptr<MinerShared>& shared,
+Result<void> start_service_notifier(const std::shared_ptr<const MinerStatus>& status,
                                     const std::optional<ServiceNotifier>& notifier) {
     if (!notifier) return {};
-    notifier->ready(shared->status.snapshot());
+    notifier->ready(status->snapshot());
     if (!notifier->watchdog()) return {};
-    auto started =
-        spawn_detached([shared, notifier] { notifier->run_watchdog(shared->status); });
+    auto started = spawn_detached([status, notifier] { notifier->run_watchdog(*status); });
     if (!started) return spawn_failure(started.error());
     return {};
 }
