@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <microhttpd.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -93,7 +94,7 @@ Result<std::unique_ptr<ApiServer>> ApiServer::start(FileDescriptor listening,
     if (!handed) {
         return Error{std::string("the HTTP server did not start: ") + std::strerror(errno)};
     }
-    // Polled from our own thread (MHD_run_wait), which also cuts the requests past their
+    // Polled from our own thread (run_daemon_wait), which also cuts the requests past their
     // deadline; the limits keep slow or hostile clients to a bounded number of small
     // connections that end.
     server->daemon_ = MHD_start_daemon(
@@ -126,9 +127,33 @@ ApiServer::~ApiServer() {
     if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
 }
 
+namespace {
+
+// Waits up to `milliseconds` for the daemon's sockets, or less when one of its time-outs comes
+// sooner, and runs it. libmicrohttpd before 0.9.73 (Debian 11's, which the portable build links)
+// has no MHD_run_wait: there the same wait is made on its epoll descriptor.
+bool run_daemon_wait(MHD_Daemon* daemon, int milliseconds) {
+#if MHD_VERSION >= 0x00097300
+    return MHD_run_wait(daemon, milliseconds) == MHD_YES;
+#else
+    const union MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
+    if (info == nullptr) return false;
+    MHD_UNSIGNED_LONG_LONG due = 0;
+    int wait = milliseconds;
+    if (MHD_get_timeout(daemon, &due) == MHD_YES && due < static_cast<unsigned>(wait)) {
+        wait = static_cast<int>(due);
+    }
+    pollfd ready{info->epoll_fd, POLLIN, 0};
+    if (::poll(&ready, 1, wait) < 0 && errno != EINTR) return false;
+    return MHD_run(daemon) == MHD_YES;
+#endif
+}
+
+}  // namespace
+
 void ApiServer::serve() {
     while (!stopping_) {
-        if (MHD_run_wait(daemon_, API_WAIT_MILLISECONDS) != MHD_YES) {
+        if (!run_daemon_wait(daemon_, API_WAIT_MILLISECONDS)) {
             // A failed poll comes back at once: do not spin on it.
             std::this_thread::sleep_for(std::chrono::milliseconds(API_WAIT_MILLISECONDS));
         }
