@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <malloc.h>
@@ -85,8 +86,8 @@ constexpr DeadlineSettings SHORT_DEADLINES{std::chrono::milliseconds(300),
 // The loop on a real card until `until` holds of the status or the card is lost for good;
 // recovery waits are not slept but noted.
 struct RecoveryRun {
-    std::vector<std::chrono::milliseconds> waits;
-    bool lost_for_good = false;
+    std::vector<std::chrono::milliseconds> waits;  // read once the loop's thread has ended
+    std::atomic<bool> lost_for_good{false};        // set by the loop's thread, read while it runs
 
     void run(MiningCard& card, test::MiningShared& shared,
              const std::function<bool(const MinerStatus&)>& until) {
@@ -267,10 +268,10 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     // The driver's one-time allocations, and the allocator's pools growing to their working
     // size: on lavapipe resident memory grows by about 8 MB over the first 20 recoveries, then
     // stays within 2 MB (one device more costs about 11 MB). Under AddressSanitizer freed
-    // memory waits in its quarantine, and under the validation layer (VK_INSTANCE_LAYERS) every
-    // object leaves records of the layer's own: resident memory says nothing there, descriptors
-    // do, and a few rounds show them.
-#if defined(__SANITIZE_ADDRESS__)
+    // memory waits in its quarantine, ThreadSanitizer keeps a history of the accesses, and under
+    // the validation layer (VK_INSTANCE_LAYERS) every object leaves records of the layer's own:
+    // resident memory says nothing there, descriptors do, and a few rounds show them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr bool SANITIZED = true;
 #else
     constexpr bool SANITIZED = false;
