@@ -32,7 +32,9 @@ std::optional<std::uint64_t> reference_decimal(std::string_view text, unsigned b
 bool same_config(const MinerConfig& a, const MinerConfig& b) {
     return a.wallet == b.wallet && a.rig == b.rig && a.host == b.host && a.port == b.port &&
            a.threads == b.threads && a.iters == b.iters && a.gpu_index == b.gpu_index &&
-           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit && a.api == b.api;
+           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit && a.api == b.api &&
+           a.geometry_given == b.geometry_given && a.auto_geometry == b.auto_geometry &&
+           a.exit_on_lost_card == b.exit_on_lost_card;
 }
 
 // The option rules, walked plainly.
@@ -51,8 +53,11 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
     MinerConfig config;
     for (std::size_t k = 1; k < args.size();) {
         const std::string_view name = args[k];
-        if (name == "--list-gpus") {
-            config.list_gpus = true;
+        if (name == "--list-gpus" || name == "--auto-geometry" || name == "--exit-on-lost-card") {
+            bool& flag = name == "--list-gpus"       ? config.list_gpus
+                         : name == "--auto-geometry" ? config.auto_geometry
+                                                     : config.exit_on_lost_card;
+            flag = true;
             k += 1;
             continue;
         }
@@ -72,8 +77,10 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
         } else if (name == "--threads" || name == "--batch" || name == "--iters") {
             std::uint32_t& field = name == "--iters" ? config.iters : config.threads;
             if (value) {
-                if (const auto n = reference_decimal(*value, 32))
+                if (const auto n = reference_decimal(*value, 32)) {
                     field = static_cast<std::uint32_t>(*n);
+                    config.geometry_given = true;
+                }
             }
         } else if (name == "--gpu-index") {
             if (value) config.gpu_index = reference_decimal(*value, 64);
