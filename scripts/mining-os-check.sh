@@ -73,12 +73,7 @@ for archive in "${hiveos_archive[builtin]}" "${mmpos_archive[builtin]}"; do
     echo "$(basename "$archive"): $(stat -c %s "$archive") bytes"
     tar -tvzf "$archive"
 done
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target vl-pool-sim >/dev/null
-sim="$(cd "$BUILD_DIR" && pwd)/tools/vl-pool-sim"
-port=$(portable_cache_value "$portable_dir/tree" VL_TEST_POOL_PORT)
-logs="$portable_dir/mining-os-check"
-rm -rf "$logs"
-mkdir -p "$logs"
+portable_check_setup "$BUILD_DIR" "$portable_dir/mining-os-check"
 
 harness_begin
 # What the mining systems' machine holds, in $work, seen in the root at /hive (HiveOS's miners),

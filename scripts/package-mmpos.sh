@@ -20,16 +20,4 @@ cd "$(dirname "$0")/.."
 source tools/portable-build.sh
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
-kind=builtin
-if [[ "${1:-}" == --loopback ]]; then
-    kind=loopback
-    shift
-fi
-BUILD_DIR=${1:-${BUILD_DIR:-build}}
-
-if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-portable_make_release "$BUILD_DIR" >/dev/null
-portable_make_mmpos "$BUILD_DIR" "$kind"
-echo "$package_archive"
+portable_package_script mmpos "$@"

@@ -46,12 +46,7 @@ portable_make_release "$BUILD_DIR"
 tarball="$portable_tarball"
 echo "$(basename "$tarball"): $(stat -c %s "$tarball") bytes, made in $(($(date +%s) - started)) s"
 tar -tvzf "$tarball"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target vl-pool-sim >/dev/null
-sim="$(cd "$BUILD_DIR" && pwd)/tools/vl-pool-sim"
-port=$(portable_cache_value "$portable_dir/tree" VL_TEST_POOL_PORT)
-logs="$portable_dir/check"
-rm -rf "$logs"
-mkdir -p "$logs"
+portable_check_setup "$BUILD_DIR" "$portable_dir/check"
 
 harness_begin
 # The release is unpacked inside the root, in a folder removed again on any exit.

@@ -40,35 +40,53 @@ portable_configure_file() {  # source, destination, mode
     chmod "$3" "$2"
 }
 
-# The HiveOS package (see scripts/package-hiveos.sh); leaves the archive's path in
-# package_archive: BUILD_DIR/vl-gpu-miner-<version>.tar.gz, or for "loopback"
-# BUILD_DIR/hiveos-loopback/vl-gpu-miner-<version>.tar.gz.
-portable_make_hiveos() {  # build dir, kind
-    [[ "$portable_version" != *-* ]] ||
-        portable_fail "HiveOS takes the version from after the last dash: $portable_version may hold none"
-    local folder="$portable_dir/hiveos-$2/vl-gpu-miner" script out="$1"
-    portable_fill_package "$folder" "$2"
-    portable_configure_file packaging/hiveos/h-manifest.conf.in "$folder/h-manifest.conf" 644
-    for script in h-config.sh h-run.sh h-stats.sh; do
-        install -m 755 "packaging/hiveos/$script" "$folder/$script"
+# A mining system's package: the release and the shared files (portable_fill_package), the
+# system's configured file and its scripts from packaging/SYSTEM, packed as ARCHIVE in BUILD_DIR,
+# or for "loopback" in BUILD_DIR/SYSTEM-loopback. Leaves the archive's path in package_archive.
+portable_make_package() {  # system, build dir, kind, archive, configured file, scripts...
+    local system="$1" out="$2" kind="$3" archive="$4" configured="$5" script
+    shift 5
+    local folder="$portable_dir/$system-$kind/vl-gpu-miner"
+    portable_fill_package "$folder" "$kind"
+    portable_configure_file "packaging/$system/$configured.in" "$folder/$configured" 644
+    for script in "$@"; do
+        install -m 755 "packaging/$system/$script" "$folder/$script"
     done
-    [[ "$2" == builtin ]] || out="$1/hiveos-loopback"
+    [[ "$kind" == builtin ]] || out="$out/$system-loopback"
     mkdir -p "$out"
-    package_archive="$(cd "$out" && pwd)/vl-gpu-miner-$portable_version.tar.gz"
+    package_archive="$(cd "$out" && pwd)/$archive"
     portable_pack "$folder" "$package_archive"
 }
 
-# The mmpOS package (see scripts/package-mmpos.sh); leaves the archive's path in package_archive:
-# BUILD_DIR/vl-gpu-miner-<version>-mmpos.tar.gz, or for "loopback" in BUILD_DIR/mmpos-loopback/.
+# The HiveOS package (see scripts/package-hiveos.sh): vl-gpu-miner-<version>.tar.gz.
+portable_make_hiveos() {  # build dir, kind
+    [[ "$portable_version" != *-* ]] ||
+        portable_fail "HiveOS takes the version from after the last dash: $portable_version may hold none"
+    portable_make_package hiveos "$1" "$2" "vl-gpu-miner-$portable_version.tar.gz" \
+        h-manifest.conf h-config.sh h-run.sh h-stats.sh
+}
+
+# The mmpOS package (see scripts/package-mmpos.sh): vl-gpu-miner-<version>-mmpos.tar.gz.
 portable_make_mmpos() {  # build dir, kind
-    local folder="$portable_dir/mmpos-$2/vl-gpu-miner" script out="$1"
-    portable_fill_package "$folder" "$2"
-    portable_configure_file packaging/mmpos/mmp-external.conf.in "$folder/mmp-external.conf" 644
-    for script in mmp-launch.sh mmp-stats.sh; do
-        install -m 755 "packaging/mmpos/$script" "$folder/$script"
-    done
-    [[ "$2" == builtin ]] || out="$1/mmpos-loopback"
-    mkdir -p "$out"
-    package_archive="$(cd "$out" && pwd)/vl-gpu-miner-$portable_version-mmpos.tar.gz"
-    portable_pack "$folder" "$package_archive"
+    portable_make_package mmpos "$1" "$2" "vl-gpu-miner-$portable_version-mmpos.tar.gz" \
+        mmp-external.conf mmp-launch.sh mmp-stats.sh
+}
+
+# What scripts/package-hiveos.sh and scripts/package-mmpos.sh run: [--loopback] [BUILD_DIR]
+# (default: $BUILD_DIR or build); the release first, then the system's package, whose path is
+# printed last.
+portable_package_script() {  # system (hiveos or mmpos), the script's arguments...
+    local system="$1" kind=builtin
+    shift
+    if [[ "${1:-}" == --loopback ]]; then
+        kind=loopback
+        shift
+    fi
+    BUILD_DIR=${1:-${BUILD_DIR:-build}}
+    if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    portable_make_release "$BUILD_DIR" >/dev/null
+    "portable_make_$system" "$BUILD_DIR" "$kind"
+    echo "$package_archive"
 }

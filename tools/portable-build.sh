@@ -343,3 +343,15 @@ portable_stop_group() {
     wait "$miner_pid" 2>/dev/null || true
     miner_pid=""
 }
+
+# What the checks of the portable build run beside it: the pool simulator of BUILD_DIR (sets
+# "sim"), the loopback pool's port of the portable build (sets "port"), and an emptied folder
+# for their logs (sets "logs").
+portable_check_setup() {  # build dir, logs folder
+    cmake --build "$1" -j"$(nproc)" --target vl-pool-sim >/dev/null
+    sim="$(cd "$1" && pwd)/tools/vl-pool-sim"
+    port=$(portable_cache_value "$portable_dir/tree" VL_TEST_POOL_PORT)
+    logs="$2"
+    rm -rf "$logs"
+    mkdir -p "$logs"
+}

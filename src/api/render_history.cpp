@@ -1,8 +1,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "api/decimal_text.h"
 #include "api/render.h"
+#include "base/number_text.h"
 
 namespace vl {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "api/decimal_text.h"
 #include "api/render.h"
+#include "base/number_text.h"
 #include "base/utf8.h"
 
 namespace vl {

@@ -26,54 +26,61 @@ json health_json(const CardReadings& r) {
                 {"fan_rpm", optional_json(r.fan_rpm)}};
 }
 
+json pool_json(const PoolStatus& pool) {
+    return json{
+        {"host", pool.host},
+        {"port", pool.port},
+        {"connected", pool.connected},
+        {"since", pool.since_unix_seconds > 0 ? json(pool.since_unix_seconds) : json()},
+        {"connections", pool.connections},
+        {"last_error", pool.last_error.empty() ? json() : json(pool.last_error)},
+    };
+}
+
+// null without a job.
+json job_json(const StatusSnapshot& s) {
+    if (!s.job.present) return json();
+    return json{
+        {"id", s.job.id},
+        {"height", s.job.height ? json(*s.job.height) : json()},
+        {"zero_bits", s.job.zero_bits},
+        {"received", s.job.received_unix_seconds},
+        {"age_seconds", s.job_age_seconds},
+    };
+}
+
+json card_json(const CardSnapshot& card) {
+    return json{
+        {"index", card.index},
+        {"name", card.label},
+        {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
+        {"state", std::string(card_state_name(card.state))},
+        {"threads", card.threads},
+        {"iters", card.iters},
+        {"rates", rates_json(card.rates)},
+        {"nonces", card.nonces},
+        {"submitted", card.submitted},
+        {"accepted", card.accepted},
+        {"rejected", card.rejected},
+        {"failures", card.failures},
+        {"recoveries", card.recoveries},
+        {"health", health_json(card.readings)},
+    };
+}
+
 }  // namespace
 
 std::string render_summary(const StatusSnapshot& s) {
-    json pool = {
-        {"host", s.pool.host},
-        {"port", s.pool.port},
-        {"connected", s.pool.connected},
-        {"since", s.pool.since_unix_seconds > 0 ? json(s.pool.since_unix_seconds) : json()},
-        {"connections", s.pool.connections},
-        {"last_error", s.pool.last_error.empty() ? json() : json(s.pool.last_error)},
-    };
-    json job;  // null without a job
-    if (s.job.present) {
-        job = {
-            {"id", s.job.id},
-            {"height", s.job.height ? json(*s.job.height) : json()},
-            {"zero_bits", s.job.zero_bits},
-            {"received", s.job.received_unix_seconds},
-            {"age_seconds", s.job_age_seconds},
-        };
-    }
     json cards = json::array();
-    for (const CardSnapshot& card : s.cards) {
-        cards.push_back({
-            {"index", card.index},
-            {"name", card.label},
-            {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
-            {"state", std::string(card_state_name(card.state))},
-            {"threads", card.threads},
-            {"iters", card.iters},
-            {"rates", rates_json(card.rates)},
-            {"nonces", card.nonces},
-            {"submitted", card.submitted},
-            {"accepted", card.accepted},
-            {"rejected", card.rejected},
-            {"failures", card.failures},
-            {"recoveries", card.recoveries},
-            {"health", health_json(card.readings)},
-        });
-    }
+    for (const CardSnapshot& card : s.cards) cards.push_back(card_json(card));
     const json summary = {
         {"version", s.version},
         {"agent", s.agent},
         {"uptime_seconds", s.uptime_seconds},
-        {"pool", std::move(pool)},
+        {"pool", pool_json(s.pool)},
         {"worker", s.worker},
         {"devfee_worker", s.devfee_worker},
-        {"job", std::move(job)},
+        {"job", job_json(s)},
         {"totals",
          {
              {"rates", rates_json(s.total_rates)},

@@ -58,8 +58,7 @@ class DriverCall {
     DriverCall(CardCounters& counters, std::chrono::nanoseconds bound) : counters_(counters) {
         const auto until = SteadyClock::now() + bound + DRIVER_CALL_GRACE;
         counters_.busy_until_ns.store(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch())
-                .count());
+            std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count());
     }
     DriverCall(const DriverCall&) = delete;
     DriverCall& operator=(const DriverCall&) = delete;
@@ -120,6 +119,44 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
     }
 }
 
+// The job to mine next, or nullopt (to look again) after waiting while the card is paused or
+// the pool has given no job yet. Between batches: a paused card keeps its job and position and
+// counts nothing.
+std::optional<PoolJob> job_to_mine(const JobSlot& jobs, const MiningThreadArgs& args,
+                                   CardCounters& counters) {
+    if (args.pause != nullptr && args.pause->paused()) {
+        counters.state.store(CardState::paused);
+        args.pause->wait_while_paused();
+        return std::nullopt;
+    }
+    std::optional<PoolJob> job = jobs.copy_job();
+    if (!job) {
+        counters.state.store(CardState::ready);
+        std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
+    }
+    return job;
+}
+
+// The next batch's geometry, shown in the status while the card chooses its own.
+Geometry next_dispatch(CardGeometry& geometry, std::uint32_t zero_bits, CardCounters& counters) {
+    const Geometry dispatch = geometry.next(zero_bits);
+    if (geometry.automatic()) {
+        counters.threads.store(dispatch.threads);
+        counters.iters.store(dispatch.iters);
+    }
+    return dispatch;
+}
+
+// One batch of the job from `start`, with the card's thread marked busy in the driver until
+// the batch's bound.
+Result<BatchOutcome> run_bounded_batch(MiningCard& card, CardCounters& counters, const PoolJob& job,
+                                       std::uint64_t start, const Geometry& dispatch) {
+    const DriverCall call(counters,
+                          card.batch_bound(job.zero_bits, dispatch.threads, dispatch.iters));
+    return card.run_batch(assemble_header(job.header_prefix, 0), job.zero_bits, start,
+                          dispatch.threads, dispatch.iters);
+}
+
 }  // namespace
 
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
@@ -132,9 +169,8 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
 void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
                      const MiningThreadArgs& args, const SubmitShare& submit,
                      const std::atomic<bool>* keep_running) {
-    CardGeometry geometry = args.automatic
-                                ? CardGeometry(*args.automatic, args.tuning, args.clock)
-                                : CardGeometry(args.threads, args.iters);
+    CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, args.clock)
+                                           : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
     CardCounters& counters = status.card(args.card_index);
@@ -146,18 +182,8 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
     std::string mined_job_id;
     std::uint64_t next_nonce = 0;
     while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
-        if (args.pause != nullptr && args.pause->paused()) {
-            // Between batches: the card keeps its job and position and counts nothing.
-            counters.state.store(CardState::paused);
-            args.pause->wait_while_paused();
-            continue;
-        }
-        const std::optional<PoolJob> job = jobs.copy_job();
-        if (!job) {
-            counters.state.store(CardState::ready);
-            std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
-            continue;
-        }
+        const std::optional<PoolJob> job = job_to_mine(jobs, args, counters);
+        if (!job) continue;
         if (job->job_id != mined_job_id) {
             mined_job_id = job->job_id;
             next_nonce = jobs.base_nonce.load() + offset;  // wraps modulo 2^64
@@ -165,31 +191,21 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
 
         counters.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
-        const Geometry dispatch = geometry.next(job->zero_bits);
-        const std::uint64_t nonces_per_dispatch = dispatch.nonces();
-        if (geometry.automatic()) {
-            counters.threads.store(dispatch.threads);
-            counters.iters.store(dispatch.iters);
-        }
-        const Result<BatchOutcome> batch = [&] {
-            const DriverCall call(counters,
-                                  card.batch_bound(job->zero_bits, dispatch.threads, dispatch.iters));
-            return card.run_batch(assemble_header(job->header_prefix, 0), job->zero_bits, start,
-                                  dispatch.threads, dispatch.iters);
-        }();
+        const Geometry dispatch = next_dispatch(geometry, job->zero_bits, counters);
+        const Result<BatchOutcome> batch = run_bounded_batch(card, counters, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
             if (!recover(card, counters, args, batch.error().message, keep_running)) return;
             continue;
         }
         const BatchOutcome& outcome = batch.value();
-        const std::uint64_t covered = nonces_covered(outcome, start, nonces_per_dispatch);
+        const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
         hash_count.fetch_add(covered);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }
         if (!outcome.found) {
-            next_nonce = start + nonces_per_dispatch;
+            next_nonce = start + dispatch.nonces();
             continue;
         }
         if (const auto connection = passes_recheck(jobs, mined_job_id, outcome.nonce)) {
