@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "base/free_memory.h"
 #include "gpu/kernel_device.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
@@ -253,6 +254,10 @@ std::size_t resident_kilobytes() {
 
 // Cards lost without hanging come back again and again without the process growing.
 TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
+    // The program's allocator, set as the program sets it before its first thread: unbounded,
+    // a busy machine with many processors gives each reopening's driver threads arenas of their
+    // own, and resident memory climbs with every one until glibc's limit is reached.
+    bound_allocator_arenas();
     auto opened = test::open_test_card();
     ASSERT_TRUE(opened.ok()) << opened.error().message;
     GpuMiningCard card(std::move(opened).value(), test::test_card_identity());

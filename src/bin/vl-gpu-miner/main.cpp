@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/free_memory.h"
 #include "base/standard_streams.h"
 #include "bin/vl-gpu-miner/startup.h"
 
 int main(int argc, char** argv) {
+    vl::bound_allocator_arenas();  // before any thread, the driver's included, starts
     // Before anything opens a descriptor: a closed standard output would otherwise become the
     // pool socket's number, and every console line would go to the pool.
     if (!vl::hold_standard_descriptors()) {
