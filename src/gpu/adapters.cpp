@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/console.h"
+#include "gpu/driver_listing_unchecked.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl {
@@ -64,10 +65,14 @@ AdapterInventory enumerate_adapters() {
 
     const VkInstance handle = inventory.instance->handle();
     std::uint32_t count = 0;
-    if (vkEnumeratePhysicalDevices(handle, &count, nullptr) != VK_SUCCESS) return inventory;
-    std::vector<VkPhysicalDevice> devices(count);
-    const VkResult listed = vkEnumeratePhysicalDevices(handle, &count, devices.data());
-    if (listed != VK_SUCCESS && listed != VK_INCOMPLETE) return inventory;
+    std::vector<VkPhysicalDevice> devices;
+    {
+        const gpu::DriverListingUnchecked unchecked;
+        if (vkEnumeratePhysicalDevices(handle, &count, nullptr) != VK_SUCCESS) return inventory;
+        devices.resize(count);
+        const VkResult listed = vkEnumeratePhysicalDevices(handle, &count, devices.data());
+        if (listed != VK_SUCCESS && listed != VK_INCOMPLETE) return inventory;
+    }
     devices.resize(count);
 
     for (VkPhysicalDevice device : devices) {
