@@ -3,13 +3,13 @@
 namespace vl {
 
 // The number of malloc arenas the miner keeps, main's included. glibc gives a thread that finds
-// every arena busy a new one, up to eight per processor, and each new arena keeps what it once
+// every arena in use a new one, up to eight per processor, and each new arena keeps what it once
 // held; every card opened again brings a fresh set of driver threads, so on a machine with many
 // processors each recovery could leave a megabyte or more behind until that limit was reached.
-// Once mining, the program allocates little (a line now and then, a batch's bookkeeping), and
-// small blocks come from each thread's own cache without taking an arena's lock: two arenas
-// cost no hash rate.
-inline constexpr int MALLOC_ARENAS = 2;
+// The miner's own threads allocate little once mining, but a software card's worker threads
+// allocate as they hash: with twelve lavapipe cards, two arenas cost a fifth of the rate and
+// eight cost nothing measurable.
+inline constexpr int MALLOC_ARENAS = 8;
 
 // Bounds the allocator's arenas to MALLOC_ARENAS. glibc fixes its limit for good once threads
 // have made a few arenas, so this is called before any thread starts.

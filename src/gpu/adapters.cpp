@@ -67,7 +67,7 @@ AdapterInventory enumerate_adapters() {
     std::uint32_t count = 0;
     std::vector<VkPhysicalDevice> devices;
     {
-        const gpu::DriverListingUnchecked unchecked;
+        [[maybe_unused]] const gpu::DriverListingUnchecked unchecked;
         if (vkEnumeratePhysicalDevices(handle, &count, nullptr) != VK_SUCCESS) return inventory;
         devices.resize(count);
         const VkResult listed = vkEnumeratePhysicalDevices(handle, &count, devices.data());
