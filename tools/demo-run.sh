@@ -69,7 +69,11 @@ fi
 stop_both
 wait "$shown_pid" || true
 
-counter() { sed -n "s/^$1=//p" "$work/sim.out"; }
+counter() {  # a figure of the simulator's summary; 0 when it has none (it ended early)
+    local value
+    value="$(sed -n "s/^$1=//p" "$work/sim.out")"
+    echo "${value:-0}"
+}
 if [[ "$counters" == - ]]; then
     echo "demo-run: the pool simulator's counters:"
     tail -n +2 "$work/sim.out"
