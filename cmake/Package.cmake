@@ -41,6 +41,10 @@ set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# cpack's staging install first builds the install step's dependencies, by default every
+# target (the whole test suite, minutes without a line of output); the package's maker builds
+# the program alone beforehand, so the install step installs what is built and builds nothing.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The changelog's latest entry takes the project's version, as the package and the agent text do.
 configure_file(packaging/debian/changelog.in packaging/debian/changelog @ONLY)

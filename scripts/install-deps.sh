@@ -1,28 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, packaging and running the miner need
-# (clang-14, its sanitizer and libFuzzer runtimes and llvm-14's symbolizer serve the fuzz
-# targets; the Khronos validation layer serves the validation stage; dpkg-dev, lintian,
-# devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
-# package and its checks; prometheus's promtool tests the alerting rules and the metrics, its
-# server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
-# status endpoint and the pool simulator; chromium opens the status page in the browser test;
-# iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap
-# makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
-# the Debian 11 root that clang-14 builds the portable release against and that its checks run
-# it in). Does nothing when every one of them is installed
-# already.
+# Installs the Debian packages the project needs. Does nothing when they are installed already.
+#
+#   scripts/install-deps.sh          all of them: building, testing, packaging (CI, scripts/test.sh)
+#   scripts/install-deps.sh --run    only what building and running the miner and the pool
+#                                    simulator need (the demo): compilers, CMake, the BLAKE3
+#                                    sources, Vulkan's loader, headers and shader compiler,
+#                                    lavapipe, libmicrohttpd, nlohmann-json, and iproute2's ip for
+#                                    the loopback of a private network namespace
+#
+# The rest serve the tests and the packages: clang-14, its sanitizer and libFuzzer runtimes and
+# llvm-14's symbolizer the fuzz targets; the Khronos validation layer the validation stage;
+# dpkg-dev, lintian, devscripts' hardening-check, man-db, groff and systemd's systemd-analyze
+# the Debian package and its checks; prometheus's promtool tests the alerting rules and the
+# metrics, its server and curl and jq serve the prometheus stage; chromium opens the status page
+# in the browser test; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report --trixie
+# compares with this machine's, and the Debian 11 root that clang-14 builds the portable release
+# against and that its checks run it in.
 set -euo pipefail
-PACKAGES=(
-    build-essential cmake pkg-config ccache
+RUN_PACKAGES=(
+    build-essential cmake pkg-config
+    librust-blake3-dev
+    libvulkan-dev mesa-vulkan-drivers glslang-tools
+    libmicrohttpd-dev nlohmann-json3-dev
+    iproute2 util-linux
+)
+TEST_PACKAGES=(
+    ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    librust-blake3-dev b3sum
-    libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
+    b3sum
+    vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
-    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium
-    iproute2 util-linux
+    prometheus curl jq chromium
     mmdebstrap
 )
+
+case "${1:-}" in
+    "") PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+    --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+    *) echo "usage: scripts/install-deps.sh [--run]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${PACKAGES[@]}"; do
@@ -39,4 +56,4 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${PACKAGES[@]}"
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

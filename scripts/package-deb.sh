@@ -20,11 +20,15 @@ if [[ "$(cache_value CMAKE_BUILD_TYPE)" != Release || -n "$(cache_value VL_SANIT
     exit 2
 fi
 
+# Only the program goes into the package (its manual page is made when BUILD_DIR is
+# configured): the tests and the other programs are not built for it.
+echo "package-deb: building vl-gpu-miner in $BUILD_DIR"
 cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" --target vl-gpu-miner
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$BUILD_DIR/CPackConfig.cmake")
 arch=$(dpkg --print-architecture)
 deb="$BUILD_DIR/vl-gpu-miner_${version}_${arch}.deb"
 rm -f "$deb"
+echo "package-deb: making $deb"
 (cd "$BUILD_DIR" && cpack -G DEB --config CPackConfig.cmake)
 [[ -f "$deb" ]] || { echo "package-deb: cpack made no $deb" >&2; exit 1; }
 echo "$deb"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs the loopback miner against the pool simulator for a while, then prints what the pool saw.
+# Runs the loopback miner against the pool simulator for a while, then says in one last line
+# what the pool saw: "60 s on lavapipe: N shares accepted, 0 invalid, R MH/s as the pool saw it".
 #
-#   tools/demo-run.sh [--seconds N] [--zero-bits N] [--sim PATH] MINER
+#   tools/demo-run.sh [--seconds N] [--zero-bits N] [--sim PATH] [--counters FILE] MINER
 #
 # MINER is the loopback build of the miner (vl-gpu-miner-loopback), whose compiled-in pool is
 # 127.0.0.1:3939. The simulator is taken from --sim, or from the build tree that holds MINER.
-# The miner runs on any Vulkan adapter, software ones included (VL_GPU_ALLOW_CPU=1).
+# The miner runs on any Vulkan adapter, software ones included (VL_GPU_ALLOW_CPU=1). --counters
+# writes all the simulator's counters to FILE ("-": standard output, before the last line).
 # Exit status: the simulator's (0 when at least one share was accepted), or 2 on a usage error.
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
@@ -15,11 +17,12 @@ private_loopback "$@"
 seconds=60
 zero_bits=18
 sim=""
+counters=""
 miner=""
 wallet="$TEST_WALLET"
 
 usage() {
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -28,6 +31,7 @@ while [[ $# -gt 0 ]]; do
         --seconds) [[ $# -ge 2 ]] || usage; seconds="$2"; shift 2 ;;
         --zero-bits) [[ $# -ge 2 ]] || usage; zero_bits="$2"; shift 2 ;;
         --sim) [[ $# -ge 2 ]] || usage; sim="$2"; shift 2 ;;
+        --counters) [[ $# -ge 2 ]] || usage; counters="$2"; shift 2 ;;
         -h|--help) usage ;;
         -*) echo "demo-run: unknown option $1" >&2; usage ;;
         *) [[ -z "$miner" ]] || usage; miner="$1"; shift ;;
@@ -52,14 +56,39 @@ start_simulator demo-run --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" -
 echo "demo-run: pool simulator $(head -n 1 "$work/sim.out"), share target of $zero_bits zero bits"
 echo "demo-run: mining for $seconds s ..."
 
-start_miner "$miner" --wallet "$wallet" --rig demo --auto-geometry  # each card sizes its own batches
+# Each card sizes its own batches. The miner's lines go to a file, for the cards' names, and are
+# shown from there until it ends.
+start_miner "$miner" --wallet "$wallet" --rig demo --auto-geometry >"$work/miner.out"
+tail -n +1 -f --pid="$miner_pid" "$work/miner.out" &
+shown_pid=$!
 if ! mine_for "$seconds"; then
     miner_status=0
     wait "$miner_pid" || miner_status=$?
     echo "demo-run: the miner ended early (status $miner_status)"
 fi
 stop_both
+wait "$shown_pid" || true
 
-echo "demo-run: what the pool saw:"
-tail -n +2 "$work/sim.out"
+counter() {  # a figure of the simulator's summary; 0 when it has none (it ended early)
+    local value
+    value="$(sed -n "s/^$1=//p" "$work/sim.out")"
+    echo "${value:-0}"
+}
+if [[ "$counters" == - ]]; then
+    echo "demo-run: the pool simulator's counters:"
+    tail -n +2 "$work/sim.out"
+elif [[ -n "$counters" ]]; then
+    tail -n +2 "$work/sim.out" >"$counters"
+    echo "demo-run: the pool simulator's counters are in $counters"
+fi
+# The cards by their ready lines: lavapipe (Mesa's software Vulkan driver calls its device
+# llvmpipe), or the card's name, or how many cards.
+mapfile -t cards < <(sed -n 's/^\[+ *[0-9.]*s\] \[gpu[0-9]*\] \(.*\) ready (BLAKE3 self-check OK).*$/\1/p' "$work/miner.out")
+case "${#cards[@]}" in
+    0) where="no card" ;;
+    1) if [[ "${cards[0]}" == llvmpipe* ]]; then where="lavapipe"; else where="${cards[0]}"; fi ;;
+    *) where="${#cards[@]} cards" ;;
+esac
+printf '%s s on %s: %s shares accepted, %s invalid, %.1f MH/s as the pool saw it\n' \
+    "$seconds" "$where" "$(counter accepted)" "$(counter invalid)" "$(counter inferred_mhs)"
 exit "$sim_status"

@@ -1,6 +1,7 @@
 // Several cards end to end: the loopback miner on two software cards (lavapipe given to the
 // loader twice) against the pool simulator, with all cards well, one card lost that comes
-// back, one that hangs at its self-check, and one whose devices never finish again.
+// back, one that hangs at its self-check, and one whose devices never finish again; and four
+// cards whose start-up lines keep their order although they come up side by side.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -341,6 +342,51 @@ TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
     EXPECT_EQ(miner_->stop(SIGKILL), 4);
     EXPECT_EQ(sim_->stop(SIGTERM), 0);
     EXPECT_EQ(summary_value(*sim_, "invalid"), "0");
+}
+
+// Four cards come up side by side, yet the start-up lines keep the candidates' order: card 0,
+// whose self-check hangs until its deadline, is still said first, then the ready cards
+// numbered in order around card 2, whose device is lost at its self-check, and only then the
+// banner.
+TEST(FourCards, StartUpLinesKeepTheCandidatesOrder) {
+    test::SoftwareCards cards(4);
+    ASSERT_EQ(cards.error(), "");
+    auto sim = test::start_pool_simulator(WALLET + ".cards", {"--zero-bits", "14"});
+    auto env = cards.environment();
+    env["VL_TEST_FAIL_CARD"] = "0:0:hang,2:0:lost";
+    auto miner = test::start_loopback_miner(
+        {"--wallet", WALLET, "--rig", "cards", "--threads", "65536", "--iters", "4"}, env);
+    ASSERT_TRUE(miner->wait_for_line_containing("  GPUs    : 2 card(s)", 120s))
+        << miner->error_text();
+    ASSERT_TRUE(miner->wait_for_line_containing("ACCEPTED  (result:true)", 60s));
+
+    std::vector<std::string> bring_up;  // from the last adapter's line to the banner
+    bool listed = false;
+    for (const std::string& l : miner->lines()) {
+        if (l.rfind("=====", 0) == 0) break;
+        if (listed) bring_up.push_back(l);
+        listed = listed || contains(l, "  [adapter3] ");
+    }
+    const std::string event = "^\\[\\+ *\\d+\\.\\d+s\\] ";
+    const std::string label = "llvmpipe [^\\[]*";
+    const std::vector<std::regex> expected = {
+        std::regex(event + "\\[skip\\] " + label +
+                   " self-check FAILED: the card did not complete its work within 10\\.0 s "
+                   "\\(continuing without it\\)$"),
+        std::regex(event + "\\[gpu0\\] " + label + " ready \\(BLAKE3 self-check OK\\)$"),
+        std::regex(event + "\\[skip\\] " + label +
+                   " self-check FAILED: vkWaitForFences: VK_ERROR_DEVICE_LOST "
+                   "\\(continuing without it\\)$"),
+        std::regex(event + "\\[gpu1\\] " + label + " ready \\(BLAKE3 self-check OK\\)$"),
+    };
+    ASSERT_EQ(bring_up.size(), expected.size()) << ::testing::PrintToString(bring_up);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(std::regex_search(bring_up[i], expected[i])) << i << ": " << bring_up[i];
+    }
+
+    miner->stop(SIGKILL);
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    EXPECT_EQ(summary_value(*sim, "invalid"), "0");
 }
 
 }  // namespace

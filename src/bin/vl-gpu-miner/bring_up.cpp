@@ -1,5 +1,7 @@
 #include "bin/vl-gpu-miner/bring_up.h"
 
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/console.h"
@@ -19,39 +21,84 @@ std::string pci_address_for(std::size_t ready_index, std::string driver_address,
     return driver_address;
 }
 
-// Opens and checks every candidate in order, leaving out those that fail.
+// Opens and self-checks one card. The Error is the card's whole "[skip]" line; a card that
+// fails its self-check is released here.
+Result<GpuMiner> open_and_check(Adapter adapter, const std::string& label,
+                                const std::optional<CardFault>& fault) {
+    auto miner = GpuMiner::open(std::move(adapter));
+    if (!miner) {
+        return Error{"[skip] " + label + " init FAILED: " + miner.error().message +
+                     " (continuing without it)"};
+    }
+    if (fault) miner.value().simulate_failure(fault->point);
+    // Bounded by the self-check deadline: a card that hangs here holds back only the lines of
+    // the cards after it, for seconds.
+    if (auto checked = self_check(miner.value()); !checked) {
+        return Error{"[skip] " + label + " self-check FAILED: " + checked.error().message +
+                     " (continuing without it)"};
+    }
+    return miner;
+}
+
+// One candidate on its way up. Its thread alone writes the outcome; the main thread reads it
+// after the join.
+struct Candidate {
+    std::size_t index = 0;     // in the inventory
+    std::size_t position = 0;  // among the candidates
+    std::string label;
+    std::optional<Adapter> adapter;  // until its bring-up takes it
+    std::optional<CardFault> fault;
+    std::optional<Result<GpuMiner>> outcome;
+    std::thread thread;  // not joinable when it could not be started
+
+    void bring_up() { outcome = open_and_check(std::move(*adapter), label, fault); }
+};
+
+// Opens and checks every candidate, each on a thread of its own (on real cards the pipeline
+// build is the slow part, and cards do not wait for one another), then says what came of each
+// in candidate order and leaves out those that failed. A candidate whose thread cannot be
+// started is brought up on this thread instead.
 std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                                       const std::vector<std::size_t>& candidates,
                                       const TestHooks& hooks) {
-    std::vector<ReadyCard> ready;
+    std::vector<Candidate> pending;
+    pending.reserve(candidates.size());  // the threads hold their candidate's address
     for (std::size_t position = 0; position < candidates.size(); ++position) {
         const std::size_t index = candidates[position];
-        std::string label = card_label(inventory.descriptions[index]);
         std::optional<Adapter> adapter = inventory.take(index);
         if (!adapter) continue;  // each adapter is opened at most once
-        auto miner = GpuMiner::open(std::move(*adapter));
+        Candidate& candidate = pending.emplace_back();
+        candidate.index = index;
+        candidate.position = position;
+        candidate.label = card_label(inventory.descriptions[index]);
+        candidate.adapter = std::move(adapter);
+        candidate.fault = self_check_fault(hooks.faults, position);
+        try {
+            candidate.thread = std::thread([&candidate] { candidate.bring_up(); });
+        } catch (const std::system_error&) {
+            // Brought up below, when its turn comes.
+        }
+    }
+
+    std::vector<ReadyCard> ready;
+    for (Candidate& candidate : pending) {
+        if (candidate.thread.joinable()) {
+            candidate.thread.join();
+        } else {
+            candidate.bring_up();
+        }
+        Result<GpuMiner>& miner = *candidate.outcome;
         if (!miner) {
-            log_line("[skip] " + label + " init FAILED: " + miner.error().message +
-                     " (continuing without it)");
+            log_line(miner.error().message);
             continue;
         }
-        if (const auto fault = self_check_fault(hooks.faults, position)) {
-            miner.value().simulate_failure(fault->point);
-        }
-        // Bounded by the self-check deadline: a card that hangs here holds the others up for
-        // seconds only.
-        if (auto checked = self_check(miner.value()); !checked) {
-            log_line("[skip] " + label + " self-check FAILED: " + checked.error().message +
-                     " (continuing without it)");
-            continue;  // the card is released here
-        }
-        std::string pci_address =
-            pci_address_for(ready.size(), inventory.descriptions[index].pci_address, hooks.sensors);
-        log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
+        std::string pci_address = pci_address_for(
+            ready.size(), inventory.descriptions[candidate.index].pci_address, hooks.sensors);
+        log_line("[gpu" + std::to_string(ready.size()) + "] " + candidate.label +
                  " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
-        ready.push_back(ReadyCard{std::move(miner).value(),
-                                  identity_of(inventory.descriptions, index), std::move(label),
-                                  std::move(pci_address), position});
+        ready.push_back(ReadyCard{
+            std::move(miner).value(), identity_of(inventory.descriptions, candidate.index),
+            std::move(candidate.label), std::move(pci_address), candidate.position});
     }
     return ready;
 }

@@ -22,8 +22,9 @@ struct ReadyCard {
     std::size_t position = 0;  // among the candidates brought up
 };
 
-// Enumerates and lists the adapters, chooses the candidates and opens and checks each in turn,
-// leaving out (with a "[skip]" line) those that fail. The Error is the whole "FATAL: ..." text
+// Enumerates and lists the adapters, chooses the candidates and opens and checks them all at
+// once, one thread each, then says in candidate order what came of each: a "ready" line, or a
+// "[skip]" line for one that failed and is left out. The Error is the whole "FATAL: ..." text
 // when no card can be chosen or none came up.
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
                                           const TestHooks& hooks);
