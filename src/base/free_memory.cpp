@@ -2,9 +2,13 @@
 
 #include <malloc.h>
 
+#include <cstdlib>
+
 namespace vl {
 
 void bound_allocator_arenas() {
+    // An operator's own MALLOC_ARENA_MAX, which glibc has read already, stays in force.
+    if (std::getenv("MALLOC_ARENA_MAX") != nullptr) return;
     mallopt(M_ARENA_MAX, MALLOC_ARENAS);
 }
 

@@ -11,8 +11,9 @@ namespace vl {
 // eight cost nothing measurable.
 inline constexpr int MALLOC_ARENAS = 8;
 
-// Bounds the allocator's arenas to MALLOC_ARENAS. glibc fixes its limit for good once threads
-// have made a few arenas, so this is called before any thread starts.
+// Bounds the allocator's arenas to MALLOC_ARENAS unless the environment sets MALLOC_ARENA_MAX.
+// glibc fixes its limit for good once threads have made a few arenas, so this is called before
+// any thread starts.
 void bound_allocator_arenas();
 
 // Gives the memory the allocator holds free (in every thread's arena) back to the system. A

@@ -13,10 +13,14 @@ namespace vl::gpu {
 // unreferenced and allocated from code that is gone: no frame of it has a name to suppress it
 // by. Nothing of this program runs inside the listing, so none of its own leaks can hide here.
 class DriverListingUnchecked {
-public:
+  public:
 #if defined(__SANITIZE_ADDRESS__)
-    DriverListingUnchecked() { __lsan_disable(); }
-    ~DriverListingUnchecked() { __lsan_enable(); }
+    DriverListingUnchecked() {
+        __lsan_disable();
+    }
+    ~DriverListingUnchecked() {
+        __lsan_enable();
+    }
 #else
     DriverListingUnchecked() = default;
 #endif
