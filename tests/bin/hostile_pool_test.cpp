@@ -25,6 +25,7 @@
 
 #include "bin/loopback_pool.h"
 #include "model/file_descriptor.h"
+#include "support/private_loopback.h"
 #include "support/test_wallet.h"
 
 namespace vl {
@@ -408,6 +409,16 @@ std::uint64_t last_submit_id(const ChildProcess& miner) {
     return last;
 }
 
+// Keeps the kernel's TCP send buffers small on this test's own loopback, for the miner started
+// afterwards: a few hundred submissions then fill them however slowly a software card on a busy
+// machine finds its shares. Left to autotuning, the miner's buffer grows to a few MiB, which a
+// loaded machine's card may not fill before the pool reads again. Does nothing on the machine's
+// shared loopback, or where the namespace's settings may not be written.
+void keep_send_buffers_small() {
+    if (test::enter_private_loopback() == test::LoopbackKind::shared) return;
+    std::ofstream("/proc/sys/net/ipv4/tcp_wmem") << "4096 16384 65536\n";
+}
+
 // Polls until a thread of the miner has been inside send for a while (three looks 100 ms
 // apart): its line does not fit into the full buffers. True when that happens, false if not
 // within the time, nullopt where the kernel does not show what threads are doing.
@@ -432,7 +443,7 @@ TEST(HostilePool, StalledReaderHoldsSubmissionsUntilItReadsAgain) {
     // Every nonce is a share and batches are tiny, so submit lines stream out until the
     // buffers between miner and pool are full. One job for the whole run, so that every share
     // stays valid however long it waited.
-    // The miner's send buffer grows to a few MiB first; the pause leaves ample time to fill it.
+    keep_send_buffers_small();
     auto sim = start_simulator({"--zero-bits", "0", "--job-interval", "600", "--recv-buffer",
                                 "4096", "--stop-reading-after-seconds", "2", "--stop-reading-for",
                                 "30", "--faulty-connections", "1"});
@@ -539,6 +550,7 @@ class RawPool {
 // up and the loop must go on to its next connection, although the pool holds the socket open
 // and never reads it.
 TEST(HostilePool, StalledReaderCannotHoldTheMinerOnceTheSessionHasEnded) {
+    keep_send_buffers_small();
     RawPool pool;
     ASSERT_TRUE(pool.listening());
     auto miner = start_miner({"--threads", "64", "--iters", "1"});
