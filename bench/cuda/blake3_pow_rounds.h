@@ -161,4 +161,3 @@ VL_HD void hash(const uint32_t* header, const uint32_t* cv1, uint32_t* out) {
 }
 
 }  // namespace vl_cuda
-

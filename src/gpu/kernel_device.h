@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,12 @@ enum class KernelModule {
     wide_rotations,  // rotations as 64-bit shifts (shaderInt64)
 };
 
-// The module's name as --list-gpus and the banner show it: "plain", "16-bit types",
-// "64-bit rotations".
+// The module's name: "plain", "16-bit types", "64-bit rotations".
 std::string_view kernel_module_name(KernelModule module);
+
+// The build of the kernel a card runs as --list-gpus and the banner show it: "GPU form with
+// 64-bit rotations", "software form with 16-bit types", "GPU form" (the plain module).
+std::string kernel_form_text(bool software_form, KernelModule module);
 
 // What a compute kernel needs from the device that runs it: one uniform block at binding 0,
 // one storage block at binding 1 of set 0, workgroups along x only.

@@ -36,6 +36,25 @@ std::string_view kernel_module_name(KernelModule module) {
     return "plain";
 }
 
+std::string kernel_form_text(bool software_form, KernelModule module) {
+    std::string text = software_form ? "software form" : "GPU form";
+    if (module != KernelModule::plain && module != KernelModule::by_driver) {
+        text += " with " + std::string(kernel_module_name(module));
+    }
+    return text;
+}
+
+KernelModule preferred_module(VkPhysicalDevice physical_device) {
+    VkPhysicalDeviceFeatures offered{};
+    vkGetPhysicalDeviceFeatures(physical_device, &offered);
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    const KernelModule wanted = module_by_driver(properties);
+    if (wanted == KernelModule::int16 && offered.shaderInt16 == VK_TRUE) return wanted;
+    if (wanted == KernelModule::wide_rotations && offered.shaderInt64 == VK_TRUE) return wanted;
+    return KernelModule::plain;
+}
+
 ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup) {
     // Read even when there is no choice to make: a device is created only with features the
     // driver was asked about.

@@ -36,7 +36,7 @@ Result<GpuMiner> GpuMiner::open(Adapter&& adapter, KernelChoice choice) {
     const std::uint32_t minimum_slice =
         device.value().is_software() ? minimum_slice_threads(std::thread::hardware_concurrency())
                                      : 0;
-    return GpuMiner(std::move(device).value(), minimum_slice);
+    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form);
 }
 
 std::chrono::nanoseconds GpuMiner::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,

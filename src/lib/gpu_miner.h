@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gpu/adapters.h"
@@ -81,6 +82,8 @@ class GpuMiner {
     // Whether the kernel runs from its 16-bit-types module.
     bool uses_int16_module() const { return device_.uses_int16_module(); }
     gpu::KernelModule module() const { return device_.module(); }
+    // The build of the kernel the card runs, as the banner shows it (gpu::kernel_form_text).
+    std::string kernel_form() const { return gpu::kernel_form_text(!gpu_form_, module()); }
 
     // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
@@ -104,13 +107,14 @@ class GpuMiner {
     void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
 
   private:
-    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice)
-        : device_(std::move(device)), minimum_slice_(minimum_slice) {}
+    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice, bool gpu_form)
+        : device_(std::move(device)), minimum_slice_(minimum_slice), gpu_form_(gpu_form) {}
 
     gpu::KernelDevice device_;
     // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are
     // never sliced.
     std::uint32_t minimum_slice_ = 0;
+    bool gpu_form_ = true;
     BatchDeadline deadline_;
     std::atomic<std::int64_t>* bound_note_ = nullptr;
 };
