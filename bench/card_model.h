@@ -65,7 +65,7 @@ struct OtherCard {
     Pipes pipes;
     std::uint32_t units;           // SMs or Xe cores
     std::uint32_t lanes_per_unit;  // 128 on all of these
-    std::uint32_t boost_mhz;       // the vendor's boost clock
+    std::uint32_t boost_mhz;       // the vendor's boost clock (Intel: its graphics clock)
 };
 
 inline constexpr std::array<OtherCard, 7> OTHER_CARDS = {{
@@ -73,7 +73,7 @@ inline constexpr std::array<OtherCard, 7> OTHER_CARDS = {{
     {"RTX 3080", "172", Pipes::nvidia_half_integer, 68, 128, 1710},
     {"RTX 4090", "172", Pipes::nvidia_half_integer, 128, 128, 2520},
     {"RTX 5090", "172", Pipes::nvidia_full_integer, 170, 128, 2407},
-    {"Arc A770", "dg2", Pipes::intel, 32, 128, 2400},
+    {"Arc A770", "dg2", Pipes::intel, 32, 128, 2100},
     {"Arc B580", "bmg", Pipes::intel, 20, 128, 2670},
     {"Core Ultra 7 155H", "mtl", Pipes::intel, 8, 128, 2250},
 }};

@@ -48,8 +48,30 @@ VL_HD constexpr int schedule(int r, int i) {
     return static_cast<int>((round >> (4 * i)) & 15u);
 }
 
+// The rotation as the Vulkan kernel's modules write it, chosen by VL_CUDA_ROTATION: 0 (the
+// default) by a constant; 1 by the constant plus a multiple of 32 known only at run time (the
+// GPU form of the plain and 16-bit-types modules); 2 through a 64-bit shift of a word that
+// holds x twice (the 64-bit-rotations module).
+#ifndef VL_CUDA_ROTATION
+#define VL_CUDA_ROTATION 0
+#endif
+#if VL_CUDA_ROTATION == 1
+#ifdef __CUDACC__
+__constant__ uint32_t rotation_offset;  // 0 for every run; the compiler cannot know it
+#else
+inline uint32_t rotation_offset = 0;
+#endif
+#endif
+
 VL_HD uint32_t rotr(uint32_t x, int n) {
+#if VL_CUDA_ROTATION == 1
+    const uint32_t m = static_cast<uint32_t>(n) + rotation_offset;
+    return (x >> (m & 31u)) | (x << ((32u - m) & 31u));
+#elif VL_CUDA_ROTATION == 2
+    return static_cast<uint32_t>(((static_cast<uint64_t>(x) << 32) | x) >> n);
+#else
     return (x >> n) | (x << (32 - n));
+#endif
 }
 
 VL_HD void g(uint32_t* s, int a, int b, int c, int d, uint32_t mx, uint32_t my) {

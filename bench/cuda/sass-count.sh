@@ -9,6 +9,8 @@
 # registers ptxas allocated. A measurement tool; it runs nothing on a GPU.
 #
 #   bench/cuda/sass-count.sh [sm_86 ...]
+#   VL_CUDA_ROTATION=1 bench/cuda/sass-count.sh   # the rotations as the Vulkan modules write
+#                                                 # them (see blake3_pow_rounds.h)
 #
 # Needs nvcc (the CUDA toolkit) and cuobjdump: the toolkit's, or PyPI's nvidia-cuda-cuobjdump
 # (pip install --target DIR nvidia-cuda-cuobjdump; CUOBJDUMP=DIR/nvidia/cu13/bin/cuobjdump).
@@ -25,12 +27,13 @@ architectures=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "nvcc: $("$nvcc" --version | tail -2 | head -1)"
+echo "nvcc: $("$nvcc" --version | tail -2 | head -1); rotations: VL_CUDA_ROTATION=${VL_CUDA_ROTATION:-0}"
 echo
 echo "| architecture | instructions | per nonce | SHF rotations | other SHF | IADD3 (3 inputs) | IADD3 (2) | LOP3 (3 inputs) | LOP3 (2) | IMAD | other | registers |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for arch in "${architectures[@]}"; do
-    "$nvcc" -arch="$arch" -cubin -O3 -Xptxas -v -o "$work/$arch.cubin" "$here/blake3_pow.cu" \
+    "$nvcc" -arch="$arch" -cubin -O3 -Xptxas -v -DVL_CUDA_ROTATION="${VL_CUDA_ROTATION:-0}" \
+        -o "$work/$arch.cubin" "$here/blake3_pow.cu" \
         2>"$work/$arch.ptxas"
     registers=$(grep -o 'Used [0-9]* registers' "$work/$arch.ptxas" | head -1 | grep -o '[0-9]*' || echo "?")
     "$cuobjdump" -sass "$work/$arch.cubin" >"$work/$arch.sass"

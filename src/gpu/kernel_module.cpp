@@ -9,13 +9,13 @@ namespace {
 constexpr std::uint32_t NVIDIA_VENDOR = 0x10DE;
 constexpr std::uint32_t INTEL_VENDOR = 0x8086;
 
-// Mesa's drivers name themselves in the device name ("NVIDIA GeForce RTX 3080 (NVK GA102)");
-// the driver properties would need Vulkan 1.1, which not every instance has.
+// NVIDIA's cards under either driver: Mesa's NVK measured (its compiler makes three
+// instructions of every other rotation), NVIDIA's own driver through its offline stand-in,
+// CUDA's compiler, which makes one funnel shift of a 64-bit shift but three of the other
+// modules' rotations by an amount it does not know (docs/performance.md). Intel's cards: ANV
+// makes one ror of each rotation of the plain module but two moves of the 16-bit types' swap.
 KernelModule module_by_driver(const VkPhysicalDeviceProperties& properties) {
-    const std::string_view name = properties.deviceName;
-    if (properties.vendorID == NVIDIA_VENDOR && name.find("NVK") != std::string_view::npos) {
-        return KernelModule::wide_rotations;
-    }
+    if (properties.vendorID == NVIDIA_VENDOR) return KernelModule::wide_rotations;
     if (properties.vendorID == INTEL_VENDOR) return KernelModule::plain;
     return KernelModule::int16;
 }

@@ -24,11 +24,12 @@ struct ChosenModule {
 
 // The one place that decides which of the setup's modules a device runs, from its vendor, its
 // driver and its features (see KernelSetup::module for a forced choice): the 64-bit-rotations
-// module on Mesa's NVK, whose compiler makes one funnel shift only of a 64-bit shift; the
-// plain module on Mesa's ANV, whose compiler makes two moves of a swap of 16-bit halves where
-// a rotation is one instruction; elsewhere the 16-bit-types module when the device offers
-// shaderInt16. The plain module whenever the one chosen is missing or its feature is not
-// offered.
+// module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's own driver)
+// make one funnel shift of a 64-bit shift but three instructions of the other modules'
+// rotations; the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
+// 16-bit halves where a rotation is one instruction; elsewhere the 16-bit-types module when
+// the device offers shaderInt16. The plain module whenever the one chosen is missing or its
+// feature is not offered.
 ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup);
 
 // The module choose_module picks for a setup that has every module, without a forced choice.

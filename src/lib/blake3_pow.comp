@@ -81,7 +81,8 @@ uint rotation_offset = 0u;
 
 // NVIDIA's compiler in Mesa 25 (NAK) has no rotation of its own: it writes one of 32 bits as
 // two shifts and an OR, but the low word of a 64-bit shift as one funnel shift (SHF) of the
-// word's two halves, so WIDE_ROTATIONS shifts a word that holds x twice.
+// word's two halves, so WIDE_ROTATIONS shifts a word that holds x twice. CUDA's compiler does
+// the same with it, and makes three instructions of the rotation by an offset amount below.
 uint rotr(uint x, uint n) {
 #if WIDE_ROTATIONS
     if (SKIPS_UNTAKEN_BRANCHES) return unpackUint2x32(packUint2x32(uvec2(x, x)) >> n).x;
