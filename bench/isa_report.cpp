@@ -1,4 +1,5 @@
-// vl-isa-report: what AMD's compiler makes of the kernel on each GPU family, without the GPU.
+// vl-isa-report: what AMD's compiler makes of the kernel on each GPU family, without the GPU
+// (and, with --trixie, NVIDIA's and Intel's compilers on their chips).
 // Mesa's RADV driver offers a device without hardware when RADV_FORCE_FAMILY names a family;
 // on it a pipeline can be built (nothing can run) and VK_KHR_pipeline_executable_properties
 // returns the compiler's statistics and disassembly. The report builds the miner's mining

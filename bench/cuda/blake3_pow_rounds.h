@@ -48,29 +48,40 @@ VL_HD constexpr int schedule(int r, int i) {
     return static_cast<int>((round >> (4 * i)) & 15u);
 }
 
-// The rotation as the Vulkan kernel's modules write it, chosen by VL_CUDA_ROTATION: 0 (the
-// default) by a constant; 1 by the constant plus a multiple of 32 known only at run time (the
-// GPU form of the plain and 16-bit-types modules); 2 through a 64-bit shift of a word that
-// holds x twice (the 64-bit-rotations module).
-#ifndef VL_CUDA_ROTATION
-#define VL_CUDA_ROTATION 0
-#endif
-#if VL_CUDA_ROTATION == 1
+// The rotation as each of the Vulkan kernel's modules writes it: by a constant; by the
+// constant plus a multiple of 32 known only at run time (the GPU form of the plain and
+// 16-bit-types modules); through a 64-bit shift of a word that holds x twice (the
+// 64-bit-rotations module). VL_CUDA_ROTATION 0, 1 or 2 picks the one the hashing uses.
 #ifdef __CUDACC__
-__constant__ uint32_t rotation_offset;  // 0 for every run; the compiler cannot know it
+__constant__ uint32_t rotation_offset;  // 0 in every run, but the compiler cannot know it
 #else
 inline uint32_t rotation_offset = 0;
 #endif
+
+VL_HD uint32_t rotr_constant(uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
+
+VL_HD uint32_t rotr_offset(uint32_t x, int n) {
+    const uint32_t m = static_cast<uint32_t>(n) + rotation_offset;
+    return (x >> (m & 31u)) | (x << ((32u - m) & 31u));
+}
+
+VL_HD uint32_t rotr_wide(uint32_t x, int n) {
+    return static_cast<uint32_t>(((static_cast<uint64_t>(x) << 32) | x) >> n);
+}
+
+#ifndef VL_CUDA_ROTATION
+#define VL_CUDA_ROTATION 0
 #endif
 
 VL_HD uint32_t rotr(uint32_t x, int n) {
 #if VL_CUDA_ROTATION == 1
-    const uint32_t m = static_cast<uint32_t>(n) + rotation_offset;
-    return (x >> (m & 31u)) | (x << ((32u - m) & 31u));
+    return rotr_offset(x, n);
 #elif VL_CUDA_ROTATION == 2
-    return static_cast<uint32_t>(((static_cast<uint64_t>(x) << 32) | x) >> n);
+    return rotr_wide(x, n);
 #else
-    return (x >> n) | (x << (32 - n));
+    return rotr_constant(x, n);
 #endif
 }
 

@@ -59,5 +59,23 @@ TEST(CudaRounds, HashesAsTheCpusBlake3DoesForEveryNonceAndItsWord0Shortcut) {
     }
 }
 
+// The hashing above uses the constant rotation; the other two forms that the counts compile
+// must rotate alike.
+TEST(CudaRounds, EveryFormOfTheRotationRotatesAlike) {
+    std::uint32_t x = 0x0123'4567u;
+    for (int step = 0; step < 64; ++step) {
+        x = x * 0x9E37'79B9u + 0x7F4A'7C15u;
+        for (const int n : {7, 8, 12, 16}) {
+            const std::uint32_t expected = (x >> n) | (x << (32 - n));
+            EXPECT_EQ(vl_cuda::rotr_constant(x, n), expected);
+            EXPECT_EQ(vl_cuda::rotr_offset(x, n), expected);
+            EXPECT_EQ(vl_cuda::rotr_wide(x, n), expected);
+        }
+    }
+    vl_cuda::rotation_offset = 64;  // any multiple of 32
+    EXPECT_EQ(vl_cuda::rotr_offset(0x8000'0001u, 1), 0xC000'0000u);
+    vl_cuda::rotation_offset = 0;
+}
+
 }  // namespace
 }  // namespace vl
