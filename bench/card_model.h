@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -42,6 +43,61 @@ inline constexpr double LANES_PER_COMPUTE_UNIT = 64;
 // instructions at its boost clock on every lane.
 inline double modelled_rate(const Card& card, double valu_per_nonce) {
     return card.compute_units * LANES_PER_COMPUTE_UNIT * card.boost_mhz * 1e6 / valu_per_nonce;
+}
+
+// The other vendors' cards, each modelled from the figures of the chip that Mesa's no-op shims
+// stand in for (`device`: NOUVEAU_CHIPSET or INTEL_STUB_GPU_PLATFORM). Ada has no chip in Mesa
+// 25.0's nouveau shim and Blackwell none either: their rows take Ampere's (GA102's) listing,
+// whose instruction set they keep.
+enum class Pipes {
+    // NVIDIA Turing, Ampere, Ada: each SM issues 4 x 32 lanes per clock, but only 64 of them
+    // run integer logic, shifts and IADD3 (the other 64 add only through IMAD).
+    nvidia_half_integer,
+    // NVIDIA Blackwell: all 128 lanes of an SM run integer instructions.
+    nvidia_full_integer,
+    // Intel Xe-HPG and Xe2: every lane of an Xe core runs every instruction of the listing.
+    intel,
+};
+
+struct OtherCard {
+    std::string_view name;
+    std::string_view device;  // the shim's chip or platform whose listing models it
+    Pipes pipes;
+    std::uint32_t units;           // SMs or Xe cores
+    std::uint32_t lanes_per_unit;  // 128 on all of these
+    std::uint32_t boost_mhz;       // the vendor's boost clock (Intel: its graphics clock)
+};
+
+inline constexpr std::array<OtherCard, 7> OTHER_CARDS = {{
+    {"RTX 2080 Ti", "162", Pipes::nvidia_half_integer, 68, 128, 1545},
+    {"RTX 3080", "172", Pipes::nvidia_half_integer, 68, 128, 1710},
+    {"RTX 4090", "172", Pipes::nvidia_half_integer, 128, 128, 2520},
+    {"RTX 5090", "172", Pipes::nvidia_full_integer, 170, 128, 2407},
+    {"Arc A770", "dg2", Pipes::intel, 32, 128, 2100},
+    {"Arc B580", "bmg", Pipes::intel, 20, 128, 2670},
+    {"Core Ultra 7 155H", "mtl", Pipes::intel, 8, 128, 2250},
+}};
+
+// Lane-clocks of one unit per nonce: the busiest of its pipes, or its issue. `imad` are the
+// additions made through the multiply-add pipe, `others` every other instruction per nonce.
+inline double lane_clocks_per_nonce(Pipes pipes, double others, double imad) {
+    switch (pipes) {
+        case Pipes::nvidia_half_integer: {
+            const double integer_pipe = others * 2;  // 64 of 128 lanes
+            const double multiply_add_pipe = imad * 2;
+            const double issue = others + imad;
+            return std::max({integer_pipe, multiply_add_pipe, issue});
+        }
+        case Pipes::nvidia_full_integer:
+        case Pipes::intel:
+            return others + imad;
+    }
+    return others + imad;
+}
+
+inline double modelled_rate(const OtherCard& card, double others, double imad) {
+    return card.units * double(card.lanes_per_unit) * card.boost_mhz * 1e6 /
+           lane_clocks_per_nonce(card.pipes, others, imad);
 }
 
 }  // namespace vl::bench

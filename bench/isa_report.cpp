@@ -1,4 +1,5 @@
-// vl-isa-report: what AMD's compiler makes of the kernel on each GPU family, without the GPU.
+// vl-isa-report: what AMD's compiler makes of the kernel on each GPU family, without the GPU
+// (and, with --trixie, NVIDIA's and Intel's compilers on their chips).
 // Mesa's RADV driver offers a device without hardware when RADV_FORCE_FAMILY names a family;
 // on it a pipeline can be built (nothing can run) and VK_KHR_pipeline_executable_properties
 // returns the compiler's statistics and disassembly. The report builds the miner's mining
@@ -16,6 +17,12 @@
 // --trixie adds a second compiler: Debian 13's Mesa, in a root folder made on first use by
 // mmdebstrap (about 350 MB; --trixie-root or VL_ISA_TRIXIE_ROOT names the folder, by default
 // ~/.cache/vl-gpu-miner/trixie-root), the child processes run inside it by chroot, so as root.
+// The same Mesa brings NVIDIA's and Intel's compilers, which --trixie asks too, each on a no-op
+// DRM shim that answers the driver as a card of the chip it names would: NVK (compiler NAK) on
+// the nouveau shim of Debian's package mesa-drm-shim (NOUVEAU_CHIPSET), ANV on Mesa's Intel
+// shim (INTEL_STUB_GPU_PLATFORM), which Debian does not package: the report builds it once
+// from Debian 13's Mesa source package in a throw-away root and keeps it beside the root, in
+// ~/.cache/vl-gpu-miner/intel-drm-shim.
 //
 // Every family is inspected by a child process of its own (the driver reads RADV_FORCE_FAMILY
 // from the environment, and a crash must not end the report); the loader is restricted to the
@@ -25,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -61,6 +69,7 @@ constexpr const char* ROOT_TOOL_FOLDER = "/opt/vl-isa-report";
 constexpr const char* ROOT_PROGRAM = "/opt/vl-isa-report/vl-isa-report";
 constexpr const char* ROOT_SPIRV = "/opt/vl-isa-report/kernel.spv";
 constexpr const char* ROOT_ASSEMBLY = "/opt/vl-isa-report/assembly";
+constexpr const char* ROOT_INTEL_SHIM = "/opt/vl-isa-report/libintel_noop_drm_shim.so";
 
 // The arithmetic floor of one nonce in VALU instructions: 106 quarter-rounds (two compressions
 // of 7 rounds x 8, less the 6 of the first round that neither nonce word reaches) of 12
@@ -69,12 +78,41 @@ constexpr const char* ROOT_ASSEMBLY = "/opt/vl-isa-report/assembly";
 // a compare).
 constexpr double FLOOR_VALU_PER_NONCE = 106 * 12 + 16 + 2;
 
-// A Mesa whose compiler the report asks: this machine's, or one in a root folder.
+enum class Vendor { amd, nvidia, intel };
+
+// A Mesa driver whose compiler the report asks: this machine's RADV, or one in a root folder.
 struct Compiler {
     std::optional<fs::path> root;  // none: this machine's
-    std::string icd;               // RADV's manifest, as a path inside the root
+    std::string icd;               // the driver's manifest, as a path inside the root
     std::string assembly_subfolder;
+    Vendor vendor = Vendor::amd;
+    std::string preload;  // the no-op DRM shim that stands in for the card, inside the root
 };
+
+const char* vendor_flag(Vendor vendor) {
+    switch (vendor) {
+        case Vendor::amd:
+            return "amd";
+        case Vendor::nvidia:
+            return "nvidia";
+        case Vendor::intel:
+            return "intel";
+    }
+    return "amd";
+}
+
+// The variable that names the device for each vendor's driver.
+const char* device_variable(Vendor vendor) {
+    switch (vendor) {
+        case Vendor::amd:
+            return "RADV_FORCE_FAMILY";
+        case Vendor::nvidia:
+            return "NOUVEAU_CHIPSET";
+        case Vendor::intel:
+            return "INTEL_STUB_GPU_PLATFORM";
+    }
+    return "RADV_FORCE_FAMILY";
+}
 
 struct Options {
     std::string spirv_file;
@@ -84,6 +122,7 @@ struct Options {
     bool trixie = false;
     std::string trixie_root;
     std::string child_family;  // set in the child processes
+    Vendor child_vendor = Vendor::amd;
 };
 
 int usage() {
@@ -97,8 +136,7 @@ int usage() {
 
 int inspect_family(const Options& options) {
     std::vector<std::uint32_t> words;
-    vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(/*gpu_form=*/true,
-                                                            /*int16_module=*/true);
+    vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(/*gpu_form=*/true);
     if (!options.spirv_file.empty()) {
         auto read = vl::bench::read_spirv(options.spirv_file);
         if (!read) {
@@ -108,6 +146,7 @@ int inspect_family(const Options& options) {
         words = std::move(*read);
         setup.spirv = words;
         setup.spirv_int16 = words;
+        setup.spirv_wide_rotations = words;
     }
     const auto inspection = vl::gpu::inspect_kernel_pipeline(setup, vl::GpuMiner::MINING_PIPELINE);
     if (!inspection) {
@@ -119,7 +158,14 @@ int inspect_family(const Options& options) {
         return 1;
     }
     const vl::gpu::PipelineExecutable& executable = inspection.value().executables.front();
-    const auto assembly = executable.representation("Assembly");
+    const Vendor vendor = options.child_vendor;
+    const char* representation = vendor == Vendor::nvidia  ? "NAK assembly"
+                                 : vendor == Vendor::intel ? "GEN Assembly"
+                                                           : "Assembly";
+    const vl::gpu::IsaDialect dialect = vendor == Vendor::nvidia  ? vl::gpu::IsaDialect::nak
+                                        : vendor == Vendor::intel ? vl::gpu::IsaDialect::intel
+                                                                  : vl::gpu::IsaDialect::aco;
+    const auto assembly = executable.representation(representation);
     if (!assembly) {
         std::printf("%s\terror=the driver returns no disassembly\n", ROW_MARK);
         return 1;
@@ -127,25 +173,38 @@ int inspect_family(const Options& options) {
     if (!options.assembly_dir.empty()) {
         std::ofstream(options.assembly_dir + "/" + options.child_family + ".s") << *assembly;
     }
-    const vl::gpu::IsaListing listing = vl::gpu::parse_isa_listing(*assembly);
+    const vl::gpu::IsaListing listing = vl::gpu::parse_isa_listing(*assembly, dialect);
     const auto loops = vl::gpu::innermost_loops(listing);
 
     std::printf("%s\tdevice=%s\tdriver=%s\tmodule=%s\tinstructions=%zu\tloops=%zu", ROW_MARK,
                 inspection.value().device_name.c_str(), inspection.value().driver_info.c_str(),
-                !options.spirv_file.empty()       ? "the file"
-                : inspection.value().int16_module ? "16-bit types"
-                                                  : "plain",
+                !options.spirv_file.empty() ? "the file"
+                                            : std::string(inspection.value().module_name).c_str(),
                 listing.instructions.size(), loops.size());
     if (!loops.empty()) {
-        const vl::gpu::IsaLoopCounts counts = vl::gpu::count_loop(listing, loops.front());
+        const vl::gpu::IsaLoopCounts counts = vl::gpu::count_loop(listing, loops.front(), dialect);
         std::printf("\tloop_valu=%zu\tnonce_valu=%zu", counts.valu, counts.path_valu);
+        for (const auto& [kind, count] : counts.path_kinds) {
+            std::printf("\tkind_%s=%zu", kind.c_str(), count);
+        }
     }
-    for (const auto& [key, statistic] :
-         std::map<std::string, std::string>{{"vgprs", "VGPRs"},
-                                            {"sgprs", "SGPRs"},
-                                            {"spilled_vgprs", "Spilled VGPRs"},
-                                            {"spilled_sgprs", "Spilled SGPRs"},
-                                            {"waves", "Subgroups per SIMD"}}) {
+    const std::map<std::string, std::string> amd_statistics = {{"vgprs", "VGPRs"},
+                                                               {"sgprs", "SGPRs"},
+                                                               {"spilled_vgprs", "Spilled VGPRs"},
+                                                               {"spilled_sgprs", "Spilled SGPRs"},
+                                                               {"waves", "Subgroups per SIMD"}};
+    const std::map<std::string, std::string> nvidia_statistics = {{"registers", "Number of GPRs"},
+                                                                  {"scratch", "SLM Size"}};
+    const std::map<std::string, std::string> intel_statistics = {
+        {"registers", "Max live registers"},
+        {"spills", "Spill Count"},
+        {"fills", "Fill Count"},
+        {"sends", "SEND Count"},
+        {"simd", "Max dispatch width"},
+        {"scratch", "Scratch Memory Size"}};
+    for (const auto& [key, statistic] : vendor == Vendor::nvidia  ? nvidia_statistics
+                                        : vendor == Vendor::intel ? intel_statistics
+                                                                  : amd_statistics) {
         if (auto value = executable.statistic(statistic)) {
             std::printf("\t%s=%.0f", key.c_str(), *value);
         }
@@ -165,7 +224,8 @@ using Row = std::map<std::string, std::string>;
                              const std::string& family, int output) {
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
-    std::vector<std::string> args = {"vl-isa-report", "--child-family", family};
+    std::vector<std::string> args = {"vl-isa-report", "--child-family", family, "--child-vendor",
+                                     vendor_flag(compiler.vendor)};
     if (!options.spirv_file.empty()) {
         args.insert(args.end(), {"--spirv", compiler.root ? ROOT_SPIRV : options.spirv_file});
     }
@@ -183,12 +243,14 @@ using Row = std::map<std::string, std::string>;
         execv("/proc/self/exe", argv.data());
         _exit(127);
     }
-    std::vector<std::string> environment = {"PATH=/usr/bin:/bin",
-                                            "HOME=/root",
-                                            "RADV_FORCE_FAMILY=" + family,
-                                            "VK_ICD_FILENAMES=" + compiler.icd,
-                                            "VK_DRIVER_FILES=" + compiler.icd,
-                                            "MESA_SHADER_CACHE_DISABLE=true"};
+    std::vector<std::string> environment = {
+        "PATH=/usr/bin:/bin",
+        "HOME=/root",
+        std::string(device_variable(compiler.vendor)) + "=" + family,
+        "VK_ICD_FILENAMES=" + compiler.icd,
+        "VK_DRIVER_FILES=" + compiler.icd,
+        "MESA_SHADER_CACHE_DISABLE=true"};
+    if (!compiler.preload.empty()) environment.push_back("LD_PRELOAD=" + compiler.preload);
     std::vector<char*> envp;
     for (auto& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
@@ -370,7 +432,8 @@ vl::Result<std::string> ready_root(const fs::path& root) {
 }
 
 // Puts this program (and the SPIR-V file, and a folder for the disassembly) into the root.
-std::optional<std::string> stock_root(const Options& options, const fs::path& root) {
+std::optional<std::string> stock_root(const Options& options, const fs::path& root,
+                                      const std::optional<fs::path>& intel_shim) {
     const fs::path folder = root / std::string(ROOT_TOOL_FOLDER).substr(1);
     std::error_code error;
     fs::create_directories(folder / "assembly", error);
@@ -382,8 +445,53 @@ std::optional<std::string> stock_root(const Options& options, const fs::path& ro
         fs::copy_file(options.spirv_file, root / std::string(ROOT_SPIRV).substr(1),
                       fs::copy_options::overwrite_existing, error);
     }
+    if (!error && intel_shim) {
+        fs::copy_file(*intel_shim, root / std::string(ROOT_INTEL_SHIM).substr(1),
+                      fs::copy_options::overwrite_existing, error);
+    }
     if (error) return "cannot copy into " + folder.string() + ": " + error.message();
     return std::nullopt;
+}
+
+// Builds Mesa's Intel no-op DRM shim into `folder` unless it is there; its path, or why not.
+vl::Result<fs::path> ready_intel_shim(const fs::path& folder) {
+    const fs::path shim = folder / std::string(vl::gpu::INTEL_SHIM_NAME);
+    if (fs::exists(shim)) return shim;
+    const fs::path partial = folder.string() + ".partial";
+    std::error_code error;
+    fs::remove_all(partial, error);
+    fs::create_directories(partial, error);
+    if (error) return vl::Error{"cannot create " + partial.string()};
+    std::vector<std::string> command =
+        vl::gpu::make_intel_shim_command(vl::gpu::NEWER_DEBIAN_SUITE, partial);
+    std::fprintf(stderr,
+                 "vl-isa-report: building Mesa's Intel no-op DRM shim from Debian %s's Mesa "
+                 "source (once; a few minutes) into %s\n",
+                 std::string(vl::gpu::NEWER_DEBIAN_SUITE).c_str(), folder.c_str());
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) return vl::Error{"fork failed"};
+    if (child == 0) {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (auto& arg : command) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "vl-isa-report: cannot run mmdebstrap: %s\n", std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const fs::path made = partial / std::string(vl::gpu::INTEL_SHIM_NAME);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(made)) {
+        return vl::Error{"building the Intel shim failed (see mmdebstrap's output above)"};
+    }
+    fs::remove_all(folder, error);
+    fs::rename(partial, folder, error);
+    if (error) return vl::Error{"cannot rename " + partial.string() + ": " + error.message()};
+    std::fprintf(stderr, "vl-isa-report: built the Intel shim in %.0f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    return shim;
 }
 
 // ---- the tables ----
@@ -395,6 +503,12 @@ std::string cell(const Row& row, const std::string& key) {
     const bool number =
         !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
     return number ? with_commas(std::stoull(value)) : value;
+}
+
+// An instruction kind's count on the loop's path: a kind the child did not name has none.
+std::string kind_cell(const Row& row, const std::string& kind) {
+    if (!row.contains("nonce_valu")) return "?";
+    return row.contains("kind_" + kind) ? cell(row, "kind_" + kind) : "0";
 }
 
 std::optional<double> number(const Row& row, const std::string& key) {
@@ -430,9 +544,14 @@ int report(const Options& options) {
     std::string icd = options.icd;
     if (icd.empty())
         icd = manifest_in("/").value_or("/usr/share/vulkan/icd.d/radeon_icd.x86_64.json");
-    compilers.push_back(Compiler{std::nullopt, icd, ""});
+    compilers.push_back(Compiler{std::nullopt, icd, "", Vendor::amd, ""});
     std::string root_problem;
+    std::vector<Compiler> others;  // NVIDIA's and Intel's compilers, in the root
+    std::string nvidia_problem = "needs --trixie";
+    std::string intel_problem = "needs --trixie";
     if (options.trixie) {
+        nvidia_problem.clear();
+        intel_problem.clear();
         const auto folder = vl::gpu::driver_root_folder(
             vl::gpu::NEWER_DEBIAN_SUITE,
             !options.trixie_root.empty() ? options.trixie_root.c_str()
@@ -442,11 +561,34 @@ int report(const Options& options) {
             root_problem = "no folder for it: set HOME or give --trixie-root";
         } else if (auto manifest = ready_root(*folder); !manifest) {
             root_problem = manifest.error().message;
-        } else if (auto problem = stock_root(options, *folder)) {
-            root_problem = *problem;
         } else {
-            compilers.push_back(
-                Compiler{*folder, manifest.value(), std::string(vl::gpu::NEWER_DEBIAN_SUITE)});
+            // The Intel shim lives beside the root, in the same cache folder.
+            auto shim = ready_intel_shim(folder->parent_path() / "intel-drm-shim");
+            if (!shim) intel_problem = shim.error().message;
+            if (auto problem =
+                    stock_root(options, *folder,
+                               shim ? std::optional<fs::path>(shim.value()) : std::nullopt)) {
+                root_problem = *problem;
+            } else {
+                compilers.push_back(Compiler{*folder, manifest.value(),
+                                             std::string(vl::gpu::NEWER_DEBIAN_SUITE), Vendor::amd,
+                                             ""});
+                const std::string icd_folder(vl::gpu::VULKAN_MANIFEST_FOLDER);
+                if (fs::exists(*folder / std::string(vl::gpu::NOUVEAU_SHIM_PATH).substr(1))) {
+                    others.push_back(Compiler{*folder, icd_folder + "/nouveau_icd.json", "nvidia",
+                                              Vendor::nvidia,
+                                              std::string(vl::gpu::NOUVEAU_SHIM_PATH)});
+                } else {
+                    nvidia_problem =
+                        "the root has no nouveau shim (package mesa-drm-shim): "
+                        "remove " +
+                        folder->string() + " to make it anew";
+                }
+                if (shim) {
+                    others.push_back(Compiler{*folder, icd_folder + "/intel_icd.json", "intel",
+                                              Vendor::intel, ROOT_INTEL_SHIM});
+                }
+            }
         }
         if (!root_problem.empty()) {
             std::fprintf(stderr, "vl-isa-report: the second compiler is not available: %s\n",
@@ -515,25 +657,30 @@ int report(const Options& options) {
     }
     std::printf(
         "\n| family | Mesa | RADV family | module | instructions | loop VALU | VALU per nonce | "
-        "VGPRs | SGPRs | spilled VGPRs / SGPRs | waves per SIMD | per nonce / floor |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "rotate / add3 / logic3 / shift | VGPRs | SGPRs | spilled VGPRs / SGPRs | waves per SIMD | "
+        "per nonce / floor |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const FamilyRows& family : families) {
         for (std::size_t c = 0; c < family.rows.size(); ++c) {
             const Row& row = family.rows[c];
             if (row.contains("error")) {
-                std::printf("| %s | %s | not available: %s | | | | | | | | | |\n",
+                std::printf("| %s | %s | not available: %s | | | | | | | | | | |\n",
                             family.label.c_str(), labels[c].c_str(), row.at("error").c_str());
                 continue;
             }
             const auto per_nonce = number(row, "nonce_valu");
-            std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s / %s | %s | %s |\n",
-                        family.label.c_str(), labels[c].c_str(), cell(row, "family").c_str(),
-                        cell(row, "module").c_str(), cell(row, "instructions").c_str(),
-                        cell(row, "loop_valu").c_str(), cell(row, "nonce_valu").c_str(),
-                        cell(row, "vgprs").c_str(), cell(row, "sgprs").c_str(),
-                        cell(row, "spilled_vgprs").c_str(), cell(row, "spilled_sgprs").c_str(),
-                        cell(row, "waves").c_str(),
-                        per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
+            std::printf(
+                "| %s | %s | %s | %s | %s | %s | %s | %s / %s / %s / %s | %s | %s | %s / "
+                "%s | %s | %s |\n",
+                family.label.c_str(), labels[c].c_str(), cell(row, "family").c_str(),
+                cell(row, "module").c_str(), cell(row, "instructions").c_str(),
+                cell(row, "loop_valu").c_str(), cell(row, "nonce_valu").c_str(),
+                kind_cell(row, "rotate").c_str(), kind_cell(row, "add3").c_str(),
+                kind_cell(row, "logic3").c_str(), kind_cell(row, "shift").c_str(),
+                cell(row, "vgprs").c_str(), cell(row, "sgprs").c_str(),
+                cell(row, "spilled_vgprs").c_str(), cell(row, "spilled_sgprs").c_str(),
+                cell(row, "waves").c_str(),
+                per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
         }
     }
 
@@ -565,6 +712,99 @@ int report(const Options& options) {
             std::printf(" |\n");
         }
     }
+
+    // NVIDIA's and Intel's compilers, each for the chips its shim knows.
+    struct OtherDevice {
+        Vendor vendor;
+        const char* architecture;
+        const char* device;  // NOUVEAU_CHIPSET or INTEL_STUB_GPU_PLATFORM
+    };
+    const OtherDevice other_devices[] = {
+        {Vendor::nvidia, "Turing (TU102)", "162"},      {Vendor::nvidia, "Ampere (GA102)", "172"},
+        {Vendor::intel, "Xe-HPG (Arc A)", "dg2"},       {Vendor::intel, "Xe2 (Arc B)", "bmg"},
+        {Vendor::intel, "Xe-LPG (Meteor Lake)", "mtl"},
+    };
+    std::map<std::string, Row> other_rows;  // by device
+    for (const OtherDevice& device : other_devices) {
+        const auto compiler = std::find_if(others.begin(), others.end(), [&](const Compiler& c) {
+            return c.vendor == device.vendor;
+        });
+        if (compiler == others.end()) {
+            const std::string& problem =
+                device.vendor == Vendor::nvidia ? nvidia_problem : intel_problem;
+            other_rows[device.device] = Row{{"error", problem.empty() ? root_problem : problem}};
+            continue;
+        }
+        std::fprintf(stderr, "vl-isa-report: %s in %s\n", device.architecture,
+                     compiler->root->c_str());
+        other_rows[device.device] = run_family_names(options, *compiler, {device.device});
+    }
+
+    std::printf(
+        "\nNVIDIA's and Intel's compilers in Debian 13's Mesa: NVK (NAK) on the nouveau no-op "
+        "DRM shim, ANV on Mesa's Intel no-op DRM shim. Per nonce: every instruction on the "
+        "loop's straight path (Intel: but its dependency waits, sync); rotate: one "
+        "instruction per rotation (NAK: a funnel shift of one register, or prmt); add3 and "
+        "logic3: three inputs in one instruction\n\n");
+    std::printf(
+        "| architecture | driver | device | module | instructions | per nonce | rotate / add3 / "
+        "logic3 / shift / imad | registers | spills | SIMD width | SENDs | per nonce / floor "
+        "|\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const OtherDevice& device : other_devices) {
+        const Row& row = other_rows[device.device];
+        const char* driver = device.vendor == Vendor::nvidia ? "NVK" : "ANV";
+        if (row.contains("error")) {
+            std::printf("| %s | %s | %s: not available: %s | | | | | | | | | |\n",
+                        device.architecture, driver, device.device, row.at("error").c_str());
+            continue;
+        }
+        const auto per_nonce = number(row, "nonce_valu");
+        const std::string spills = device.vendor == Vendor::nvidia
+                                       ? cell(row, "scratch") + " B scratch"
+                                       : cell(row, "spills") + " / " + cell(row, "fills");
+        std::printf(
+            "| %s | %s %s | %s (%s) | %s | %s | %s | %s / %s / %s / %s / %s | %s | %s | "
+            "%s | %s | %s |\n",
+            device.architecture, driver, mesa_label(row).c_str(), cell(row, "device").c_str(),
+            device.device, cell(row, "module").c_str(), cell(row, "instructions").c_str(),
+            cell(row, "nonce_valu").c_str(), kind_cell(row, "rotate").c_str(),
+            kind_cell(row, "add3").c_str(), kind_cell(row, "logic3").c_str(),
+            kind_cell(row, "shift").c_str(),
+            device.vendor == Vendor::nvidia ? kind_cell(row, "imad").c_str() : "-",
+            cell(row, "registers").c_str(), spills.c_str(),
+            device.vendor == Vendor::intel ? cell(row, "simd").c_str() : "32",
+            device.vendor == Vendor::intel ? cell(row, "sends").c_str() : "-",
+            per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
+    }
+
+    std::printf(
+        "\nModelled rates of NVIDIA's and Intel's cards, a model and not a measurement: units x "
+        "128 lanes x boost clock / lane-clocks per nonce; NVIDIA Turing, Ampere and Ada run "
+        "integer logic, shifts and IADD3 on 64 of an SM's 128 lanes and IMAD on the other 64, "
+        "so lane-clocks = max(2 x non-IMAD, 2 x IMAD, all); Blackwell and Intel: all. Ada's "
+        "and Blackwell's rows take GA102's listing\n\n"
+        "| card | listing of | units | boost | per nonce (IMAD) | lane-clocks | model |\n"
+        "|---|---|---|---|---|---|---|\n");
+    for (const vl::bench::OtherCard& card : vl::bench::OTHER_CARDS) {
+        const Row& row = other_rows[std::string(card.device)];
+        const auto per_nonce = number(row, "nonce_valu");
+        if (row.contains("error") || !per_nonce || *per_nonce <= 0) {
+            std::printf("| %s | %s | %u | %u MHz | no figure | | |\n",
+                        std::string(card.name).c_str(), std::string(card.device).c_str(),
+                        card.units, card.boost_mhz);
+            continue;
+        }
+        const double imad = number(row, "kind_imad").value_or(0);
+        const double others_count = *per_nonce - imad;
+        std::printf("| %s | %s | %u | %u MHz | %s (%s) | %s | %s GH/s |\n",
+                    std::string(card.name).c_str(), std::string(card.device).c_str(), card.units,
+                    card.boost_mhz, with_commas(static_cast<std::uint64_t>(*per_nonce)).c_str(),
+                    with_commas(static_cast<std::uint64_t>(imad)).c_str(),
+                    with_commas(static_cast<std::uint64_t>(vl::bench::lane_clocks_per_nonce(
+                                    card.pipes, others_count, imad)))
+                        .c_str(),
+                    fixed(vl::bench::modelled_rate(card, others_count, imad) / 1e9, 2).c_str());
+    }
     return 0;
 }
 
@@ -588,6 +828,11 @@ int main(int argc, char** argv) {
             options.trixie_root = argv[++i];
         } else if (arg == "--child-family" && has_value) {
             options.child_family = argv[++i];
+        } else if (arg == "--child-vendor" && has_value) {
+            const std::string vendor = argv[++i];
+            options.child_vendor = vendor == "nvidia"  ? Vendor::nvidia
+                                   : vendor == "intel" ? Vendor::intel
+                                                       : Vendor::amd;
         } else if (arg == "--families" && has_value) {
             std::istringstream list(argv[++i]);
             for (std::string family; std::getline(list, family, ',');) {

@@ -53,10 +53,11 @@ std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::u
     vl::AdapterInventory inventory = vl::enumerate_adapters();
     if (inventory.cpu_software.empty()) return std::nullopt;
     // The miner's own pipelines and buffers, with the kernel under test in both modules.
-    vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(gpu_form, /*int16_module=*/true);
+    vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(gpu_form);
     setup.device_label = "kernel-ab";
     setup.spirv = spirv;
     setup.spirv_int16 = spirv;
+    setup.spirv_wide_rotations = spirv;
     auto device =
         vl::gpu::KernelDevice::open(std::move(*inventory.take(inventory.cpu_software[0])), setup);
     if (!device) {

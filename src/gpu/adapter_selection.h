@@ -26,6 +26,8 @@ struct AdapterDescription {
     // The driver's device UUID as 32 lower-case hex digits; empty where the driver (Vulkan 1.0)
     // does not say. Stable across driver resets, unlike the adapter's index.
     std::string device_uuid;
+    // The build of the kernel the card would run (kernel_form_text); empty where nobody asked.
+    std::string kernel_form;
 };
 
 // What finds a card again after its device was lost: the adapters may come back in another
@@ -75,8 +77,12 @@ struct AdapterClassLists {
 
 AdapterClassLists classify(std::span<const AdapterDescription> descriptions);
 
-// "  [adapter{}] {} ({}) type={}"
+// "  [adapter{}] {} ({}) type={}", then the PCI suffix and the kernel suffix.
 std::string adapter_listing_line(std::size_t index, const AdapterDescription& description);
+
+// ", kernel {form}" after a card's adapter and banner lines, saying which build of the kernel
+// it runs; nothing where the form is not known.
+std::string kernel_suffix(const std::string& kernel_form);
 
 // ", PCI {address}" after a card's adapter and ready lines where its address is known; nothing
 // where it is not, so that those lines stay as they were.

@@ -5,6 +5,8 @@
 
 #include "base/console.h"
 #include "gpu/driver_listing_unchecked.h"
+#include "gpu/kernel_device.h"
+#include "gpu/kernel_module.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl {
@@ -85,6 +87,8 @@ AdapterInventory enumerate_adapters() {
         description.device_type = static_cast<std::uint8_t>(properties.deviceType);
         description.pci_address = pci_address_of(*inventory.instance, device, properties);
         description.device_uuid = device_uuid_of(*inventory.instance, device, properties);
+        description.kernel_form = gpu::kernel_form_text(
+            properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU, gpu::preferred_module(device));
         inventory.descriptions.push_back(std::move(description));
         inventory.adapters.emplace_back(
             Adapter(std::make_unique<Adapter::State>(Adapter::State{inventory.instance, device})));

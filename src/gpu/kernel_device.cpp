@@ -107,6 +107,7 @@ struct KernelDevice::State {
     bool software = false;
     ShaderCores shader_cores;
     bool int16_module = false;
+    KernelModule kernel_module = KernelModule::plain;
     Device device;
     VkQueue queue = nullptr;
     std::uint32_t max_workgroups = 0;
@@ -584,6 +585,7 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     auto state = std::make_unique<State>();
     state->device = std::move(device).value();
     state->describe(physical_device, setup.device_label, module.needs_int16);
+    state->kernel_module = module.kind;
     if (auto built = state->build(physical_device, *family, setup, module.spirv); !built) {
         return built.error();
     }
@@ -635,6 +637,10 @@ ShaderCores KernelDevice::shader_cores() const {
 
 bool KernelDevice::uses_int16_module() const {
     return state_ && state_->int16_module;
+}
+
+KernelModule KernelDevice::module() const {
+    return state_ ? state_->kernel_module : KernelModule::plain;
 }
 
 bool is_software_rasteriser(Adapter& adapter) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,21 @@ namespace vl::gpu {
 // (a boolean constant takes 0 or 1).
 using SpecializationValues = std::vector<std::uint32_t>;
 
+// The builds of a kernel that a setup may offer; every one gives the same results.
+enum class KernelModule {
+    by_driver,       // in a setup: let choose_module decide
+    plain,           // needs no optional feature
+    int16,           // 16-bit integer types (shaderInt16)
+    wide_rotations,  // rotations as 64-bit shifts (shaderInt64)
+};
+
+// The module's name: "plain", "16-bit types", "64-bit rotations".
+std::string_view kernel_module_name(KernelModule module);
+
+// The build of the kernel a card runs as --list-gpus and the banner show it: "GPU form with
+// 64-bit rotations", "software form with 16-bit types", "GPU form" (the plain module).
+std::string kernel_form_text(bool software_form, KernelModule module);
+
 // What a compute kernel needs from the device that runs it: one uniform block at binding 0,
 // one storage block at binding 1 of set 0, workgroups along x only.
 struct KernelSetup {
@@ -27,6 +43,11 @@ struct KernelSetup {
     // The same kernel written with 16-bit integer types (SPIR-V capability Int16), or empty. A
     // device that offers the feature shaderInt16 runs this module, with the feature enabled.
     std::span<const std::uint32_t> spirv_int16;
+    // The same kernel with its rotations written as shifts of a 64-bit word holding the value
+    // twice (SPIR-V capability Int64), or empty; needs the feature shaderInt64.
+    std::span<const std::uint32_t> spirv_wide_rotations;
+    // Which module to run; by_driver lets the device's vendor and driver decide.
+    KernelModule module = KernelModule::by_driver;
     // One pipeline per entry.
     std::vector<SpecializationValues> variants;
     std::uint32_t params_size = 0;  // bytes of the uniform block
@@ -93,6 +114,8 @@ class KernelDevice {
 
     // Whether the pipelines came from the setup's 16-bit-types module.
     bool uses_int16_module() const;
+    // The module the device runs (never by_driver).
+    KernelModule module() const;
 
     // Fault tests: the next run fails at `point` (see FailurePoint).
     void simulate_failure(FailurePoint point);

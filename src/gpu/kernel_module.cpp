@@ -4,20 +4,81 @@
 
 namespace vl::gpu {
 
+namespace {
+
+constexpr std::uint32_t NVIDIA_VENDOR = 0x10DE;
+constexpr std::uint32_t INTEL_VENDOR = 0x8086;
+
+// NVIDIA's cards under either driver: Mesa's NVK measured (its compiler makes three
+// instructions of every other rotation), NVIDIA's own driver through its offline stand-in,
+// CUDA's compiler, which makes one funnel shift of a 64-bit shift but three of the other
+// modules' rotations by an amount it does not know (docs/performance.md). Intel's cards: ANV
+// makes one ror of each rotation of the plain module but two moves of the 16-bit types' swap.
+KernelModule module_by_driver(const VkPhysicalDeviceProperties& properties) {
+    if (properties.vendorID == NVIDIA_VENDOR) return KernelModule::wide_rotations;
+    if (properties.vendorID == INTEL_VENDOR) return KernelModule::plain;
+    return KernelModule::int16;
+}
+
+}  // namespace
+
+std::string_view kernel_module_name(KernelModule module) {
+    switch (module) {
+        case KernelModule::by_driver:
+            return "chosen by the driver";
+        case KernelModule::plain:
+            return "plain";
+        case KernelModule::int16:
+            return "16-bit types";
+        case KernelModule::wide_rotations:
+            return "64-bit rotations";
+    }
+    return "plain";
+}
+
+std::string kernel_form_text(bool software_form, KernelModule module) {
+    std::string text = software_form ? "software form" : "GPU form";
+    if (module != KernelModule::plain && module != KernelModule::by_driver) {
+        text += " with " + std::string(kernel_module_name(module));
+    }
+    return text;
+}
+
+KernelModule preferred_module(VkPhysicalDevice physical_device) {
+    VkPhysicalDeviceFeatures offered{};
+    vkGetPhysicalDeviceFeatures(physical_device, &offered);
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    const KernelModule wanted = module_by_driver(properties);
+    if (wanted == KernelModule::int16 && offered.shaderInt16 == VK_TRUE) return wanted;
+    if (wanted == KernelModule::wide_rotations && offered.shaderInt64 == VK_TRUE) return wanted;
+    return KernelModule::plain;
+}
+
 ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup) {
     // Read even when there is no choice to make: a device is created only with features the
     // driver was asked about.
     VkPhysicalDeviceFeatures offered{};
     vkGetPhysicalDeviceFeatures(physical_device, &offered);
-    if (!setup.spirv_int16.empty() && offered.shaderInt16 == VK_TRUE) {
-        return ChosenModule{setup.spirv_int16, true};
+    VkPhysicalDeviceProperties properties{};
+    vkGetPhysicalDeviceProperties(physical_device, &properties);
+    const KernelModule wanted =
+        setup.module == KernelModule::by_driver ? module_by_driver(properties) : setup.module;
+    if (wanted == KernelModule::int16 && !setup.spirv_int16.empty() &&
+        offered.shaderInt16 == VK_TRUE) {
+        return ChosenModule{setup.spirv_int16, true, false, KernelModule::int16};
     }
-    return ChosenModule{setup.spirv, false};
+    if (wanted == KernelModule::wide_rotations && !setup.spirv_wide_rotations.empty() &&
+        offered.shaderInt64 == VK_TRUE) {
+        return ChosenModule{setup.spirv_wide_rotations, false, true, KernelModule::wide_rotations};
+    }
+    return ChosenModule{setup.spirv, false, false, KernelModule::plain};
 }
 
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module) {
     VkPhysicalDeviceFeatures features{};
     features.shaderInt16 = module.needs_int16 ? VK_TRUE : VK_FALSE;
+    features.shaderInt64 = module.needs_int64 ? VK_TRUE : VK_FALSE;
     return features;
 }
 

@@ -18,11 +18,22 @@ namespace vl::gpu {
 struct ChosenModule {
     std::span<const std::uint32_t> spirv;
     bool needs_int16 = false;  // the device feature shaderInt16 must be enabled
+    bool needs_int64 = false;  // the device feature shaderInt64 must be enabled
+    KernelModule kind = KernelModule::plain;
 };
 
-// The 16-bit-types module when the setup has one and the device offers shaderInt16, else the
-// plain module.
+// The one place that decides which of the setup's modules a device runs, from its vendor, its
+// driver and its features (see KernelSetup::module for a forced choice): the 64-bit-rotations
+// module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's own driver)
+// make one funnel shift of a 64-bit shift but three instructions of the other modules'
+// rotations; the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
+// 16-bit halves where a rotation is one instruction; elsewhere the 16-bit-types module when
+// the device offers shaderInt16. The plain module whenever the one chosen is missing or its
+// feature is not offered.
 ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup);
+
+// The module choose_module picks for a setup that has every module, without a forced choice.
+KernelModule preferred_module(VkPhysicalDevice physical_device);
 
 // The device features a module needs, to enable at device creation.
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module);

@@ -5,12 +5,16 @@
 // With zero_bits 0xFFFFFFFF the kernel instead hashes the base nonce once and returns the raw
 // hash, so that the host can compare it with the CPU's BLAKE3.
 //
-// The build compiles it twice: as it stands, and with HALF_WORD_TYPES 1, which rotates by 16
-// bits through 16-bit integer types. That module needs the device feature shaderInt16; the host
-// uses it on devices that offer the feature.
+// The build compiles it three times: as it stands; with HALF_WORD_TYPES 1, which rotates by 16
+// bits through 16-bit integer types (the device feature shaderInt16); and with WIDE_ROTATIONS
+// 1, which rotates through 64-bit shifts (shaderInt64). The host picks one per device (see
+// choose_module).
 #extension GL_KHR_memory_scope_semantics : require
 #if HALF_WORD_TYPES
 #extension GL_EXT_shader_explicit_arithmetic_types_int16 : require
+#endif
+#if WIDE_ROTATIONS
+#extension GL_ARB_gpu_shader_int64 : require
 #endif
 
 layout(local_size_x = 256, local_size_y = 1, local_size_z = 1) in;
@@ -75,7 +79,14 @@ const uint BLOCK_LEN = 64u;
 // other than a multiple of 8 into two instructions; Mesa 22's makes two of either.
 uint rotation_offset = 0u;
 
+// NVIDIA's compiler in Mesa 25 (NAK) has no rotation of its own: it writes one of 32 bits as
+// two shifts and an OR, but the low word of a 64-bit shift as one funnel shift (SHF) of the
+// word's two halves, so WIDE_ROTATIONS shifts a word that holds x twice. CUDA's compiler does
+// the same with it, and makes three instructions of the rotation by an offset amount below.
 uint rotr(uint x, uint n) {
+#if WIDE_ROTATIONS
+    if (SKIPS_UNTAKEN_BRANCHES) return unpackUint2x32(packUint2x32(uvec2(x, x)) >> n).x;
+#endif
     if (SKIPS_UNTAKEN_BRANCHES) {
         uint m = n + rotation_offset;
         return (x >> (m & 31u)) | (x << ((32u - m) & 31u));

@@ -9,12 +9,14 @@
 
 namespace vl {
 
-gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, bool int16_module) {
+gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, gpu::KernelModule module) {
     gpu::KernelSetup setup;
     setup.device_label = "velmora-gpu-miner";
     setup.kernel_label = "blake3-pow";
     setup.spirv = blake3_pow_spirv();
-    if (int16_module) setup.spirv_int16 = blake3_pow_int16_spirv();
+    setup.spirv_int16 = blake3_pow_int16_spirv();
+    setup.spirv_wide_rotations = blake3_pow_wide_rotations_spirv();
+    setup.module = module;
     // Constant 0: SELF_CHECK_MODE; constant 1: SKIPS_UNTAKEN_BRANCHES (the GPU form).
     const std::uint32_t form = gpu_form ? 1 : 0;
     setup.variants = {{0, form}, {1, form}};  // indexed by MINING_PIPELINE, SELF_CHECK_PIPELINE
@@ -27,14 +29,14 @@ Result<GpuMiner> GpuMiner::open(Adapter&& adapter, KernelChoice choice) {
     const bool gpu_form = choice.form == KernelChoice::Form::for_device
                               ? !gpu::is_software_rasteriser(adapter)
                               : choice.form == KernelChoice::Form::gpu;
-    const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.int16_module);
+    const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.module);
     auto device = gpu::KernelDevice::open(std::move(adapter), setup);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
     // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.
     const std::uint32_t minimum_slice =
         device.value().is_software() ? minimum_slice_threads(std::thread::hardware_concurrency())
                                      : 0;
-    return GpuMiner(std::move(device).value(), minimum_slice);
+    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form);
 }
 
 std::chrono::nanoseconds GpuMiner::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gpu/adapters.h"
@@ -24,8 +25,9 @@ struct KernelChoice {
         software,    // the branch-free nonce loop for software rasterisers
     };
     Form form = Form::for_device;
-    // The module with 16-bit integer types on devices that offer shaderInt16.
-    bool int16_module = true;
+    // The module: by default the one the device's vendor and driver call for (see
+    // gpu::choose_module); a module whose feature the device lacks falls back to the plain one.
+    gpu::KernelModule module = gpu::KernelModule::by_driver;
 };
 
 // One opened card, ready to run the proof-of-work kernel. Move-only: owned by start-up while
@@ -45,7 +47,8 @@ class GpuMiner {
 
     // The kernel's modules and pipelines (MINING_PIPELINE, SELF_CHECK_PIPELINE) in the GPU form
     // or the software form.
-    static gpu::KernelSetup kernel_setup(bool gpu_form, bool int16_module);
+    static gpu::KernelSetup kernel_setup(bool gpu_form,
+                                         gpu::KernelModule module = gpu::KernelModule::by_driver);
 
     // threads x iters consecutive nonces from base_nonce over the header (its own nonce field
     // is ignored). An Error means the batch produced no outcome at all: the card failed (for
@@ -78,6 +81,9 @@ class GpuMiner {
 
     // Whether the kernel runs from its 16-bit-types module.
     bool uses_int16_module() const { return device_.uses_int16_module(); }
+    gpu::KernelModule module() const { return device_.module(); }
+    // The build of the kernel the card runs, as the banner shows it (gpu::kernel_form_text).
+    std::string kernel_form() const { return gpu::kernel_form_text(!gpu_form_, module()); }
 
     // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
     void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
@@ -101,13 +107,14 @@ class GpuMiner {
     void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
 
   private:
-    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice)
-        : device_(std::move(device)), minimum_slice_(minimum_slice) {}
+    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice, bool gpu_form)
+        : device_(std::move(device)), minimum_slice_(minimum_slice), gpu_form_(gpu_form) {}
 
     gpu::KernelDevice device_;
     // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are
     // never sliced.
     std::uint32_t minimum_slice_ = 0;
+    bool gpu_form_ = true;
     BatchDeadline deadline_;
     std::atomic<std::int64_t>* bound_note_ = nullptr;
 };

@@ -6,6 +6,7 @@ namespace vl {
 namespace {
 #include "blake3_pow_int16_spirv.h"
 #include "blake3_pow_spirv.h"
+#include "blake3_pow_wide_rotations_spirv.h"
 }  // namespace
 
 std::span<const std::uint32_t> blake3_pow_spirv() {
@@ -14,6 +15,10 @@ std::span<const std::uint32_t> blake3_pow_spirv() {
 
 std::span<const std::uint32_t> blake3_pow_int16_spirv() {
     return BLAKE3_POW_INT16_SPIRV;
+}
+
+std::span<const std::uint32_t> blake3_pow_wide_rotations_spirv() {
+    return BLAKE3_POW_WIDE_ROTATIONS_SPIRV;
 }
 
 }  // namespace vl

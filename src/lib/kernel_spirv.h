@@ -8,4 +8,6 @@ namespace vl {
 std::span<const std::uint32_t> blake3_pow_spirv();
 // The same kernel with 16-bit integer types (capability Int16): for devices with shaderInt16.
 std::span<const std::uint32_t> blake3_pow_int16_spirv();
+// The same kernel rotating through 64-bit shifts (capability Int64): for NVIDIA's cards.
+std::span<const std::uint32_t> blake3_pow_wide_rotations_spirv();
 }  // namespace vl

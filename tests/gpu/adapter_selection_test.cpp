@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "gpu/adapters.h"
+#include "gpu/kernel_device.h"
 
 namespace vl {
 namespace {
 
 AdapterDescription adapter(const char* name, std::uint8_t device_type) {
-    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", ""};
+    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", "", ""};
 }
 
 const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
@@ -57,6 +58,23 @@ TEST(AdapterNames, ListingLineAndCardLabel) {
     EXPECT_EQ(adapter_listing_line(1, placed),
               "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0");
     EXPECT_EQ(pci_suffix(""), "");
+
+    // Then the build of the kernel the card would run.
+    placed.kernel_form = gpu::kernel_form_text(false, gpu::KernelModule::wide_rotations);
+    EXPECT_EQ(adapter_listing_line(1, placed),
+              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0, "
+              "kernel GPU form with 64-bit rotations");
+    EXPECT_EQ(kernel_suffix(""), "");
+}
+
+TEST(AdapterNames, KernelFormNamesTheLoopAndTheModule) {
+    using gpu::KernelModule;
+    EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::int16), "GPU form with 16-bit types");
+    EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::wide_rotations),
+              "GPU form with 64-bit rotations");
+    EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::plain), "GPU form");
+    EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::int16), "software form with 16-bit types");
+    EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::plain), "software form");
 }
 
 TEST(AdapterNames, PciAddressInDomainBusDeviceFunctionForm) {
@@ -245,7 +263,7 @@ TEST(AdapterInventory, AnAdapterIsTakenOnce) {
 // reset; two adapters that are the same device (one driver listed twice) by their ordinal.
 TEST(CardIdentity, FindsTheSameCardInAnotherOrderOrNotAtAll) {
     const auto card = [](const char* name, const char* pci, const char* uuid) {
-        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid};
+        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid, ""};
     };
     const std::vector<AdapterDescription> before = {
         card("Radeon RX 7900", "0000:03:00.0", "aa"), card("Radeon RX 7900", "0000:04:00.0", "bb"),

@@ -137,8 +137,10 @@ TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
     const auto result = run_miner({"--list-gpus"}, "1");
     EXPECT_EQ(result.exit_status, 0);
     const std::size_t index = machine.classes.cpu_software.front();
+    // lavapipe offers shaderInt16 and gives no PCI address.
     const std::string line = "  [adapter" + std::to_string(index) + "] " +
-                             machine.descriptions[index].adapter_name + " (Vulkan) type=Cpu";
+                             machine.descriptions[index].adapter_name +
+                             " (Vulkan) type=Cpu, kernel software form with 16-bit types";
     EXPECT_NE(result.out.find(line + "\n"), std::string::npos) << result.out;
 }
 

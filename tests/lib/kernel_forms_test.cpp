@@ -20,22 +20,24 @@ namespace vl {
 namespace {
 
 using test::cpu_first;
-using test::junk_params;
 using test::cpu_zero_bits;
+using test::junk_params;
 using test::seeded_header;
 using test::with_nonce;
 
 struct Build {
     const char* name;
     KernelChoice choice;
-    bool int16_module;  // whether the card must run the 16-bit-types module
 };
 
-// The software rasteriser offers shaderInt16, so both modules run on it.
-const std::array<Build, 3> BUILDS = {{
-    {"GPU form, 16-bit types", {KernelChoice::Form::gpu, true}, true},
-    {"GPU form, plain module", {KernelChoice::Form::gpu, false}, false},
-    {"software form, plain module", {KernelChoice::Form::software, false}, false},
+using gpu::KernelModule;
+
+// The software rasteriser offers shaderInt16 and shaderInt64, so every module runs on it.
+const std::array<Build, 4> BUILDS = {{
+    {"GPU form, 16-bit types", {KernelChoice::Form::gpu, KernelModule::int16}},
+    {"GPU form, 64-bit rotations", {KernelChoice::Form::gpu, KernelModule::wide_rotations}},
+    {"GPU form, plain module", {KernelChoice::Form::gpu, KernelModule::plain}},
+    {"software form, plain module", {KernelChoice::Form::software, KernelModule::plain}},
 }};
 
 class KernelFormsTest : public ::testing::Test {
@@ -80,7 +82,8 @@ class KernelFormsTest : public ::testing::Test {
 TEST_F(KernelFormsTest, EachBuildRunsItsModuleAndPassesTheSelfCheck) {
     for (std::size_t b = 0; b < BUILDS.size(); ++b) {
         SCOPED_TRACE(BUILDS[b].name);
-        EXPECT_EQ(card(b).uses_int16_module(), BUILDS[b].int16_module);
+        EXPECT_EQ(card(b).module(), BUILDS[b].choice.module);
+        EXPECT_EQ(card(b).uses_int16_module(), BUILDS[b].choice.module == KernelModule::int16);
         const auto checked = self_check(card(b));
         EXPECT_TRUE(checked.ok()) << checked.error().message;
         for (const std::uint64_t base : {0x0123'4567'89AB'CDEFull, 0xFFFF'FFFF'FFFF'FFFFull}) {

@@ -51,9 +51,12 @@ std::shared_ptr<MinerShared> make_shared_objects(const MinerConfig& config,
     return shared;
 }
 
-std::vector<std::string> labels_of(const std::vector<ReadyCard>& cards) {
+// The banner's card lines: each label with the build of the kernel the card runs.
+std::vector<std::string> banner_labels_of(const std::vector<ReadyCard>& cards) {
     std::vector<std::string> labels;
-    for (const ReadyCard& card : cards) labels.push_back(card.label);
+    for (const ReadyCard& card : cards) {
+        labels.push_back(card.label + kernel_suffix(card.miner.kernel_form()));
+    }
     return labels;
 }
 
@@ -86,7 +89,7 @@ int run_program(std::span<const std::string_view> args) {
     return_free_memory();  // what the driver's compiler left free while the cards came up
 
     form_worker_names(config);
-    write_stdout(format_banner(config, labels_of(cards.value())));
+    write_stdout(format_banner(config, banner_labels_of(cards.value())));
 
     // One reference for the main thread, one for every worker thread; none is ever released.
     const std::shared_ptr<MinerShared> shared = make_shared_objects(config, cards.value());

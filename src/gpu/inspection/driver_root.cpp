@@ -22,8 +22,39 @@ std::optional<std::filesystem::path> driver_root_folder(std::string_view suite,
 
 std::vector<std::string> make_driver_root_command(std::string_view suite,
                                                   const std::filesystem::path& folder) {
-    return {"mmdebstrap", "--variant=essential", "--include=mesa-vulkan-drivers,libvulkan1",
-            "--quiet",    std::string(suite),    folder.string()};
+    return {"mmdebstrap",
+            "--variant=essential",
+            "--include=mesa-vulkan-drivers,mesa-drm-shim,libvulkan1",
+            "--quiet",
+            std::string(suite),
+            folder.string()};
+}
+
+std::vector<std::string> make_intel_shim_command(std::string_view suite,
+                                                 const std::filesystem::path& output_folder) {
+    const std::string release(suite);
+    // Everything else Mesa's meson.build looks for is left out by the options.
+    const std::string build =
+        "set -e; cd /root; apt-get update -q; apt-get source -q mesa; cd mesa-*/; "
+        "meson setup /root/build -Dbuildtype=release -Dtools=drm-shim,intel "
+        "-Dgallium-drivers= -Dvulkan-drivers= -Dplatforms= -Dglx=disabled -Degl=disabled "
+        "-Dgbm=disabled -Dgles1=disabled -Dgles2=disabled -Dopengl=false -Dllvm=disabled "
+        "-Dvalgrind=disabled -Dlibunwind=disabled -Dzstd=disabled; "
+        "ninja -C /root/build src/intel/tools/" +
+        std::string(INTEL_SHIM_NAME);
+    return {"mmdebstrap",
+            "--variant=apt",
+            "--quiet",
+            "--include=build-essential,dpkg-dev,meson,ninja-build,pkgconf,python3-mako,"
+            "python3-yaml,python3-packaging,python3-ply,bison,flex,libdrm-dev,libexpat1-dev,"
+            "zlib1g-dev",
+            "--customize-hook=chroot \"$1\" sh -c '" + build + "'",
+            "--customize-hook=copy-out /root/build/src/intel/tools/" +
+                std::string(INTEL_SHIM_NAME) + " " + output_folder.string(),
+            release,
+            "/dev/null",
+            "deb http://deb.debian.org/debian " + release + " main",
+            "deb-src http://deb.debian.org/debian " + release + " main"};
 }
 
 std::optional<std::string> radv_manifest_name(const std::vector<std::string>& file_names) {

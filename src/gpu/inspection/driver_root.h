@@ -29,6 +29,19 @@ std::optional<std::filesystem::path> driver_root_folder(std::string_view suite,
 std::vector<std::string> make_driver_root_command(std::string_view suite,
                                                   const std::filesystem::path& folder);
 
+// The command that builds Mesa's Intel no-op DRM shim (which Debian does not package) from the
+// release's Mesa source package, in a throw-away root of the release made by mmdebstrap with
+// only the shim's build dependencies, and copies it to `output_folder`: meson's tools
+// drm-shim and intel, no driver, only that one target.
+std::vector<std::string> make_intel_shim_command(std::string_view suite,
+                                                 const std::filesystem::path& output_folder);
+
+// The shim's file name, as meson builds it.
+inline constexpr std::string_view INTEL_SHIM_NAME = "libintel_noop_drm_shim.so";
+// The nouveau no-op DRM shim that the release's package mesa-drm-shim installs in the root.
+inline constexpr std::string_view NOUVEAU_SHIM_PATH =
+    "/usr/lib/x86_64-linux-gnu/libnouveau_noop_drm_shim.so";
+
 // Where RADV's manifest lies inside any root, and its name among the files of that folder:
 // "radeon_icd.x86_64.json" up to Debian 12, "radeon_icd.json" from Debian 13 on.
 inline constexpr std::string_view VULKAN_MANIFEST_FOLDER = "/usr/share/vulkan/icd.d";

@@ -1,6 +1,7 @@
 #include "gpu/inspection/isa_listing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vl::gpu {
 namespace {
@@ -25,15 +26,32 @@ bool is_branch(std::string_view mnemonic) {
     return mnemonic == "s_branch" || mnemonic.starts_with("s_cbranch_");
 }
 
-}  // namespace
+// The next line of `text`, which loses it.
+std::string_view next_line(std::string_view& text) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return line;
+}
 
-IsaListing parse_isa_listing(std::string_view text) {
-    IsaListing listing;
+// "mnemonic operands" into an instruction.
+IsaInstruction split_instruction(std::string_view line) {
+    line = trim(line);
+    const auto gap = line.find_first_of(BLANKS);
+    IsaInstruction instruction;
+    instruction.mnemonic = std::string(line.substr(0, gap));
+    if (gap != std::string_view::npos) instruction.operands = trim(line.substr(gap));
+    return instruction;
+}
+
+std::string_view first_word(std::string_view text) {
+    text = trim(text);
+    return text.substr(0, text.find_first_of(BLANKS));
+}
+
+void parse_aco(std::string_view text, IsaListing& listing) {
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-
+        std::string_view line = next_line(text);
         line = trim(line.substr(0, line.find(';')));
         if (line.empty()) continue;
         if (line.back() == ':' && is_label_name(line.substr(0, line.size() - 1))) {
@@ -41,13 +59,178 @@ IsaListing parse_isa_listing(std::string_view text) {
                                    listing.instructions.size());
             continue;
         }
-        const auto gap = line.find_first_of(BLANKS);
-        IsaInstruction instruction;
-        instruction.mnemonic = std::string(line.substr(0, gap));
-        if (gap != std::string_view::npos) instruction.operands = trim(line.substr(gap));
+        IsaInstruction instruction = split_instruction(line);
+        instruction.per_lane = is_valu(instruction.mnemonic);
+        if (is_branch(instruction.mnemonic)) {
+            instruction.branch_label = std::string(first_word(instruction.operands));
+        }
         listing.instructions.push_back(std::move(instruction));
     }
+}
+
+void parse_nak(std::string_view text, IsaListing& listing) {
+    while (!text.empty()) {
+        std::string_view line = next_line(text);
+        line = trim(line.substr(0, line.find("//")));
+        if (line.empty() || line.starts_with('}')) continue;
+        if (line.starts_with("block")) {  // "block 3 L8 [2] -> {"
+            std::string_view rest = line.substr(line.find_first_of(BLANKS) + 1);
+            rest = trim(rest.substr(rest.find_first_of(BLANKS) + 1));
+            listing.labels.emplace(std::string(first_word(rest)), listing.instructions.size());
+            continue;
+        }
+        const auto equals = line.find(" = ");
+        if (equals != std::string_view::npos) {
+            line = line.substr(equals + 3);
+        } else if (line.starts_with('@')) {
+            line = line.substr(line.find_first_of(BLANKS));
+        }
+        IsaInstruction instruction = split_instruction(line);
+        instruction.per_lane = true;
+        if (instruction.mnemonic == "bra") {
+            instruction.branch_label = std::string(first_word(instruction.operands));
+        }
+        listing.instructions.push_back(std::move(instruction));
+    }
+}
+
+void parse_intel(std::string_view text, IsaListing& listing) {
+    while (!text.empty()) {
+        std::string_view line = next_line(text);
+        if (line.empty() || line.front() == ' ' || line.front() == '\t') continue;
+        line = trim(line);
+        if (line.back() == ':' && is_label_name(line.substr(0, line.size() - 1))) {
+            listing.labels.emplace(std::string(line.substr(0, line.size() - 1)),
+                                   listing.instructions.size());
+            continue;
+        }
+        if (line.starts_with('(')) line = trim(line.substr(line.find(')') + 1));  // predicate
+        const auto open = line.find('(');
+        const auto gap = line.find_first_of(BLANKS);
+        if (open == std::string_view::npos || (gap != std::string_view::npos && gap < open)) {
+            // "sync nop(1) ...": the only instruction without an execution size after its name
+            if (first_word(line) != "sync") continue;
+        }
+        IsaInstruction instruction;
+        if (first_word(line) == "sync") {
+            instruction = split_instruction(line);
+        } else {
+            instruction.mnemonic = std::string(line.substr(0, open));
+            const auto close = line.find(')', open);
+            if (close != std::string_view::npos) {
+                instruction.operands = std::string(trim(line.substr(close + 1)));
+            }
+        }
+        instruction.per_lane = instruction.mnemonic != "sync";
+        if (instruction.mnemonic == "if" || instruction.mnemonic == "else" ||
+            instruction.mnemonic == "while") {
+            const std::string_view operands = instruction.operands;
+            const auto jip = operands.find("JIP:");
+            if (jip != std::string_view::npos) {
+                instruction.branch_label = std::string(first_word(operands.substr(jip + 4)));
+            }
+        }
+        listing.instructions.push_back(std::move(instruction));
+    }
+}
+
+// The mnemonic up to its first modifier: "shf" of "shf.r.w.u32.hi".
+std::string_view base_mnemonic(std::string_view mnemonic) {
+    return mnemonic.substr(0, mnemonic.find('.'));
+}
+
+std::vector<std::string_view> operand_words(std::string_view operands) {
+    std::vector<std::string_view> words;
+    for (;;) {
+        operands = trim(operands);
+        if (operands.empty()) return words;
+        const auto gap = operands.find_first_of(BLANKS);
+        words.push_back(operands.substr(0, gap));
+        if (gap == std::string_view::npos) return words;
+        operands = operands.substr(gap);
+    }
+}
+
+// NAK's three-input operations with fewer inputs name the zero register rZ for the others.
+bool has_three_inputs(std::string_view operands) {
+    const auto words = operand_words(operands);
+    return words.size() >= 3 && std::none_of(words.begin(), words.begin() + 3,
+                                             [](std::string_view w) { return w == "rZ"; });
+}
+
+std::string aco_kind(std::string_view m) {
+    if (m.starts_with("v_alignbit_b32") || m.starts_with("v_alignbyte_b32") ||
+        m.starts_with("v_perm_b32"))
+        return "rotate";
+    if (m.starts_with("v_add3_u32")) return "add3";
+    if (m.starts_with("v_xor3_b32") || m.starts_with("v_and_or_b32") ||
+        m.starts_with("v_or3_b32") || m.starts_with("v_bfi_b32"))
+        return "logic3";
+    if (m.starts_with("v_lshl") || m.starts_with("v_lshr") || m.starts_with("v_ashr"))
+        return "shift";
+    if (m.starts_with("v_add") || m.starts_with("v_sub")) return "add";
+    if (m.starts_with("v_xor") || m.starts_with("v_or") || m.starts_with("v_and") ||
+        m.starts_with("v_not"))
+        return "logic";
+    if (m.starts_with("v_mov") || m.starts_with("v_cndmask")) return "move";
+    return "other";
+}
+
+std::string nak_kind(const IsaInstruction& instruction) {
+    const std::string_view m = base_mnemonic(instruction.mnemonic);
+    if (m == "shf") {
+        const auto words = operand_words(instruction.operands);
+        const bool one_register = words.size() >= 2 && words[0] == words[1] && words[0] != "rZ";
+        return one_register ? "rotate" : "shift";
+    }
+    if (m == "prmt") return "rotate";
+    if (m == "iadd3") return has_three_inputs(instruction.operands) ? "add3" : "add";
+    if (m == "lop3") return has_three_inputs(instruction.operands) ? "logic3" : "logic";
+    if (m == "imad") return "imad";  // an addition or a move through the multiply-add pipe
+    if (m == "mov" || m == "sel") return "move";
+    return "other";
+}
+
+std::string intel_kind(std::string_view mnemonic) {
+    const std::string_view m = base_mnemonic(mnemonic);
+    if (m == "ror" || m == "rol") return "rotate";
+    if (m == "add3") return "add3";
+    if (m == "bfn") return "logic3";
+    if (m == "shl" || m == "shr" || m == "asr") return "shift";
+    if (m == "add") return "add";
+    if (m == "xor" || m == "or" || m == "and" || m == "not") return "logic";
+    if (m == "mov" || m == "sel") return "move";
+    return "other";
+}
+
+}  // namespace
+
+IsaListing parse_isa_listing(std::string_view text, IsaDialect dialect) {
+    IsaListing listing;
+    switch (dialect) {
+        case IsaDialect::aco:
+            parse_aco(text, listing);
+            break;
+        case IsaDialect::nak:
+            parse_nak(text, listing);
+            break;
+        case IsaDialect::intel:
+            parse_intel(text, listing);
+            break;
+    }
     return listing;
+}
+
+std::string instruction_kind(IsaDialect dialect, const IsaInstruction& instruction) {
+    switch (dialect) {
+        case IsaDialect::aco:
+            return aco_kind(instruction.mnemonic);
+        case IsaDialect::nak:
+            return nak_kind(instruction);
+        case IsaDialect::intel:
+            return intel_kind(instruction.mnemonic);
+    }
+    return "other";
 }
 
 bool is_valu(std::string_view mnemonic) {
@@ -57,10 +240,8 @@ bool is_valu(std::string_view mnemonic) {
 std::optional<std::size_t> branch_target(const IsaListing& listing, std::size_t index) {
     if (index >= listing.instructions.size()) return std::nullopt;
     const IsaInstruction& instruction = listing.instructions[index];
-    if (!is_branch(instruction.mnemonic)) return std::nullopt;
-    const std::string_view operands = instruction.operands;
-    const std::string label(operands.substr(0, operands.find_first_of(BLANKS)));
-    const auto found = listing.labels.find(label);
+    if (instruction.branch_label.empty()) return std::nullopt;
+    const auto found = listing.labels.find(instruction.branch_label);
     if (found == listing.labels.end()) return std::nullopt;
     return found->second;
 }
@@ -91,17 +272,20 @@ std::vector<IsaLoop> innermost_loops(const IsaListing& listing) {
     return innermost;
 }
 
-IsaLoopCounts count_loop(const IsaListing& listing, IsaLoop loop) {
+IsaLoopCounts count_loop(const IsaListing& listing, IsaLoop loop, IsaDialect dialect) {
     IsaLoopCounts counts;
     if (loop.last >= listing.instructions.size() || loop.first > loop.last) return counts;
     for (std::size_t i = loop.first; i <= loop.last; ++i) {
         ++counts.instructions;
-        if (is_valu(listing.instructions[i].mnemonic)) ++counts.valu;
+        if (listing.instructions[i].per_lane) ++counts.valu;
     }
     // Every step moves forward, so the walk ends.
     std::size_t i = loop.first;
     while (i <= loop.last) {
-        if (is_valu(listing.instructions[i].mnemonic)) ++counts.path_valu;
+        if (listing.instructions[i].per_lane) {
+            ++counts.path_valu;
+            ++counts.path_kinds[instruction_kind(dialect, listing.instructions[i])];
+        }
         const auto target = branch_target(listing, i);
         i = target && *target > i && *target <= loop.last ? *target : i + 1;
     }

@@ -262,6 +262,7 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     PipelineInspection inspection = describe_device(adapter_state.physical_device);
     const ChosenModule module = choose_module(adapter_state.physical_device, setup);
     inspection.int16_module = module.needs_int16;
+    inspection.module_name = kernel_module_name(module.kind);
 
     auto device = create_inspection_device(adapter_state, module);
     if (!device) return device.error();

@@ -43,6 +43,7 @@ struct PipelineInspection {
     std::string device_name;    // the physical device the pipeline was built for
     std::string driver_info;    // the driver's own version text ("Mesa 25.0.7"), when it gives one
     bool int16_module = false;  // built from the setup's 16-bit-types module
+    std::string_view module_name;  // the module's name (kernel_module_name)
     std::vector<PipelineExecutable> executables;
 };
 

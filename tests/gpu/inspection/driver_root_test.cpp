@@ -44,8 +44,35 @@ TEST(DriverRoot, MakesTheRootWithMesaAndTheLoaderIntoTheGivenFolder) {
     // The suite and the target are mmdebstrap's two positional arguments, in that order.
     EXPECT_EQ(command[command.size() - 2], "trixie");
     EXPECT_EQ(command.back(), "/r/trixie-root.partial");
-    EXPECT_NE(std::find(command.begin(), command.end(), "--include=mesa-vulkan-drivers,libvulkan1"),
+    EXPECT_NE(std::find(command.begin(), command.end(),
+                        "--include=mesa-vulkan-drivers,mesa-drm-shim,libvulkan1"),
               command.end());
+}
+
+TEST(DriverRoot, BuildsTheIntelShimFromTheReleasesSourceInARootThatIsThrownAway) {
+    const auto command = make_intel_shim_command("trixie", "/c/intel-drm-shim.partial");
+    ASSERT_GE(command.size(), 5u);
+    EXPECT_EQ(command.front(), "mmdebstrap");
+    // Suite, target and then the sources: the release's packages and its source packages.
+    const auto suite = std::find(command.begin(), command.end(), "trixie");
+    ASSERT_NE(suite, command.end());
+    ASSERT_EQ(command.end() - suite, 4);
+    EXPECT_EQ(suite[1], "/dev/null");
+    EXPECT_EQ(suite[2], "deb http://deb.debian.org/debian trixie main");
+    EXPECT_EQ(suite[3], "deb-src http://deb.debian.org/debian trixie main");
+    // The build runs in the root, and its one product leaves it for the output folder.
+    const auto hook = [&](std::string_view part) {
+        return std::count_if(command.begin(), command.end(), [&](const std::string& argument) {
+            return argument.starts_with("--customize-hook=") &&
+                   argument.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(hook("apt-get source -q mesa"), 1);
+    EXPECT_EQ(hook("-Dtools=drm-shim,intel"), 1);
+    EXPECT_EQ(hook("ninja -C /root/build src/intel/tools/libintel_noop_drm_shim.so"), 1);
+    EXPECT_EQ(hook("copy-out /root/build/src/intel/tools/libintel_noop_drm_shim.so "
+                   "/c/intel-drm-shim.partial"),
+              1);
 }
 
 TEST(DriverRoot, FindsRadvManifestUnderEitherReleasesName) {
