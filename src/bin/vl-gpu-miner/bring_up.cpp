@@ -29,14 +29,12 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         std::string label = card_label(inventory.descriptions[index]);
         std::optional<Adapter> adapter = inventory.take(index);
         if (!adapter) continue;  // each adapter is opened at most once
-        auto miner = GpuMiner::open(std::move(*adapter));
+        CardOptions options = hooks.cards->options_for(position);
+        auto miner = GpuMiner::open(std::move(*adapter), options);
         if (!miner) {
             log_line("[skip] " + label + " init FAILED: " + miner.error().message +
                      " (continuing without it)");
             continue;
-        }
-        if (const auto fault = self_check_fault(hooks.faults, position)) {
-            miner.value().simulate_failure(fault->point);
         }
         // Bounded by the self-check deadline: a card that hangs here holds the others up for
         // seconds only.
@@ -50,8 +48,8 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         log_line("[gpu" + std::to_string(ready.size()) + "] " + label +
                  " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
         ready.push_back(ReadyCard{std::move(miner).value(),
-                                  identity_of(inventory.descriptions, index), std::move(label),
-                                  std::move(pci_address), position});
+                                  identity_of(inventory.descriptions, index), std::move(options),
+                                  std::move(label), std::move(pci_address), position});
     }
     return ready;
 }
