@@ -60,29 +60,25 @@ bool is_software_rasteriser(Adapter& adapter);
 // What the adapter's driver says about its shader cores (zeros where it says nothing).
 ShaderCores shader_cores_of(Adapter& adapter);
 
-// Where a fault test may make the next run fail:
-//   submit, wait: at the submission or at the wait, as if Vulkan had reported a lost device;
-//   hang: the work is submitted but the wait is for a fence that never signals, so the run ends
-//         at its deadline as if the card never finished (the work itself does finish, late);
-//   stuck: the same, but the work never reaches the queue, so its fence never signals and the
-//          device stays busy for good;
-//   freeze: the run never returns, as if blocked inside the driver where no deadline reaches.
-enum class FailurePoint { none, submit, wait, hang, stuck, freeze };
+class QueueCalls;  // queue_calls.h: how a run reaches the card's queue
 
 // The wait of a run that its caller does not bound more tightly (tools and benchmarks; the
 // miner gives every run its own deadline).
 inline constexpr std::chrono::nanoseconds DEFAULT_RUN_DEADLINE = std::chrono::minutes(10);
 
-// One card running one kernel: the device and its compute queue, the pipelines, the "params",
-// "result" and "readback" buffers (one memory allocation), and the command buffer and fence
-// that one run reuses.
+// One card running one kernel: the device and its compute queue, the pipelines
+// (kernel_pipelines.h), the "params", "result" and "readback" buffers in one memory allocation
+// (kernel_buffers.h), the command buffers a run reuses (run_recording.h) and its submission
+// and wait (run_submission.h); what is left behind when it goes (devices_left_behind.cpp).
 // Move-only. After any failed Vulkan call the device is unusable and every later run fails.
 class KernelDevice {
   public:
     // Opens the adapter (consumed on success and on failure), checks the required limits and
-    // builds the pipelines and buffers. Errors name the limit that falls short or the Vulkan
-    // call that failed.
-    static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup);
+    // builds the pipelines and buffers. Every run is submitted and waited for through `calls`
+    // (none: Vulkan's own, vulkan_queue_calls). Errors name the limit that falls short or the
+    // Vulkan call that failed.
+    static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup,
+                                     std::shared_ptr<QueueCalls> calls = nullptr);
 
     KernelDevice(KernelDevice&&) noexcept;
     KernelDevice& operator=(KernelDevice&&) noexcept;
@@ -117,9 +113,6 @@ class KernelDevice {
     // The module the device runs (never by_driver).
     KernelModule module() const;
 
-    // Fault tests: the next run fails at `point` (see FailurePoint).
-    void simulate_failure(FailurePoint point);
-
     // Lets go of the device: destroys it, or leaves it behind (below) when work it was given
     // never finished. True when it was left behind. The device is closed afterwards either way.
     bool release();
@@ -127,8 +120,8 @@ class KernelDevice {
     // Devices whose work never completed are kept, never destroyed, for the rest of the
     // process; a device whose late work has finished by the time it is let go is destroyed
     // instead. Tests: how many are kept, and destroying them once the work they hold is known
-    // to have finished (the stuck fault hook submits none), so that the leak checker sees a
-    // clean exit.
+    // to have finished (the stuck fault submits none, gpu/faults), so that the leak checker
+    // sees a clean exit.
     static std::size_t abandoned_count();
     static void destroy_abandoned();
 

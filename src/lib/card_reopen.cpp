@@ -7,8 +7,7 @@
 
 namespace vl {
 
-ReopenOutcome reopen_card(const CardIdentity& identity, const DeadlineSettings& deadlines,
-                          gpu::FailurePoint at_self_check) {
+ReopenOutcome reopen_card(const CardIdentity& identity, const CardOptions& options) {
     ReopenOutcome outcome;
     AdapterInventory inventory = enumerate_adapters();
     const std::optional<std::size_t> index = find_card(inventory.descriptions, identity);
@@ -18,13 +17,11 @@ ReopenOutcome reopen_card(const CardIdentity& identity, const DeadlineSettings& 
                           std::to_string(inventory.descriptions.size()) + " adapters found";
         return outcome;
     }
-    auto card = GpuMiner::open(std::move(*adapter));
+    auto card = GpuMiner::open(std::move(*adapter), options);
     if (!card) {
         outcome.failure = card.error().message;
         return outcome;
     }
-    card.value().set_deadlines(deadlines);
-    if (at_self_check != gpu::FailurePoint::none) card.value().simulate_failure(at_self_check);
     if (auto checked = self_check(card.value()); !checked) {
         outcome.failure = "self-check FAILED: " + checked.error().message;
         outcome.left_behind = card.value().release();

@@ -20,9 +20,8 @@ struct ReopenOutcome {
 
 // Opens the card with that identity again and runs its self-check, the way start-up brought it
 // up. The adapters are enumerated afresh on an instance of their own: after a driver reset they
-// may come back in another order, or without the card. Tests: other deadlines than the default
-// ones, and a self-check that fails at `at_self_check`.
-ReopenOutcome reopen_card(const CardIdentity& identity, const DeadlineSettings& deadlines = {},
-                          gpu::FailurePoint at_self_check = gpu::FailurePoint::none);
+// may come back in another order, or without the card. The options are those it was first
+// opened with.
+ReopenOutcome reopen_card(const CardIdentity& identity, const CardOptions& options = {});
 
 }  // namespace vl

@@ -25,18 +25,19 @@ gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, gpu::KernelModule module)
     return setup;
 }
 
-Result<GpuMiner> GpuMiner::open(Adapter&& adapter, KernelChoice choice) {
+Result<GpuMiner> GpuMiner::open(Adapter&& adapter, const CardOptions& options) {
+    const KernelChoice& choice = options.kernel;
     const bool gpu_form = choice.form == KernelChoice::Form::for_device
                               ? !gpu::is_software_rasteriser(adapter)
                               : choice.form == KernelChoice::Form::gpu;
     const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.module);
-    auto device = gpu::KernelDevice::open(std::move(adapter), setup);
+    auto device = gpu::KernelDevice::open(std::move(adapter), setup, options.queue);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
     // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.
     const std::uint32_t minimum_slice =
         device.value().is_software() ? minimum_slice_threads(std::thread::hardware_concurrency())
                                      : 0;
-    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form);
+    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form, options.deadlines);
 }
 
 std::chrono::nanoseconds GpuMiner::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,

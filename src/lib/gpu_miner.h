@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,17 @@ struct KernelChoice {
     gpu::KernelModule module = gpu::KernelModule::by_driver;
 };
 
+// How a card is opened: its kernel, the bounds of its dispatches, and the calls through which
+// its runs reach its queue. Kept by whoever opens the card again, so that every opening is
+// alike.
+struct CardOptions {
+    KernelChoice kernel = {};
+    DeadlineSettings deadlines = {};
+    // None: Vulkan's own. The tests and the loopback build hand a fault injector's here
+    // (gpu/faults/fault_injector.h).
+    std::shared_ptr<gpu::QueueCalls> queue = nullptr;
+};
+
 // One opened card, ready to run the proof-of-work kernel. Move-only: owned by start-up while
 // the card is opened and checked, then by the card's mining thread.
 class GpuMiner {
@@ -37,7 +49,7 @@ class GpuMiner {
     // Opens the card (the adapter is consumed either way) and builds the kernel's pipelines.
     // Error: "GPU device init failed: {}" naming the limit that falls short or the Vulkan
     // call that failed.
-    static Result<GpuMiner> open(Adapter&& adapter, KernelChoice choice = {});
+    static Result<GpuMiner> open(Adapter&& adapter, const CardOptions& options = {});
 
     // Pipelines built from the one kernel module, by their index in kernel_setup: the mining
     // loop alone, and the full kernel with its self-check mode, which only blocks asking for
@@ -85,9 +97,6 @@ class GpuMiner {
     // The build of the kernel the card runs, as the banner shows it (gpu::kernel_form_text).
     std::string kernel_form() const { return gpu::kernel_form_text(!gpu_form_, module()); }
 
-    // Fault tests: the next dispatch fails at `point` (see gpu::FailurePoint).
-    void simulate_failure(gpu::FailurePoint point) { device_.simulate_failure(point); }
-
     // The longest run_batch may take with these arguments before it gives the batch up as
     // hung: the sum of its dispatches' deadlines (see batch_deadline.h).
     std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
@@ -103,12 +112,13 @@ class GpuMiner {
     // left behind. Every later batch fails.
     bool release() { return device_.release(); }
 
-    // Tests: other bounds than the default ones (forgets the record of past dispatches).
-    void set_deadlines(const DeadlineSettings& settings) { deadline_ = BatchDeadline(settings); }
-
   private:
-    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice, bool gpu_form)
-        : device_(std::move(device)), minimum_slice_(minimum_slice), gpu_form_(gpu_form) {}
+    GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice, bool gpu_form,
+             const DeadlineSettings& deadlines)
+        : device_(std::move(device)),
+          minimum_slice_(minimum_slice),
+          gpu_form_(gpu_form),
+          deadline_(deadlines) {}
 
     gpu::KernelDevice device_;
     // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are

@@ -7,8 +7,9 @@ namespace vl {
 CardGeometry::CardGeometry(std::uint32_t threads, std::uint32_t iters)
     : fixed_{threads, iters}, running_(fixed_) {}
 
-CardGeometry::CardGeometry(const DeviceShape& shape, const TunerSettings& settings, BatchClock clock)
-    : tuner_(std::in_place, shape, settings), clock_(std::move(clock)) {
+CardGeometry::CardGeometry(const DeviceShape& shape, const TunerSettings& settings,
+                           const Clock& clock)
+    : tuner_(std::in_place, shape, settings), clock_(&clock) {
     running_ = first();
 }
 
@@ -49,8 +50,7 @@ std::optional<std::string> CardGeometry::finished(std::uint64_t covered, bool st
 }
 
 std::chrono::nanoseconds CardGeometry::now() const {
-    if (clock_) return clock_();
-    return std::chrono::steady_clock::now().time_since_epoch();
+    return clock_ != nullptr ? clock_->steady() : std::chrono::nanoseconds(0);
 }
 
 }  // namespace vl

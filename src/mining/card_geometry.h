@@ -2,16 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "mining/geometry_tuner.h"
+#include "model/clock.h"
 
 namespace vl {
-
-// The monotonic clock that times a card's batches; tests drive their own.
-using BatchClock = std::function<std::chrono::nanoseconds()>;
 
 // The geometry of one card's batches: the user's, fixed, or the tuner's, fed with the time
 // each batch took.
@@ -19,8 +16,9 @@ class CardGeometry {
   public:
     // Fixed at threads x iters.
     CardGeometry(std::uint32_t threads, std::uint32_t iters);
-    // Chosen by measurement on a card of this shape; `clock` empty: the steady clock.
-    CardGeometry(const DeviceShape& shape, const TunerSettings& settings, BatchClock clock);
+    // Chosen by measurement on a card of this shape, its batches timed by `clock`'s steady
+    // time (which outlives the geometry).
+    CardGeometry(const DeviceShape& shape, const TunerSettings& settings, const Clock& clock);
 
     bool automatic() const { return tuner_.has_value(); }
 
@@ -46,7 +44,7 @@ class CardGeometry {
 
     Geometry fixed_;
     std::optional<GeometryTuner> tuner_;
-    BatchClock clock_;
+    const Clock* clock_ = nullptr;  // none for a fixed geometry, which times nothing
     Geometry running_;
     std::uint32_t running_zero_bits_ = 0;
     std::chrono::nanoseconds started_{0};

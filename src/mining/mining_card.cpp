@@ -23,9 +23,9 @@ void GpuMiningCard::release() {
     card_.reset();
 }
 
-Result<void> GpuMiningCard::reopen_failing_at(gpu::FailurePoint point) {
+Result<void> GpuMiningCard::reopen() {
     release();
-    ReopenOutcome reopened = reopen_card(identity_, deadlines_, point);
+    ReopenOutcome reopened = reopen_card(identity_, options_);
     if (reopened.left_behind) ++left_behind_;
     if (!reopened.card) return Error{reopened.failure};
     card_ = std::move(reopened.card);
@@ -36,11 +36,6 @@ Result<void> GpuMiningCard::reopen_failing_at(gpu::FailurePoint point) {
 void GpuMiningCard::note_call_bounds_in(std::atomic<std::int64_t>& until_ns) {
     bound_note_ = &until_ns;
     if (card_) card_->note_dispatch_bounds_in(bound_note_);
-}
-
-void GpuMiningCard::set_deadlines(const DeadlineSettings& settings) {
-    deadlines_ = settings;
-    if (card_) card_->set_deadlines(settings);
 }
 
 }  // namespace vl

@@ -55,11 +55,12 @@ class OneShotCard : public MiningCard {
     std::size_t devices_left_behind() const override { return MAX_DEVICES_LEFT_BEHIND; }
 };
 
-// A real card, found again by its identity when it is reopened.
+// A real card, found again by its identity when it is reopened, and opened again with the
+// options it was first opened with.
 class GpuMiningCard : public MiningCard {
   public:
-    GpuMiningCard(GpuMiner card, CardIdentity identity)
-        : card_(std::move(card)), identity_(std::move(identity)) {}
+    GpuMiningCard(GpuMiner card, CardIdentity identity, CardOptions options = {})
+        : card_(std::move(card)), identity_(std::move(identity)), options_(std::move(options)) {}
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
@@ -67,22 +68,14 @@ class GpuMiningCard : public MiningCard {
     std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
                                          std::uint32_t iters) const override;
     void release() override;
-    Result<void> reopen() override { return reopen_failing_at(gpu::FailurePoint::none); }
+    Result<void> reopen() override;
     std::size_t devices_left_behind() const override { return left_behind_; }
     void note_call_bounds_in(std::atomic<std::int64_t>& until_ns) override;
-
-    // Fault tests: the card itself, while it is open, and a re-opening whose self-check fails
-    // at `point`.
-    GpuMiner* open_card() { return card_ ? &*card_ : nullptr; }
-    Result<void> reopen_failing_at(gpu::FailurePoint point);
-
-    // Tests: other deadlines than the default ones, for this opening and the next ones.
-    void set_deadlines(const DeadlineSettings& settings);
 
   private:
     std::optional<GpuMiner> card_;  // empty between release and a successful reopen
     CardIdentity identity_;
-    DeadlineSettings deadlines_;
+    CardOptions options_;
     std::atomic<std::int64_t>* bound_note_ = nullptr;
     std::size_t left_behind_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "base/console.h"
 #include "base/free_memory.h"
@@ -13,8 +12,6 @@
 
 namespace vl {
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 std::string gpu_prefix(std::uint64_t card_index) {
     return "[gpu" + std::to_string(card_index) + "] ";
@@ -55,10 +52,10 @@ std::optional<std::uint64_t> passes_recheck(const JobSlot& jobs, const std::stri
 // While the thread is inside a call into the driver, the time by which it must be back.
 class DriverCall {
   public:
-    DriverCall(CardCounters& counters, std::chrono::nanoseconds bound) : counters_(counters) {
-        const auto until = SteadyClock::now() + bound + DRIVER_CALL_GRACE;
-        counters_.busy_until_ns.store(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count());
+    DriverCall(CardCounters& counters, const Clock& clock, std::chrono::nanoseconds bound)
+        : counters_(counters) {
+        const std::chrono::nanoseconds until = clock.steady() + bound + DRIVER_CALL_GRACE;
+        counters_.busy_until_ns.store(until.count());
     }
     DriverCall(const DriverCall&) = delete;
     DriverCall& operator=(const DriverCall&) = delete;
@@ -70,8 +67,9 @@ class DriverCall {
 
 // The card's recovery after a failed batch. True when it was opened again and can mine on;
 // false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
-bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& args,
-             const std::string& reason, const std::atomic<bool>* keep_running) {
+bool recover(MiningCard& card, CardCounters& counters, const Clock& clock,
+             const MiningThreadArgs& args, const std::string& reason,
+             const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
     counters.state.store(CardState::recovering);
     counters.failures.fetch_add(1);
@@ -94,14 +92,10 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
     std::chrono::milliseconds wait = wait_before(0);
     log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
     for (std::size_t attempt = 0;; ++attempt) {
-        if (args.sleep) {
-            args.sleep(wait);
-        } else {
-            std::this_thread::sleep_for(wait);
-        }
+        clock.sleep(wait);
         if (keep_running != nullptr && !keep_running->load()) return false;
         Result<void> reopened = [&] {
-            const DriverCall call(counters, REOPEN_BOUND);
+            const DriverCall call(counters, clock, REOPEN_BOUND);
             return card.reopen();
         }();
         return_free_memory();  // what the driver's compiler left free
@@ -123,7 +117,7 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
 // the pool has given no job yet. Between batches: a paused card keeps its job and position and
 // counts nothing.
 std::optional<PoolJob> job_to_mine(const JobSlot& jobs, const MiningThreadArgs& args,
-                                   CardCounters& counters) {
+                                   CardCounters& counters, const Clock& clock) {
     if (args.pause != nullptr && args.pause->paused()) {
         counters.state.store(CardState::paused);
         args.pause->wait_while_paused();
@@ -132,7 +126,7 @@ std::optional<PoolJob> job_to_mine(const JobSlot& jobs, const MiningThreadArgs& 
     std::optional<PoolJob> job = jobs.copy_job();
     if (!job) {
         counters.state.store(CardState::ready);
-        std::this_thread::sleep_for(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
+        clock.sleep(std::chrono::milliseconds(JOB_POLL_MILLISECONDS));
     }
     return job;
 }
@@ -149,9 +143,10 @@ Geometry next_dispatch(CardGeometry& geometry, std::uint32_t zero_bits, CardCoun
 
 // One batch of the job from `start`, with the card's thread marked busy in the driver until
 // the batch's bound.
-Result<BatchOutcome> run_bounded_batch(MiningCard& card, CardCounters& counters, const PoolJob& job,
-                                       std::uint64_t start, const Geometry& dispatch) {
-    const DriverCall call(counters,
+Result<BatchOutcome> run_bounded_batch(MiningCard& card, CardCounters& counters, const Clock& clock,
+                                       const PoolJob& job, std::uint64_t start,
+                                       const Geometry& dispatch) {
+    const DriverCall call(counters, clock,
                           card.batch_bound(job.zero_bits, dispatch.threads, dispatch.iters));
     return card.run_batch(assemble_header(job.header_prefix, 0), job.zero_bits, start,
                           dispatch.threads, dispatch.iters);
@@ -169,7 +164,8 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
 void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
                      const MiningThreadArgs& args, const SubmitShare& submit,
                      const std::atomic<bool>* keep_running) {
-    CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, args.clock)
+    const Clock& clock = status.clock();
+    CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, clock)
                                            : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
     std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
@@ -182,7 +178,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
     std::string mined_job_id;
     std::uint64_t next_nonce = 0;
     while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
-        const std::optional<PoolJob> job = job_to_mine(jobs, args, counters);
+        const std::optional<PoolJob> job = job_to_mine(jobs, args, counters, clock);
         if (!job) continue;
         if (job->job_id != mined_job_id) {
             mined_job_id = job->job_id;
@@ -192,10 +188,13 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
         counters.state.store(CardState::mining);
         const std::uint64_t start = next_nonce;
         const Geometry dispatch = next_dispatch(geometry, job->zero_bits, counters);
-        const Result<BatchOutcome> batch = run_bounded_batch(card, counters, *job, start, dispatch);
+        const Result<BatchOutcome> batch =
+            run_bounded_batch(card, counters, clock, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, counters, args, batch.error().message, keep_running)) return;
+            if (!recover(card, counters, clock, args, batch.error().message, keep_running)) {
+                return;
+            }
             continue;
         }
         const BatchOutcome& outcome = batch.value();

@@ -30,12 +30,11 @@ struct MiningThreadArgs {
     // threads and iters are not used.
     std::optional<DeviceShape> automatic = std::nullopt;
     TunerSettings tuning = {};
-    BatchClock clock = {};  // empty: the steady clock
 
     // After a failure: the wait before each attempt to open the card again (empty:
-    // recovery_wait, recovery.h), and how the thread waits (empty: it sleeps).
+    // recovery_wait, recovery.h). The thread makes its waits, and times its batches, on the
+    // status's clock (MinerStatus::clock).
     std::function<std::chrono::milliseconds(std::size_t attempt)> recovery_waits = {};
-    std::function<void(std::chrono::milliseconds)> sleep = {};
     // Called once the card is lost for good, before the thread ends.
     std::function<void()> on_lost = {};
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "base/console.h"
 
@@ -106,12 +105,12 @@ std::string RateReport::next(MinerStatus& status, double interval_seconds) {
 }
 
 void run_reporter(MinerStatus& status, const std::function<void()>& after_each) {
-    using Clock = std::chrono::steady_clock;
+    const Clock& clock = status.clock();
     RateReport report(status.card_count());
-    Clock::time_point previous = Clock::now();
+    std::chrono::nanoseconds previous = clock.steady();
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::seconds(REPORT_INTERVAL_SECONDS));
-        const Clock::time_point now = Clock::now();
+        clock.sleep(std::chrono::seconds(REPORT_INTERVAL_SECONDS));
+        const std::chrono::nanoseconds now = clock.steady();
         const double interval = std::chrono::duration<double>(now - previous).count();
         previous = now;
         log_line(report.next(status, interval));

@@ -5,15 +5,6 @@
 #include "base/console.h"
 
 namespace vl {
-namespace {
-
-std::int64_t unix_seconds_now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
 
 std::string_view card_state_name(CardState state) {
     switch (state) {
@@ -32,7 +23,8 @@ std::string_view card_state_name(CardState state) {
 }
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
-                         std::vector<std::string> labels, std::vector<std::string> pci_addresses)
+                         std::vector<std::string> labels, std::vector<std::string> pci_addresses,
+                         const Clock& clock)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
       hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
@@ -42,6 +34,7 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
           return std::move(pci_addresses);
       }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())),
+      clock_(clock),
       history_(card_labels.size()) {
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
@@ -75,7 +68,7 @@ void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> hei
     job_.height = height;
     job_.zero_bits = zero_bits;
     job_.received_unix_seconds = unix_seconds_now();
-    job_.received = std::chrono::steady_clock::now();
+    job_.received = clock_.steady();
 }
 
 void MinerStatus::note_zero_bits(std::uint32_t zero_bits) {
@@ -117,9 +110,8 @@ ReportHistory MinerStatus::history() const {
 }
 
 void MinerStatus::record_history(const RateSnapshot& rates) {
-    const ReportPoint point{
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
-        seconds_since_start(), accepted.load(), rejected.load()};
+    const ReportPoint point{std::chrono::duration<double>(clock_.since_unix_epoch()).count(),
+                            seconds_since_start(), accepted.load(), rejected.load()};
     std::vector<CardPoint> cards(card_count());
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
@@ -130,7 +122,7 @@ void MinerStatus::record_history(const RateSnapshot& rates) {
 }
 
 StatusSnapshot MinerStatus::snapshot() const {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_.steady();
     StatusSnapshot s;
     RateSnapshot rates;
     std::vector<CardReadings> readings;
@@ -174,6 +166,10 @@ StatusSnapshot MinerStatus::snapshot() const {
         s.cards.push_back(std::move(card));
     }
     return s;
+}
+
+std::int64_t MinerStatus::unix_seconds_now() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(clock_.since_unix_epoch()).count();
 }
 
 }  // namespace vl

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/card_readings.h"
+#include "model/clock.h"
 #include "model/report_history.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
@@ -61,7 +62,7 @@ struct JobStatus {
     std::optional<std::uint64_t> height;  // when the pool announced one
     std::uint32_t zero_bits = 0;
     std::int64_t received_unix_seconds = 0;
-    std::chrono::steady_clock::time_point received{};
+    std::chrono::nanoseconds received{0};  // the status clock's steady time
 };
 
 // One card's counters, written by its mining thread and by the session (verdicts).
@@ -75,9 +76,9 @@ struct CardCounters {
     std::atomic<std::uint64_t> failures{0};    // batches that failed the card
     std::atomic<std::uint64_t> recoveries{0};  // times the card was opened again and mined on
     // While the thread is inside a call into the card's driver (a batch, opening the card
-    // again): the steady-clock time by which that call must have returned, in nanoseconds
-    // since the clock's epoch; 0 while it is not. A thread past it is stuck where no deadline
-    // reaches it.
+    // again): the steady time (the status clock's) by which that call must have returned, in
+    // nanoseconds since the clock's epoch; 0 while it is not. A thread past it is stuck where no
+    // deadline reaches it.
     std::atomic<std::int64_t> busy_until_ns{0};
 };
 
@@ -121,8 +122,11 @@ struct StatusSnapshot {
 
 class MinerStatus {
   public:
+    // Every time the status notes, and every wait of the threads that count into it, is read
+    // from `clock`, which outlives the status.
     MinerStatus(std::string worker_name, std::string devfee_worker_name,
-                std::vector<std::string> labels, std::vector<std::string> pci_addresses = {});
+                std::vector<std::string> labels, std::vector<std::string> pci_addresses = {},
+                const Clock& clock = real_clock());
     MinerStatus(const MinerStatus&) = delete;
     MinerStatus& operator=(const MinerStatus&) = delete;
 
@@ -134,6 +138,7 @@ class MinerStatus {
     const std::vector<std::string> card_pci_addresses;  // "" where the driver does not say
 
     std::size_t card_count() const noexcept { return card_labels.size(); }
+    const Clock& clock() const noexcept { return clock_; }
     CardCounters& card(std::size_t index) { return cards_[index]; }
     const CardCounters& card(std::size_t index) const { return cards_[index]; }
 
@@ -166,6 +171,7 @@ class MinerStatus {
 
   private:
     const std::unique_ptr<CardCounters[]> cards_;
+    const Clock& clock_;
 
     mutable std::mutex status_mutex_;
     PoolStatus pool_;    // guarded by status_mutex_
@@ -176,6 +182,7 @@ class MinerStatus {
 
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);
+    std::int64_t unix_seconds_now() const;
 };
 
 }  // namespace vl

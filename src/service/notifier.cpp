@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "service/service_status.h"
 #include "service/watchdog.h"
@@ -36,11 +35,12 @@ void ServiceNotifier::run_watchdog(const MinerStatus& status,
                                    const std::function<bool()>& keep_going) const {
     if (!watchdog_) return;
     const auto half = *watchdog_ / 2;
+    const Clock& clock = status.clock();  // the one the mining threads note their bounds in
     while (!keep_going || keep_going()) {
-        if (stuck_cards(status, std::chrono::steady_clock::now()).empty()) {
-            socket_->send("WATCHDOG=1");
-        }
-        std::this_thread::sleep_for(half);
+        const std::chrono::steady_clock::time_point now(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(clock.steady()));
+        if (stuck_cards(status, now).empty()) socket_->send("WATCHDOG=1");
+        clock.sleep(half);
     }
 }
 

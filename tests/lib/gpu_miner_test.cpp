@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gpu/adapters.h"
+#include "gpu/faults/fault_injector.h"
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
@@ -241,13 +242,16 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
     const MiningHeader header = seeded_header(80);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        auto opened = open_test_card();
+        gpu::FaultInjector faults;
+        CardOptions options;
+        options.queue = faults.queue();
+        auto opened = open_test_card(options);
         ASSERT_TRUE(opened.ok()) << opened.error().message;
         GpuMiner& card = opened.value();
         // zero_bits 0: any batch that produced an outcome would report a find.
         ASSERT_TRUE(card.run_batch(header, 0, 1, 256, 1).ok());
 
-        card.simulate_failure(c.point);
+        faults.fail_next_run(c.point);
         const auto lost = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(lost.ok());
         EXPECT_EQ(lost.error().message, c.message);
@@ -262,17 +266,23 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
     }
 }
 
-// A card that never finishes its work: the fault hook makes the wait for a fence that no
-// submission signals, on the real device.
+// A card that never finishes its work: the fault injector's waits for it all time out, on the
+// real device.
 class GpuMinerHang : public ::testing::Test {
   protected:
     using Clock = std::chrono::steady_clock;
 
-    void SetUp() override {
-        auto opened = open_test_card();
+    void SetUp() override { open_card(BOUNDS); }
+
+    // The card, opened (again) with these bounds and the test's fault injector.
+    void open_card(const DeadlineSettings& deadlines) {
+        card_.reset();
+        CardOptions options;
+        options.deadlines = deadlines;
+        options.queue = faults_.queue();
+        auto opened = open_test_card(options);
         ASSERT_TRUE(opened.ok()) << opened.error().message;
         card_.emplace(std::move(opened).value());
-        card_->set_deadlines(BOUNDS);
     }
 
     // Short bounds, for the test's sake; a working dispatch of the sizes used here ends long
@@ -288,10 +298,8 @@ class GpuMinerHang : public ::testing::Test {
         EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
     }
 
-    // Releasing a hung card leaves its device behind, not destroyed under the work it was
-    // given. The hook's real work has finished, so the test may destroy it then.
     // Lets the card go: a device whose work never finished is left behind (and, since the
-    // stuck hook submitted none, may be destroyed by the test now); one whose work finished
+    // stuck fault submitted none, may be destroyed by the test now); one whose work finished
     // after its deadline is destroyed.
     void release_hung_card(bool work_finished_late) {
         const std::size_t before = gpu::KernelDevice::abandoned_count();
@@ -301,13 +309,14 @@ class GpuMinerHang : public ::testing::Test {
         gpu::KernelDevice::destroy_abandoned();
     }
 
+    gpu::FaultInjector faults_;
     std::optional<GpuMiner> card_;
 };
 
 // The self-check of a card whose work never finishes: given up at its deadline, and the device
 // left behind when the card is let go.
 TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
-    card_->simulate_failure(gpu::FailurePoint::stuck);
+    faults_.fail_next_run(gpu::FailurePoint::stuck);
     const auto started = Clock::now();
     const auto checked = self_check(*card_);
     const auto took = Clock::now() - started;
@@ -326,7 +335,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
         const auto ran = card_->run_batch(header, 256, 0, 65536, 4);
         ASSERT_TRUE(ran.ok()) << ran.error().message;
     }
-    card_->simulate_failure(gpu::FailurePoint::hang);
+    faults_.fail_next_run(gpu::FailurePoint::hang);
     const auto started = Clock::now();
     const auto hung = card_->run_batch(header, 256, 0, 65536, 4);
     const auto took = Clock::now() - started;
@@ -337,7 +346,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");
-    // The hook's real work finished long before the deadline: nothing is left behind.
+    // The fault's real work finished long before the deadline: nothing is left behind.
     release_hung_card(true);
 }
 
@@ -347,8 +356,8 @@ TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
     // generous so that a machine busy with other work cannot push the small dispatches past
     // their bounds; the minimum stays below what the long one takes.
     constexpr auto MINIMUM = std::chrono::milliseconds(20);
-    card_->set_deadlines(
-        {BOUNDS.self_check, MINIMUM, std::chrono::microseconds(50), /*multiple=*/200});
+    ASSERT_NO_FATAL_FAILURE(
+        open_card({BOUNDS.self_check, MINIMUM, std::chrono::microseconds(50), /*multiple=*/200}));
     const MiningHeader header = seeded_header(92);
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(card_->run_batch(header, 256, 0, 16384, 1).ok());

@@ -12,6 +12,7 @@
 
 #include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
+#include "mining/test_clock.h"
 
 namespace vl {
 namespace {
@@ -73,11 +74,12 @@ struct Outcome {
 };
 
 Outcome mine(PacedCard& card, const DeviceShape& shape) {
-    test::MiningShared shared({"paced (Vulkan)"});
+    test::TestClock paced;
+    paced.now = [&card] { return card.now; };
+    test::MiningShared shared({"paced (Vulkan)"}, paced);
     shared.job.replace_job(hard_job());
     MiningThreadArgs args;
     args.automatic = shape;
-    args.clock = [&card] { return card.now; };
     testing::internal::CaptureStdout();
     run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
     const std::string out = testing::internal::GetCapturedStdout();
@@ -215,11 +217,12 @@ TEST(AutomaticGeometry, BatchesThatStopAtFindsNeitherMisleadNorUnsettleIt) {
 }
 
 TEST(AutomaticGeometry, TheUsersGeometryIsKeptAsItIs) {
-    test::MiningShared shared({"paced (Vulkan)"});
-    shared.job.replace_job(hard_job());
     PacedCard card(2e10, 20);
+    test::TestClock paced;
+    paced.now = [&card] { return card.now; };
+    test::MiningShared shared({"paced (Vulkan)"}, paced);
+    shared.job.replace_job(hard_job());
     MiningThreadArgs args{0, 4'194'304, 1};
-    args.clock = [&card] { return card.now; };
     testing::internal::CaptureStdout();
     run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
     const std::string out = testing::internal::GetCapturedStdout();

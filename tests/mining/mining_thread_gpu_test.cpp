@@ -15,10 +15,12 @@
 #include <thread>
 
 #include "base/free_memory.h"
+#include "gpu/faults/fault_injector.h"
 #include "gpu/kernel_device.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
 #include "mining/mining_shared.h"
+#include "mining/test_clock.h"
 #include "support/test_card.h"
 
 namespace vl {
@@ -72,6 +74,22 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
 }
 
+// A real card whose every device submits and waits through the test's fault injector, opened
+// again the same way after a failure.
+struct FaultyTestCard {
+    gpu::FaultInjector faults;
+    std::optional<GpuMiningCard> card;
+
+    explicit FaultyTestCard(DeadlineSettings deadlines = {}) {
+        CardOptions options;
+        options.deadlines = deadlines;
+        options.queue = faults.queue();
+        auto opened = test::open_test_card(options);
+        EXPECT_TRUE(opened.ok()) << opened.error().message;
+        if (opened) card.emplace(std::move(opened).value(), test::test_card_identity(), options);
+    }
+};
+
 PoolJob unreachable_job() {
     PoolJob job;
     job.job_id = "recovering";
@@ -85,15 +103,19 @@ constexpr DeadlineSettings SHORT_DEADLINES{std::chrono::milliseconds(300),
                                            std::chrono::nanoseconds(500), 20};
 
 // The loop on a real card until `until` holds of the status or the card is lost for good;
-// recovery waits are not slept but noted.
+// recovery waits are not slept but noted, on the clock of the status the run is given.
 struct RecoveryRun {
     std::vector<std::chrono::milliseconds> waits;  // read once the loop's thread has ended
     std::atomic<bool> lost_for_good{false};        // set by the loop's thread, read while it runs
+    test::TestClock clock;
+
+    RecoveryRun() {
+        clock.on_sleep = [this](std::chrono::milliseconds wait) { waits.push_back(wait); };
+    }
 
     void run(MiningCard& card, test::MiningShared& shared,
              const std::function<bool(const MinerStatus&)>& until) {
         MiningThreadArgs args{0, 4096, 4};
-        args.sleep = [this](std::chrono::milliseconds wait) { waits.push_back(wait); };
         args.on_lost = [this] { lost_for_good = true; };
         std::atomic<bool> keep_running{true};
         std::thread miner([&] {
@@ -113,15 +135,15 @@ struct RecoveryRun {
 
 // A lost device is let go; the card is found again by its identity, checked, and mines on.
 TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
-    auto opened = test::open_test_card();
-    ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
-    card.open_card()->simulate_failure(gpu::FailurePoint::wait);  // the first batch is lost
-    test::MiningShared shared({"card0 (Vulkan)"});
+    FaultyTestCard faulty;
+    ASSERT_TRUE(faulty.card);
+    GpuMiningCard& card = *faulty.card;
+    faulty.faults.fail_next_run(gpu::FailurePoint::wait);  // the first batch is lost
+    RecoveryRun recovery;
+    test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
     const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
 
-    RecoveryRun recovery;
     std::uint64_t counted_at_recovery = 0;
     recovery.run(card, shared, [&](const MinerStatus& status) {
         if (status.card(0).recoveries.load() == 1 && counted_at_recovery == 0) {
@@ -143,16 +165,15 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
 // A batch that hangs is given up at its deadline. Its device is let go once its late work has
 // finished, and the card comes back.
 TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
-    auto opened = test::open_test_card();
-    ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
-    card.set_deadlines(SHORT_DEADLINES);
-    card.open_card()->simulate_failure(gpu::FailurePoint::hang);
-    test::MiningShared shared({"card0 (Vulkan)"});
+    FaultyTestCard faulty(SHORT_DEADLINES);
+    ASSERT_TRUE(faulty.card);
+    GpuMiningCard& card = *faulty.card;
+    faulty.faults.fail_next_run(gpu::FailurePoint::hang);
+    RecoveryRun recovery;
+    test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
     const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
 
-    RecoveryRun recovery;
     recovery.run(card, shared, [](const MinerStatus& status) {
         return status.card(0).recoveries.load() == 1 && status.hash_counts[0].load() > 0;
     });
@@ -166,7 +187,8 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
 // Re-openings whose self-check never finishes, like the batch before them.
 class StuckAtEveryOpening final : public MiningCard {
   public:
-    explicit StuckAtEveryOpening(GpuMiningCard& card) : card_(card) {}
+    StuckAtEveryOpening(GpuMiningCard& card, gpu::FaultInjector& faults)
+        : card_(card), faults_(faults) {}
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
                                    std::uint32_t iters) override {
@@ -177,27 +199,30 @@ class StuckAtEveryOpening final : public MiningCard {
         return card_.batch_bound(zero_bits, threads, iters);
     }
     void release() override { card_.release(); }
-    Result<void> reopen() override { return card_.reopen_failing_at(gpu::FailurePoint::stuck); }
+    Result<void> reopen() override {
+        faults_.fail_next_run(gpu::FailurePoint::stuck);  // the opening's self-check
+        return card_.reopen();
+    }
     std::size_t devices_left_behind() const override { return card_.devices_left_behind(); }
 
   private:
     GpuMiningCard& card_;
+    gpu::FaultInjector& faults_;
 };
 
 // A device whose work never finishes cannot be destroyed under it and is left behind; after
 // MAX_DEVICES_LEFT_BEHIND of them the card is lost for good, with none destroyed under work.
 TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehind) {
-    auto opened = test::open_test_card();
-    ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
-    card.set_deadlines(SHORT_DEADLINES);
-    card.open_card()->simulate_failure(gpu::FailurePoint::stuck);
-    StuckAtEveryOpening stuck(card);
-    test::MiningShared shared({"card0 (Vulkan)"});
+    FaultyTestCard faulty(SHORT_DEADLINES);
+    ASSERT_TRUE(faulty.card);
+    GpuMiningCard& card = *faulty.card;
+    faulty.faults.fail_next_run(gpu::FailurePoint::stuck);
+    StuckAtEveryOpening stuck(card, faulty.faults);
+    RecoveryRun recovery;
+    test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
     const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
 
-    RecoveryRun recovery;
     recovery.run(stuck, shared, [](const MinerStatus&) { return false; });
     EXPECT_TRUE(recovery.lost_for_good);
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::lost);
@@ -205,7 +230,7 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
     // The batch's device, then two re-openings: waits before each of them.
     EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
-                                                                       std::chrono::seconds(30)}));
+                                                                      std::chrono::seconds(30)}));
     EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
     EXPECT_EQ(shared.status.card(0).recoveries.load(), 0u);
     EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
@@ -258,13 +283,13 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     // a busy machine with many processors gives each reopening's driver threads arenas of their
     // own, and resident memory climbs with every one until glibc's limit is reached.
     bound_allocator_arenas();
-    auto opened = test::open_test_card();
-    ASSERT_TRUE(opened.ok()) << opened.error().message;
-    GpuMiningCard card(std::move(opened).value(), test::test_card_identity());
+    FaultyTestCard faulty;
+    ASSERT_TRUE(faulty.card);
+    GpuMiningCard& card = *faulty.card;
     const MiningHeader header = assemble_header(HeaderPrefix{}, 0);
     const auto lose_and_recover = [&] {
         ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
-        card.open_card()->simulate_failure(gpu::FailurePoint::wait);
+        faulty.faults.fail_next_run(gpu::FailurePoint::wait);
         ASSERT_FALSE(card.run_batch(header, 256, 0, 4096, 4).ok());
         card.release();
         const Result<void> reopened = card.reopen();
@@ -304,8 +329,8 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     EXPECT_EQ(fds_after, fds_before);
     if (memory_counts) {
         // Less than one device's worth over all of them: nothing of a recovery stays behind.
-        EXPECT_LT(rss_after, rss_before + 8192) << "resident memory grew by "
-                                                << rss_after - rss_before << " kB";
+        EXPECT_LT(rss_after, rss_before + 8192)
+            << "resident memory grew by " << rss_after - rss_before << " kB";
     }
     EXPECT_EQ(card.devices_left_behind(), 0u);
 }

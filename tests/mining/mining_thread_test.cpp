@@ -9,6 +9,7 @@
 #include "mining/fake_card.h"
 #include "mining/mining_shared.h"
 #include "mining/recovery.h"
+#include "mining/test_clock.h"
 
 namespace vl {
 namespace {
@@ -35,7 +36,7 @@ PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 
 
 class MiningLoop : public ::testing::Test {
   protected:
-    MiningLoop() : shared({"card0 (Vulkan)", "card1 (Vulkan)"}) {}
+    MiningLoop() : shared({"card0 (Vulkan)", "card1 (Vulkan)"}, clock) {}
 
     // Runs the loop until its card is lost (the script ran out) or, once the job slot is
     // empty and the loop can only idle, stops it.
@@ -65,6 +66,7 @@ class MiningLoop : public ::testing::Test {
         loop.join();
     }
 
+    test::TestClock clock;  // the real one unless a test says otherwise
     test::MiningShared shared;
     std::vector<Submitted> submitted;
 };
@@ -338,7 +340,8 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
     };
     for (const RecoveryCase& c : cases) {
         SCOPED_TRACE(c.what);
-        test::MiningShared fresh({"card0 (Vulkan)"});
+        test::TestClock waits_noted;
+        test::MiningShared fresh({"card0 (Vulkan)"}, waits_noted);
         fresh.job.replace_job(job("r", 0x00));
         FakeCard card;
         c.script(card);
@@ -346,7 +349,7 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
         std::vector<CardState> states_while_waiting;
         bool lost_for_good = false;
         MiningThreadArgs args{0, 1000, 4};
-        args.sleep = [&](std::chrono::milliseconds wait) {
+        waits_noted.on_sleep = [&](std::chrono::milliseconds wait) {
             waits.push_back(wait);
             states_while_waiting.push_back(fresh.status.card(0).state.load());
         };
@@ -374,7 +377,7 @@ TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
     card.then_reopen();
     card.then_nothing();
     MiningThreadArgs args{1, 1000, 4};
-    args.sleep = [](std::chrono::milliseconds) {};
+    clock.on_sleep = [](std::chrono::milliseconds) {};
     run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {});
     const std::uint64_t window = (std::uint64_t{1} << 40) + 100;
     ASSERT_EQ(card.calls.size(), 4u);

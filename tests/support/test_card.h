@@ -31,12 +31,20 @@ inline CardIdentity test_card_identity() {
     return identity_of(inventory.descriptions, test_adapter_index(inventory));
 }
 
-// A real card for the tests that run batches (lavapipe on machines without a GPU), with the
-// kernel the choice names (by default the one its device type gets).
-inline Result<GpuMiner> open_test_card(KernelChoice choice = {}) {
+// A real card for the tests that run batches (lavapipe on machines without a GPU), opened with
+// these options (by default the kernel its device type gets, the default deadlines and
+// Vulkan's own queue calls).
+inline Result<GpuMiner> open_test_card(const CardOptions& options = {}) {
     std::optional<Adapter> adapter = test_adapter();
     if (!adapter) return Error{"no Vulkan adapter on this machine"};
-    return GpuMiner::open(std::move(*adapter), choice);
+    return GpuMiner::open(std::move(*adapter), options);
+}
+
+// The same with the kernel the choice names.
+inline Result<GpuMiner> open_test_card(KernelChoice choice) {
+    CardOptions options;
+    options.kernel = choice;
+    return open_test_card(options);
 }
 
 }  // namespace vl::test

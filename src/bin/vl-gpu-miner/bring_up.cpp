@@ -24,13 +24,12 @@ std::string pci_address_for(std::size_t ready_index, std::string driver_address,
 // Opens and self-checks one card. The Error is the card's whole "[skip]" line; a card that
 // fails its self-check is released here.
 Result<GpuMiner> open_and_check(Adapter adapter, const std::string& label,
-                                const std::optional<CardFault>& fault) {
-    auto miner = GpuMiner::open(std::move(adapter));
+                                const CardOptions& options) {
+    auto miner = GpuMiner::open(std::move(adapter), options);
     if (!miner) {
         return Error{"[skip] " + label + " init FAILED: " + miner.error().message +
                      " (continuing without it)"};
     }
-    if (fault) miner.value().simulate_failure(fault->point);
     // Bounded by the self-check deadline: a card that hangs here holds back only the lines of
     // the cards after it, for seconds.
     if (auto checked = self_check(miner.value()); !checked) {
@@ -47,11 +46,11 @@ struct Candidate {
     std::size_t position = 0;  // among the candidates
     std::string label;
     std::optional<Adapter> adapter;  // until its bring-up takes it
-    std::optional<CardFault> fault;
+    CardOptions options;
     std::optional<Result<GpuMiner>> outcome;
     std::thread thread;  // not joinable when it could not be started
 
-    void bring_up() { outcome = open_and_check(std::move(*adapter), label, fault); }
+    void bring_up() { outcome = open_and_check(std::move(*adapter), label, options); }
 };
 
 // Opens and checks every candidate, each on a thread of its own (on real cards the pipeline
@@ -72,7 +71,7 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         candidate.position = position;
         candidate.label = card_label(inventory.descriptions[index]);
         candidate.adapter = std::move(adapter);
-        candidate.fault = self_check_fault(hooks.faults, position);
+        candidate.options = hooks.cards->options_for(position);
         try {
             candidate.thread = std::thread([&candidate] { candidate.bring_up(); });
         } catch (const std::system_error&) {
@@ -96,9 +95,10 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
             ready.size(), inventory.descriptions[candidate.index].pci_address, hooks.sensors);
         log_line("[gpu" + std::to_string(ready.size()) + "] " + candidate.label +
                  " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
-        ready.push_back(ReadyCard{
-            std::move(miner).value(), identity_of(inventory.descriptions, candidate.index),
-            std::move(candidate.label), std::move(pci_address), candidate.position});
+        ready.push_back(ReadyCard{std::move(miner).value(),
+                                  identity_of(inventory.descriptions, candidate.index),
+                                  std::move(candidate.options), std::move(candidate.label),
+                                  std::move(pci_address), candidate.position});
     }
     return ready;
 }

@@ -17,6 +17,7 @@ namespace vl {
 struct ReadyCard {
     GpuMiner miner;
     CardIdentity identity;  // finds it again after a failure
+    CardOptions options;    // opens it again after a failure
     std::string label;
     std::string pci_address;   // "" where the driver does not say
     std::size_t position = 0;  // among the candidates brought up

@@ -114,7 +114,7 @@ Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint
         faults_.pop_front();
         failing_openings_ = fault.failing_openings;
         opening_failure_ = fault.point;
-        if (GpuMiner* open = card_.open_card()) open->simulate_failure(fault.point);
+        injector_.fail_next_run(fault.point);
     }
     return card_.run_batch(header, zero_bits, base_nonce, threads, iters);
 }
@@ -124,7 +124,36 @@ Result<void> FaultyCard::reopen() {
     opened_ = std::chrono::steady_clock::now();
     if (failing_openings_ == 0) return card_.reopen();
     --failing_openings_;
-    return card_.reopen_failing_at(opening_failure_);
+    // The opening's self-check is its first run; an opening that never got that far passes
+    // nothing on to the next.
+    injector_.fail_next_run(opening_failure_);
+    Result<void> reopened = card_.reopen();
+    injector_.fail_next_run(gpu::FailurePoint::none);
+    return reopened;
+}
+
+CardOptions InjectedCardFaults::options_for(std::size_t position) {
+    const bool has_fault = std::any_of(faults_.begin(), faults_.end(),
+                                       [&](const CardFault& f) { return f.card == position; });
+    if (!has_fault) return {};
+    gpu::FaultInjector& injector = injectors_[position];
+    // The card's first run is its self-check, right after it is opened.
+    if (const auto fault = self_check_fault(faults_, position)) {
+        injector.fail_next_run(fault->point);
+    }
+    CardOptions options;
+    options.queue = injector.queue();
+    return options;
+}
+
+std::shared_ptr<MiningCard> InjectedCardFaults::mining_card(std::size_t position,
+                                                            GpuMiningCard card) {
+    std::deque<CardFault> mine = mining_faults(faults_, position);
+    const auto injector = injectors_.find(position);
+    if (mine.empty() || injector == injectors_.end()) {
+        return std::make_shared<GpuMiningCard>(std::move(card));
+    }
+    return std::make_shared<FaultyCard>(std::move(card), injector->second, std::move(mine));
 }
 
 }  // namespace vl

@@ -4,17 +4,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "gpu/kernel_device.h"
+#include "bin/vl-gpu-miner/card_hooks.h"
+#include "gpu/faults/fault_injector.h"
 #include "mining/mining_card.h"
 #include "model/result.h"
 
 // Faults that the end-to-end tests inject into cards of the loopback build, to watch the
 // program lose a card and bring it back, skip one that hangs at start-up, or stop the service
-// manager's watchdog. The production build never asks for one.
+// manager's watchdog. When a card fails is decided here; how, by the card's fault injector
+// (gpu/faults). Only the loopback build and the tests link this; the production build's cards
+// have the plain hooks (card_faults_none.cpp).
 namespace vl {
 
 struct CardFault {
@@ -37,15 +41,6 @@ struct CardFault {
 // card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
 
-// The faults a test asked for: in the loopback build the variable VL_TEST_FAIL_CARD (a bad
-// value is reported on standard error and ignored); in the production build always none.
-std::vector<CardFault> requested_card_faults();
-
-// In the loopback build the wait before every attempt to open a failed card again, in
-// milliseconds, when VL_TEST_RECOVERY_WAIT_MS sets one (tests that recover a card many times);
-// in the production build, and otherwise, none: the real waits apply.
-std::optional<std::chrono::milliseconds> requested_recovery_wait();
-
 // The fault that makes card `position` fail its start-up self-check, if one does.
 std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
                                           std::size_t position);
@@ -53,11 +48,12 @@ std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
 // The faults card `position` meets while it mines, in order.
 std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::size_t position);
 
-// A real card that fails as its faults say, and otherwise runs and recovers as it would.
+// A real card that fails as its faults say, and otherwise runs and recovers as it would: when a
+// fault is due, its injector (the one the card's devices were opened with) fails the next run.
 class FaultyCard final : public MiningCard {
   public:
-    FaultyCard(GpuMiningCard card, std::deque<CardFault> faults)
-        : card_(std::move(card)), faults_(std::move(faults)) {}
+    FaultyCard(GpuMiningCard card, gpu::FaultInjector injector, std::deque<CardFault> faults)
+        : card_(std::move(card)), injector_(std::move(injector)), faults_(std::move(faults)) {}
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
@@ -75,11 +71,27 @@ class FaultyCard final : public MiningCard {
 
   private:
     GpuMiningCard card_;
+    gpu::FaultInjector injector_;
     std::deque<CardFault> faults_;  // the next one first
     std::uint64_t batches_ = 0;     // since the last opening
     std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
     std::uint64_t failing_openings_ = 0;
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
+};
+
+// The hooks of the loopback build when the tests ask for faults: every card with a fault is
+// opened with a fault injector of its own, which fails its start-up self-check when its first
+// fault says so, and its thread drives it as a FaultyCard.
+class InjectedCardFaults final : public CardHooks {
+  public:
+    explicit InjectedCardFaults(std::vector<CardFault> faults) : faults_(std::move(faults)) {}
+
+    CardOptions options_for(std::size_t position) override;
+    std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card) override;
+
+  private:
+    std::vector<CardFault> faults_;
+    std::map<std::size_t, gpu::FaultInjector> injectors_;  // by position; start-up's thread only
 };
 
 }  // namespace vl

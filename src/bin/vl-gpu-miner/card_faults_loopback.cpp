@@ -7,15 +7,15 @@
 
 namespace vl {
 
-std::vector<CardFault> requested_card_faults() {
+std::shared_ptr<CardHooks> requested_card_hooks() {
     const char* value = std::getenv("VL_TEST_FAIL_CARD");
-    if (value == nullptr) return {};
+    if (value == nullptr) return std::make_shared<CardHooks>();
     auto faults = parse_card_faults(value);
     if (!faults) {
         write_stderr("VL_TEST_FAIL_CARD ignored: " + faults.error().message + "\n");
-        return {};
+        return std::make_shared<CardHooks>();
     }
-    return std::move(faults).value();
+    return std::make_shared<InjectedCardFaults>(std::move(faults).value());
 }
 
 std::optional<std::chrono::milliseconds> requested_recovery_wait() {

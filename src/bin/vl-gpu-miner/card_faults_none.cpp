@@ -1,10 +1,10 @@
 // The production build: no test can inject a fault.
-#include "bin/vl-gpu-miner/card_faults.h"
+#include "bin/vl-gpu-miner/card_hooks.h"
 
 namespace vl {
 
-std::vector<CardFault> requested_card_faults() {
-    return {};
+std::shared_ptr<CardHooks> requested_card_hooks() {
+    return std::make_shared<CardHooks>();
 }
 
 std::optional<std::chrono::milliseconds> requested_recovery_wait() {

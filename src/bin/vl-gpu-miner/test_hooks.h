@@ -1,25 +1,24 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
-#include <vector>
 
-#include "bin/vl-gpu-miner/card_faults.h"
+#include "bin/vl-gpu-miner/card_hooks.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
 
 namespace vl {
 
 // What the tests may ask of the loopback build, read once at start-up; the production build
-// always has none.
+// always has none (its card hooks are the plain ones).
 struct TestHooks {
-    std::vector<CardFault> faults;
+    std::shared_ptr<CardHooks> cards;
     std::optional<SensorTestSetting> sensors;
     std::optional<std::chrono::milliseconds> recovery_wait;
 };
 
 inline TestHooks requested_test_hooks() {
-    return TestHooks{requested_card_faults(), requested_sensor_setting(),
-                     requested_recovery_wait()};
+    return TestHooks{requested_card_hooks(), requested_sensor_setting(), requested_recovery_wait()};
 }
 
 }  // namespace vl

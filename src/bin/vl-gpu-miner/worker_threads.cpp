@@ -1,7 +1,6 @@
 #include "bin/vl-gpu-miner/worker_threads.h"
 
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -23,10 +22,8 @@ Error spawn_failure(const Error& error) {
 }
 
 std::shared_ptr<MiningCard> mining_card_for(ReadyCard& card, const TestHooks& hooks) {
-    GpuMiningCard gpu_card(std::move(card.miner), card.identity);
-    std::deque<CardFault> faults = mining_faults(hooks.faults, card.position);
-    if (!faults.empty()) return std::make_shared<FaultyCard>(std::move(gpu_card), std::move(faults));
-    return std::make_shared<GpuMiningCard>(std::move(gpu_card));
+    GpuMiningCard gpu_card(std::move(card.miner), card.identity, card.options);
+    return hooks.cards->mining_card(card.position, std::move(gpu_card));
 }
 
 // The health lines of the cards with readings, after each rate line.
