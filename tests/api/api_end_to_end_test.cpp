@@ -1,12 +1,14 @@
 // The status endpoint of a running loopback miner, over HTTP on loopback.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -241,6 +243,47 @@ TEST_F(PoolCause, APoolThatClosesAtOnce) {
     show(s, health, status);
     rig.miner->stop(SIGKILL);
     EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+}
+
+// SIGINT and SIGTERM: one last line with the run's totals, then the end the signal gives (the
+// process killed by it, as without the line).
+TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
+    for (const int signal_number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGINT");
+        test::ApiMiner rig;
+        ASSERT_TRUE(rig.miner->wait_for_line_anywhere("ACCEPTED  (result:true)", 60s));
+        const json before = rig.summary();
+        ASSERT_TRUE(before.is_object());
+        rig.miner->stop(signal_number);
+        const int status = rig.miner->wait_status();
+        EXPECT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        const std::vector<std::string>& lines = rig.miner->lines();
+        ASSERT_FALSE(lines.empty());
+        const std::string& last = lines.back();
+        std::cout << last << "\n";
+        const std::string name = signal_number == SIGTERM ? "SIGTERM" : "SIGINT";
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(
+            last, m,
+            std::regex(R"(\[\+ *[0-9]+\.[0-9]s\] stopping on )" + name +
+                       R"( after ([0-9.]+) s: ([0-9,]+) shares submitted, ([0-9,]+) accepted, )"
+                       R"(([0-9,]+) rejected, ([0-9,]+) dropped while disconnected; )"
+                       R"(mean rate ([0-9]+\.[0-9]{2}) MH/s)")))
+            << last;
+        const auto number = [&m](std::size_t i) {
+            return std::stoull(std::regex_replace(m[i].str(), std::regex(","), ""));
+        };
+        // The totals of the end, at least those of a moment before.
+        EXPECT_GE(std::stod(m[1].str()), before["uptime_seconds"].get<double>() - 0.1);
+        EXPECT_GE(number(2), before["totals"]["submitted"].get<std::uint64_t>());
+        EXPECT_GE(number(3), before["totals"]["accepted"].get<std::uint64_t>());
+        EXPECT_GE(number(3), 1u);
+        EXPECT_GE(number(4), before["totals"]["rejected"].get<std::uint64_t>());
+        EXPECT_GE(number(5), before["totals"]["dropped"].get<std::uint64_t>());
+        EXPECT_GT(std::stod(m[6].str()), 0.0);
+        EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+    }
 }
 
 // promtool, Prometheus' own checker, finds nothing to say about the real /metrics output.
