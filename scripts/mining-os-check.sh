@@ -6,6 +6,7 @@
 # software cards; card 0 has the PCI address 0000:0a:00.0 and a fixture's sensors (64 C, fan 55%),
 # card 1 neither.
 #   HiveOS, with a stand-in of our own for its wrapper and agent (tests/packaging/hiveos-stand-in.sh):
+#     - the archive's README: the HiveOS steps first, then the portable release's;
 #     - h-config.sh and h-run.sh from the flight sheet's variables: both cards mine;
 #     - h-stats.sh sourced as the agent does: khs and stats against /summary (names, types,
 #       units, one entry per card, 0 for a card without readings, bus numbers from the PCI
@@ -76,6 +77,16 @@ for archive in "${hiveos_archive[builtin]}" "${mmpos_archive[builtin]}"; do
     tar -tvzf "$archive"
 done
 portable_check_setup "$BUILD_DIR" "$portable_dir/mining-os-check"
+readme=$(tar -xzOf "${hiveos_archive[builtin]}" vl-gpu-miner/README)
+check "the HiveOS archive's README" "$(
+    [[ "$(head -n 1 <<<"$readme")" == *"as a HiveOS custom miner" ]] ||
+        echo "it does not open with HiveOS: $(head -n 1 <<<"$readme")"
+    for text in "Installation URL" "Wallets -> Add Wallet" '"Configure in miner"' \
+        "Wallet and worker template  %WAL%.%WORKER_NAME%" "exit status 3" "for ever" \
+        "WILL NOT MINE with this flight sheet" "./vl-gpu-miner --list-gpus"; do
+        grep -qF -- "$text" <<<"$readme" || echo "it lacks \"$text\""
+    done
+    ! grep -q "@[A-Z_]*@" <<<"$readme" || echo "a placeholder is left: $(grep -o "@[A-Z_]*@" <<<"$readme" | head -n 1)")"
 
 harness_begin
 # What the mining systems' machine holds, in $work, seen in the root at /hive (HiveOS's miners),
