@@ -415,7 +415,9 @@ TEST(Dashboard, ThePoolTileSaysWhyNothingIsMined) {
         Page page(browser);
         ASSERT_TRUE(page.attached());
         page.call("Page.navigate", {{"url", "http://127.0.0.1:" + std::to_string(port) + "/"}});
-        const std::string state = std::string("document.getElementById('pool-state').textContent");
+        // Null until the page has loaded.
+        const std::string state =
+            "(document.getElementById('pool-state') || {textContent: null}).textContent";
         EXPECT_TRUE(page.wait_until(state + " === '" + c.state + "'", 30s)) << page.evaluate(state);
         const json detail = page.evaluate("document.getElementById('pool-since').textContent");
         ASSERT_TRUE(detail.is_string());
