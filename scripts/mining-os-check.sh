@@ -6,13 +6,16 @@
 # software cards; card 0 has the PCI address 0000:0a:00.0 and a fixture's sensors (64 C, fan 55%),
 # card 1 neither.
 #   HiveOS, with a stand-in of our own for its wrapper and agent (tests/packaging/hiveos-stand-in.sh):
+#     - the archive's README: the HiveOS steps first, then the portable release's;
 #     - h-config.sh and h-run.sh from the flight sheet's variables: both cards mine;
 #     - h-stats.sh sourced as the agent does: khs and stats against /summary (names, types,
 #       units, one entry per card, 0 for a card without readings, bus numbers from the PCI
 #       addresses), and the bus number conversion and the pool comparison as tables;
 #     - a program that does not answer (stopped, or a listener that never answers): khs=0, empty
 #       stats, the agent goes on;
-#     - a flight sheet with another pool: h-config.sh's one line, and no mining (status 3).
+#     - a flight sheet with another pool, started three times as HiveOS's wrapper starts it
+#       again: status 3 and no mining each time; why and what to set said once on the screen and
+#       once in the log; said again for a wrong flight sheet after a good one.
 #   mmpOS, as its agent starts a custom miner (mmp-launch.sh with the profile's arguments) and
 #   runs mmp-stats.sh: the same checks against /summary, the same two failures.
 # Needs root (chroot, mount namespaces). The logs stay in BUILD_DIR/portable/mining-os-check.
@@ -74,6 +77,16 @@ for archive in "${hiveos_archive[builtin]}" "${mmpos_archive[builtin]}"; do
     tar -tvzf "$archive"
 done
 portable_check_setup "$BUILD_DIR" "$portable_dir/mining-os-check"
+readme=$(tar -xzOf "${hiveos_archive[builtin]}" vl-gpu-miner/README)
+check "the HiveOS archive's README" "$(
+    [[ "$(head -n 1 <<<"$readme")" == *"as a HiveOS custom miner" ]] ||
+        echo "it does not open with HiveOS: $(head -n 1 <<<"$readme")"
+    for text in "Installation URL" "Wallets -> Add Wallet" '"Configure in miner"' \
+        "Wallet and worker template  %WAL%.%WORKER_NAME%" "exit status 3" "for ever" \
+        "WILL NOT MINE with this flight sheet" "./vl-gpu-miner --list-gpus"; do
+        grep -qF -- "$text" <<<"$readme" || echo "it lacks \"$text\""
+    done
+    ! grep -q "@[A-Z_]*@" <<<"$readme" || echo "a placeholder is left: $(grep -o "@[A-Z_]*@" <<<"$readme" | head -n 1)")"
 
 harness_begin
 # What the mining systems' machine holds, in $work, seen in the root at /hive (HiveOS's miners),
@@ -259,18 +272,40 @@ check "HiveOS stats of a program that never answers" "$(
     awk -v s="$seconds" 'BEGIN { exit !(s < 10) }' ||
         echo "it waited $seconds s for a listener that never answers (API_TIMEOUT=2)")"
 
-step "HiveOS: a flight sheet with another pool"
+step "HiveOS: a flight sheet with another pool, started three times as the wrapper does"
 rm -rf "$host/log/vl-gpu-miner"
 status=0
-in_stand_in STAND_IN_TEMPLATE="$WALLET.hive" STAND_IN_URL="$OTHER_POOL" \
+in_stand_in STAND_IN_TEMPLATE="$WALLET.hive" STAND_IN_URL="$OTHER_POOL" STAND_IN_STARTS=3 \
     bash /stand-in/hiveos-stand-in.sh start >"$logs/hiveos-other-pool.out" 2>&1 || status=$?
 cat "$logs/hiveos-other-pool.out"
+package_pool=$(sed -n 's/^VL_POOL=//p' "$host/hive/miners/custom/vl-gpu-miner/h-manifest.conf")
 check "HiveOS with another pool" "$(
     [[ "$status" -eq 3 ]] || echo "h-run.sh ended with status $status, not 3"
-    lines=$(grep -c "is not the pool this miner is built for" "$hive_log" || true)
-    [[ "$lines" -eq 1 ]] || echo "the log says it $lines times, not once"
-    grep -q "REFUSED" "$hive_log" || echo "the log lacks the program's refusal"
+    for where in "$hive_log" "$logs/hiveos-other-pool.out"; do
+        for text in "WILL NOT MINE with this flight sheet" "is not the pool this miner is built for" \
+            "Pool URL $package_pool"; do
+            lines=$(grep -c -- "$text" "$where" || true)
+            [[ "$lines" -eq 1 ]] || echo "$(basename "$where") says \"$text\" $lines times, not once"
+        done
+        grep -q "\"Configure in miner\"" "$where" || echo "$(basename "$where") does not say what to set"
+    done
+    refusals=$(grep -c "REFUSED" "$hive_log" || true)
+    [[ "$refusals" -eq 3 ]] || echo "the log has the program's refusal $refusals times, not once a start"
     ! grep -qE "connecting to|mining thread up" "$hive_log" || echo "the miner went on to mine")"
+
+step "HiveOS: the flight sheet mended, the next wrong one is said again"
+rm -rf "$host/log/vl-gpu-miner"
+start_group in_stand_in STAND_IN_TEMPLATE="$WALLET.hive" STAND_IN_URL="stratum+tcp://127.0.0.1:$port" \
+    bash /stand-in/hiveos-stand-in.sh start >"$logs/hiveos-mended.out" 2>&1
+wait_for_log "$hive_log" "| total " || { cat "$logs/hiveos-mended.out" >&2; fail "the mended HiveOS miner did not mine"; }
+stop_group
+status=0
+in_stand_in STAND_IN_TEMPLATE="$WALLET.hive" STAND_IN_URL="$OTHER_POOL" \
+    bash /stand-in/hiveos-stand-in.sh start >"$logs/hiveos-other-pool-again.out" 2>&1 || status=$?
+check "HiveOS with another pool after a good one" "$(
+    [[ "$status" -eq 3 ]] || echo "h-run.sh ended with status $status, not 3"
+    grep -q "WILL NOT MINE with this flight sheet" "$logs/hiveos-other-pool-again.out" ||
+        echo "it was not said again")"
 
 step "mmpOS: mmp-launch.sh with a profile's arguments, two cards"
 mmpos_log="$host/log/mmpos.log"

@@ -41,7 +41,8 @@ portable_configure_file() {  # source, destination, mode
 }
 
 # A mining system's package: the release and the shared files (portable_fill_package), the
-# system's configured file and its scripts from packaging/SYSTEM, packed as ARCHIVE in BUILD_DIR,
+# system's configured file, its README (packaging/SYSTEM/README.in, when there is one, put before
+# the release's) and its scripts from packaging/SYSTEM, packed as ARCHIVE in BUILD_DIR,
 # or for "loopback" in BUILD_DIR/SYSTEM-loopback. Leaves the archive's path in package_archive.
 portable_make_package() {  # system, build dir, kind, archive, configured file, scripts...
     local system="$1" out="$2" kind="$3" archive="$4" configured="$5" script
@@ -49,6 +50,12 @@ portable_make_package() {  # system, build dir, kind, archive, configured file, 
     local folder="$portable_dir/$system-$kind/vl-gpu-miner"
     portable_fill_package "$folder" "$kind"
     portable_configure_file "packaging/$system/$configured.in" "$folder/$configured" 644
+    # A system's own README comes first, then the portable release's.
+    if [[ -f "packaging/$system/README.in" ]]; then
+        portable_configure_file "packaging/$system/README.in" "$folder/README.system" 644
+        cat "$folder/README" >>"$folder/README.system"
+        mv "$folder/README.system" "$folder/README"
+    fi
     for script in "$@"; do
         install -m 755 "packaging/$system/$script" "$folder/$script"
     done

@@ -5,8 +5,9 @@
 #                       part before the first full stop is the wallet, the rest the rig name
 #                       (the rig's WORKER_NAME when there is no full stop);
 #   CUSTOM_URL          the pool URL (the first, when there are several): it must name the pool
-#                       this build mines on; another one is said once, on the screen and in the
-#                       log, and passed on, so that the program refuses it (vl-pool-url.sh);
+#                       this build mines on; another one is passed on, so that the program
+#                       refuses it (vl-pool-url.sh), and the line that says so is left in
+#                       $CUSTOM_CONFIG_FILENAME.pool-note for h-run.sh, which says it once;
 #   CUSTOM_USER_CONFIG  the extra arguments, separated by blanks, passed as they are (nothing in
 #                       them is expanded or run).
 # The program checks the wallet and the rig name itself. Sourced, so it never exits.
@@ -25,13 +26,6 @@ vl_hiveos_config() {
     read -r url _ <<<"${CUSTOM_URL:-}"
     vl_pool_url "$url" "the flight sheet's pool URL"
     args+=("${vl_pool_args[@]}")
-    if [[ -n "$vl_pool_note" ]]; then
-        echo "$vl_pool_note"
-        if [[ -n "${CUSTOM_LOG_BASENAME:-}" ]]; then
-            mkdir -p "$(dirname "$CUSTOM_LOG_BASENAME")" &&
-                echo "$vl_pool_note" >>"$CUSTOM_LOG_BASENAME.log"
-        fi
-    fi
 
     read -r -d '' -a extra <<<"${CUSTOM_USER_CONFIG:-}" || true
     args+=("${extra[@]}")
@@ -41,6 +35,11 @@ vl_hiveos_config() {
         return 1
     fi
     mkdir -p "$(dirname "$CUSTOM_CONFIG_FILENAME")" || return 1
+    if [[ -n "$vl_pool_note" ]]; then
+        echo "$vl_pool_note" >"$CUSTOM_CONFIG_FILENAME.pool-note"
+    else
+        rm -f "$CUSTOM_CONFIG_FILENAME.pool-note"
+    fi
     if [[ ${#args[@]} -gt 0 ]]; then
         printf '%s\n' "${args[@]}" >"$CUSTOM_CONFIG_FILENAME"
     else

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "api/render.h"
+#include "model/pool_state.h"
 
 namespace vl {
 
@@ -13,13 +14,10 @@ Liveness judge_liveness(const StatusSnapshot& s) {
         if (card.state == CardState::lost) ++lost;
         if (card.state == CardState::recovering) ++recovering;
     }
-    if (!s.pool.connected) {
-        std::string why = "pool not connected";
-        if (!s.pool.last_error.empty()) why += " (" + s.pool.last_error + ")";
-        for (char& c : why) {
-            if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // one line, whatever the error says
-        }
-        return {false, why};
+    // A pool that is not there, refuses the worker or sends no work is the cause, not the
+    // cards that have nothing to mine.
+    if (PoolState pool = judge_pool(s); pool.condition != PoolCondition::working) {
+        return {false, std::move(pool.text)};
     }
     if (mining == 0) {
         std::string why = "no card is mining (" + std::to_string(s.cards.size()) + " card(s), " +

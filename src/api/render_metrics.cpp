@@ -201,6 +201,14 @@ void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
                s.pool.connected ? 1.0 : 0.0);
     out.single("vl_miner_pool_connections_total", "counter", "Pool connections opened so far.",
                s.pool.connections);
+    out.single("vl_miner_pool_worker_refused", "gauge",
+               "1 while the connected pool has refused the worker's authorization.",
+               s.pool.connected && s.pool.authorization == Authorization::refused ? 1.0 : 0.0);
+    const bool awaiting = s.pool.connected && !s.job.present;
+    out.single("vl_miner_pool_awaiting_seconds", "gauge",
+               "Seconds the connected pool has left a request unanswered or sent no job; 0 with "
+               "a job.",
+               awaiting ? s.phase_seconds : 0.0);
     out.single("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.",
                s.job.present ? 1.0 : 0.0);
     out.single("vl_miner_job_age_seconds", "gauge",

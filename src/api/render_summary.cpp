@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/render.h"
+#include "model/pool_state.h"
 
 namespace vl {
 namespace {
@@ -26,14 +27,45 @@ json health_json(const CardReadings& r) {
                 {"fan_rpm", optional_json(r.fan_rpm)}};
 }
 
-json pool_json(const PoolStatus& pool) {
+json text_or_null(const std::string& text) {
+    return text.empty() ? json() : json(text);
+}
+
+// What the miner waits for from a connected pool: null when it has its job (or no connection).
+json awaiting_json(const StatusSnapshot& s) {
+    if (!s.pool.connected || s.job.present) return json();
+    switch (s.pool.phase) {
+        case PoolPhase::subscribing:
+            return "subscribe response";
+        case PoolPhase::authorizing:
+            return "authorize response";
+        case PoolPhase::receiving:
+            return "job";
+        case PoolPhase::disconnected:
+            break;
+    }
+    return json();
+}
+
+json pool_json(const StatusSnapshot& s) {
+    const PoolStatus& pool = s.pool;
+    const json awaiting = awaiting_json(s);
     return json{
         {"host", pool.host},
         {"port", pool.port},
         {"connected", pool.connected},
+        {"state", judge_pool(s).text},
         {"since", pool.since_unix_seconds > 0 ? json(pool.since_unix_seconds) : json()},
         {"connections", pool.connections},
-        {"last_error", pool.last_error.empty() ? json() : json(pool.last_error)},
+        {"authorization",
+         pool.connected ? json(std::string(authorization_name(pool.authorization))) : json()},
+        {"refusal", pool.authorization == Authorization::refused && pool.connected
+                        ? json(pool.refusal)
+                        : json()},
+        {"awaiting", awaiting},
+        {"awaiting_seconds", awaiting.is_null() ? json() : json(s.phase_seconds)},
+        {"last_error", text_or_null(pool.last_error)},
+        {"last_error_detail", text_or_null(pool.last_error_detail)},
     };
 }
 
@@ -77,7 +109,7 @@ std::string render_summary(const StatusSnapshot& s) {
         {"version", s.version},
         {"agent", s.agent},
         {"uptime_seconds", s.uptime_seconds},
-        {"pool", pool_json(s.pool)},
+        {"pool", pool_json(s)},
         {"worker", s.worker},
         {"devfee_worker", s.devfee_worker},
         {"job", job_json(s)},

@@ -51,6 +51,30 @@ void MinerStatus::note_connected(std::uint64_t connection_number) {
     pool_.connected = true;
     pool_.since_unix_seconds = unix_seconds_now();
     pool_.connections = connection_number;
+    pool_.phase = PoolPhase::subscribing;
+    pool_.phase_since = clock_.steady();
+    pool_.authorization = Authorization::pending;
+    pool_.refusal.clear();
+    read_end_.clear();
+}
+
+void MinerStatus::note_subscribed() {
+    std::lock_guard lock(status_mutex_);
+    pool_.phase = PoolPhase::authorizing;
+    pool_.phase_since = clock_.steady();
+}
+
+void MinerStatus::note_authorization(bool authorized, std::string_view refusal) {
+    std::lock_guard lock(status_mutex_);
+    pool_.phase = PoolPhase::receiving;
+    pool_.phase_since = clock_.steady();
+    pool_.authorization = authorized ? Authorization::authorized : Authorization::refused;
+    pool_.refusal = authorized ? std::string_view() : refusal;
+}
+
+void MinerStatus::note_read_end(std::string_view detail) {
+    std::lock_guard lock(status_mutex_);
+    read_end_ = detail;
 }
 
 void MinerStatus::note_session_ended(std::string_view reason) {
@@ -58,6 +82,10 @@ void MinerStatus::note_session_ended(std::string_view reason) {
     if (pool_.connected) pool_.since_unix_seconds = unix_seconds_now();
     pool_.connected = false;
     pool_.last_error = reason;
+    pool_.last_error_detail = std::move(read_end_);
+    read_end_.clear();
+    pool_.phase = PoolPhase::disconnected;
+    pool_.phase_since = clock_.steady();
 }
 
 void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> height,
@@ -136,6 +164,9 @@ StatusSnapshot MinerStatus::snapshot() const {
     s.uptime_seconds = seconds_since_start();
     if (s.job.present) {
         s.job_age_seconds = std::chrono::duration<double>(now - s.job.received).count();
+    }
+    if (s.pool.phase != PoolPhase::disconnected) {
+        s.phase_seconds = std::chrono::duration<double>(now - s.pool.phase_since).count();
     }
     s.worker = worker;
     s.devfee_worker = devfee_worker;

@@ -46,6 +46,17 @@ struct RateSnapshot {
     double interval_seconds = 0.0;  // of the report the 10 s rates come from; 0 before the first
 };
 
+// Where the session of the current connection stands: what it waits for from the pool.
+enum class PoolPhase : std::uint8_t {
+    disconnected,
+    subscribing,  // the subscribe request is out, its response not yet in
+    authorizing,  // the authorize request is out, its response not yet in
+    receiving,    // authorized or refused; jobs and verdicts
+};
+
+// The authorize response of the current connection.
+enum class Authorization : std::uint8_t { pending, authorized, refused };
+
 struct PoolStatus {
     std::string host;
     std::uint16_t port = 0;
@@ -54,6 +65,14 @@ struct PoolStatus {
     std::int64_t since_unix_seconds = 0;
     std::uint64_t connections = 0;  // connections opened so far
     std::string last_error;         // why the last session ended or failed; empty before any
+    // What ended the reading when the reason does not say ("receive time-out after 300 s",
+    // "end of stream", ...); empty when the reason is the whole story.
+    std::string last_error_detail;
+    PoolPhase phase = PoolPhase::disconnected;
+    std::chrono::nanoseconds phase_since{
+        0};  // when the phase began, the status clock's steady time
+    Authorization authorization = Authorization::pending;
+    std::string refusal;  // the pool's error text when it refused the worker
 };
 
 struct JobStatus {
@@ -102,14 +121,15 @@ struct CardSnapshot {
 };
 
 struct StatusSnapshot {
-    std::string version;  // the program's version ("1.1")
-    std::string agent;    // "k7-gpu/1.1"
+    std::string version;          // the program's version ("1.1")
+    std::string agent;            // "k7-gpu/1.1"
     double uptime_seconds = 0.0;  // since the program started
     std::string worker;
     std::string devfee_worker;
     PoolStatus pool;
     JobStatus job;
     double job_age_seconds = 0.0;  // 0 without a job
+    double phase_seconds = 0.0;    // how long the pool's session has been in its phase
     RateWindows total_rates;
     std::uint64_t submitted = 0;
     std::uint64_t accepted = 0;
@@ -151,7 +171,11 @@ class MinerStatus {
 
     // --- pool, job and rates (guarded by status_mutex_) ---
     void note_pool_address(std::string_view host, std::uint16_t port);
-    void note_connected(std::uint64_t connection_number);
+    void note_connected(std::uint64_t connection_number);  // the subscribe request goes next
+    void note_subscribed();                                // the authorize request goes next
+    void note_authorization(bool authorized, std::string_view refusal);
+    // What ended the session's reading, for the next note_session_ended.
+    void note_read_end(std::string_view detail);
     void note_session_ended(std::string_view reason);
     void note_job(std::string_view id, std::optional<std::uint64_t> height,
                   std::uint32_t zero_bits);
@@ -174,9 +198,10 @@ class MinerStatus {
     const Clock& clock_;
 
     mutable std::mutex status_mutex_;
-    PoolStatus pool_;    // guarded by status_mutex_
-    JobStatus job_;      // guarded by status_mutex_
-    RateSnapshot rates_;  // guarded by status_mutex_
+    PoolStatus pool_;                     // guarded by status_mutex_
+    std::string read_end_;                // guarded by status_mutex_
+    JobStatus job_;                       // guarded by status_mutex_
+    RateSnapshot rates_;                  // guarded by status_mutex_
     std::vector<CardReadings> readings_;  // guarded by status_mutex_
     ReportHistory history_;               // guarded by status_mutex_
 

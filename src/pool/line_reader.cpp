@@ -16,6 +16,7 @@ LineReader::Fill LineReader::fill_if_empty() {
         const ssize_t n = ::recv(socket_.get(), buffer_.data(), buffer_.size(), 0);
         if (n < 0) {
             if (errno == EINTR) continue;
+            receive_errno_ = errno;
             return Fill::failure;
         }
         if (n == 0) {
@@ -45,6 +46,15 @@ LineReader::Fill LineReader::skip_rest_of_line() {
     return Fill::data;
 }
 
+// A failed receive is a time-out when the socket's receive time-out struck.
+ReadResult LineReader::failed(ReadFailure failure) const {
+    if (failure != ReadFailure::receive_error) return {ReadStatus::failure, {}, failure, 0};
+    if (receive_errno_ == EAGAIN || receive_errno_ == EWOULDBLOCK) {
+        return {ReadStatus::failure, {}, ReadFailure::timed_out, receive_errno_};
+    }
+    return {ReadStatus::failure, {}, ReadFailure::receive_error, receive_errno_};
+}
+
 ReadResult LineReader::read_line() {
     switch (skip_rest_of_line()) {
         case Fill::data:
@@ -52,14 +62,14 @@ ReadResult LineReader::read_line() {
         case Fill::end_of_stream:
             return {ReadStatus::end_of_stream, {}};
         case Fill::failure:
-            return {ReadStatus::failure, {}};
+            return failed(ReadFailure::receive_error);
     }
 
     std::string line;
     bool complete = false;
     while (!complete) {
         const Fill fill = fill_if_empty();
-        if (fill == Fill::failure) return {ReadStatus::failure, {}};
+        if (fill == Fill::failure) return failed(ReadFailure::receive_error);
         if (fill == Fill::end_of_stream) {
             if (line.empty()) return {ReadStatus::end_of_stream, {}};
             break;  // the last line, without LF; the next call reports the end
@@ -73,13 +83,13 @@ ReadResult LineReader::read_line() {
         position_ += take;
         if (line.size() + take > MAX_LINE_BYTES) {
             skipping_ = lf == nullptr;
-            return {ReadStatus::failure, {}};
+            return failed(ReadFailure::too_long);
         }
         line.append(begin, take);
         complete = lf != nullptr;
     }
     // The whole line at once, so a character split between two receives is fine.
-    if (!is_valid_utf8(line)) return {ReadStatus::failure, {}};
+    if (!is_valid_utf8(line)) return failed(ReadFailure::invalid_utf8);
     return {ReadStatus::line, std::move(line)};
 }
 

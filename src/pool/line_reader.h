@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "model/file_descriptor.h"
@@ -15,9 +16,20 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 
 enum class ReadStatus { line, end_of_stream, failure };
 
+// What a failure was.
+enum class ReadFailure : std::uint8_t {
+    none,
+    receive_error,  // with its errno
+    timed_out,      // the socket's receive time-out
+    invalid_utf8,
+    too_long,  // longer than MAX_LINE_BYTES
+};
+
 struct ReadResult {
     ReadStatus status = ReadStatus::failure;
     std::string line;  // with its LF when one arrived; empty unless status is line
+    ReadFailure failure = ReadFailure::none;  // set when status is failure
+    int error_number = 0;                     // of a receive_error
 };
 
 // Cuts the byte stream from the pool into lines. Used by the session thread only.
@@ -37,6 +49,7 @@ class LineReader {
     enum class Fill { data, end_of_stream, failure };
     Fill fill_if_empty();
     Fill skip_rest_of_line();
+    ReadResult failed(ReadFailure failure) const;
 
     FileDescriptor socket_;
     std::array<char, LINE_READER_BUFFER_SIZE> buffer_{};
@@ -44,6 +57,7 @@ class LineReader {
     std::size_t filled_ = 0;    // valid bytes in buffer_
     bool ended_ = false;        // the peer has closed its side
     bool skipping_ = false;     // still inside a line that was dropped as too long
+    int receive_errno_ = 0;     // of the last receive that failed
 };
 
 }  // namespace vl

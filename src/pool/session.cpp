@@ -54,11 +54,27 @@ class ShutdownOnExit {
     int fd_;
 };
 
+// The reason a session returns is the short one; the status keeps what ended the reading.
+bool read_a_line(SessionShared& shared, LineReader& reader, ReadResult& read) {
+    read = reader.read_line();
+    if (read.status == ReadStatus::line) return true;
+    shared.status.note_read_end(read_end_detail(read));
+    return false;
+}
+
+// What a refused worker is told: the verdict's error text, or the whole line without one.
+std::string refusal_text(std::string_view line) {
+    if (auto text = string_field(line, "error")) return *std::move(text);
+    const auto error = raw_value(line, "error");
+    if (error && *error != "null") return std::string(*error);
+    return std::string(trim_white_space(line));
+}
+
 // Reads until the subscribe response; false when the stream ends or fails first.
 bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
     for (;;) {
-        const ReadResult read = reader.read_line();
-        if (read.status != ReadStatus::line) return false;
+        ReadResult read;
+        if (!read_a_line(shared, reader, read)) return false;
         const auto hint = string_field(read.line, "extranonce_hint");
         if (!hint) {
             handle_line(shared, read.line);
@@ -69,24 +85,27 @@ bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
         const std::string session = string_field(read.line, "session_id").value_or("");
         log_line("SUBSCRIBED session=" + session + " extranonce_hint=" + *hint +
                  " -> base_nonce=" + std::to_string(base));
+        shared.status.note_subscribed();
         return true;
     }
 }
 
 // Reads until the authorize response (the line with "id" 2); false when the stream ends or
-// fails first. A refusal is only logged.
+// fails first. A refusal is only logged and noted: the session goes on.
 bool await_authorize_response(SessionShared& shared, LineReader& reader) {
     for (;;) {
-        const ReadResult read = reader.read_line();
-        if (read.status != ReadStatus::line) return false;
+        ReadResult read;
+        if (!read_a_line(shared, reader, read)) return false;
         if (number_field(read.line, "id") != 2u) {
             handle_line(shared, read.line);
             continue;
         }
         if (result_flag(read.line) == true) {
             log_line("AUTHORIZED worker=" + shared.status.worker);
+            shared.status.note_authorization(true, {});
         } else {
             log_line("AUTHORIZE response (non-true): " + std::string(trim_white_space(read.line)));
+            shared.status.note_authorization(false, refusal_text(read.line));
         }
         return true;
     }
@@ -124,10 +143,27 @@ std::string run_connected_session(SessionShared& shared, FileDescriptor connecti
     if (!await_authorize_response(shared, reader)) return "EOF during authorize";
 
     for (;;) {
-        const ReadResult read = reader.read_line();
-        if (read.status != ReadStatus::line) return "connection closed / read error";
+        ReadResult read;
+        if (!read_a_line(shared, reader, read)) return "connection closed / read error";
         handle_line(shared, read.line);
     }
+}
+
+std::string read_end_detail(const ReadResult& read) {
+    if (read.status == ReadStatus::end_of_stream) return "end of stream";
+    switch (read.failure) {
+        case ReadFailure::timed_out:
+            return "receive time-out after " + std::to_string(RECEIVE_TIMEOUT_SECONDS) + " s";
+        case ReadFailure::invalid_utf8:
+            return "a line that is not valid UTF-8";
+        case ReadFailure::too_long:
+            return "a line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
+        case ReadFailure::receive_error:
+            return "receive error: " + std::generic_category().message(read.error_number);
+        case ReadFailure::none:
+            break;
+    }
+    return "";
 }
 
 }  // namespace vl

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/file_descriptor.h"
+#include "pool/line_reader.h"
 #include "pool/session_shared.h"
 
 namespace vl {
@@ -20,5 +21,10 @@ std::string run_session(SessionShared& shared, std::string_view host, std::uint1
 // The same session over a socket that is already connected (run_session after its connect).
 std::string run_connected_session(SessionShared& shared, FileDescriptor connection,
                                   std::string_view agent);
+
+// What ended a read that gave no line, for the status: "end of stream", "receive time-out
+// after 300 s", "a line that is not valid UTF-8", ... The session's reason ("EOF during
+// subscribe") stays as short as ever; this says which of its causes it was.
+std::string read_end_detail(const ReadResult& read);
 
 }  // namespace vl

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "model/pool_state.h"
 
 namespace vl {
 
@@ -20,7 +21,7 @@ std::string service_status_text(const StatusSnapshot& s) {
     }
     text += ", " + fixed(s.total_rates.last_10s / 1e6, 1) + " MH/s, " + grouped(s.accepted) +
             " shares accepted, " + grouped(s.rejected) + " rejected, ";
-    text += s.pool.connected ? "pool connected" : "pool not connected";
+    text += judge_pool(s).text;
     return text;
 }
 

@@ -1,16 +1,22 @@
 // The status endpoint of a running loopback miner, over HTTP on loopback.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "api/api_miner.h"
 #include "support/expected_agent.h"
+#include "support/notify_listener.h"
 #include "support/run_process.h"
 
 namespace vl {
@@ -52,7 +58,8 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     EXPECT_GT(card["rates"]["10s"].get<double>(), 0.0);
     EXPECT_GT(s["totals"]["rates"]["60s"].get<double>(), 0.0);
     EXPECT_GT(card["nonces"].get<std::uint64_t>(), 0u);
-    EXPECT_GE(s["totals"]["submitted"].get<std::uint64_t>(), card["submitted"].get<std::uint64_t>());
+    EXPECT_GE(s["totals"]["submitted"].get<std::uint64_t>(),
+              card["submitted"].get<std::uint64_t>());
 
     const auto metrics = http_request(rig.port, "GET", "/metrics");
     ASSERT_TRUE(metrics);
@@ -97,6 +104,186 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     EXPECT_EQ(down->body.find('\n'), down->body.size() - 1);
     EXPECT_EQ(rig.summary()["pool"]["connected"], false);
     rig.miner->stop(SIGKILL);
+}
+
+// A pool that never lets the miner mine is named as the cause, on every surface: /summary's
+// pool, /health and the service manager's status line (the cards, with nothing to mine, are
+// not blamed).
+class PoolCause : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(notify_.error(), ""); }
+
+    test::ApiMiner::Faulty faulty(const std::string& sim_worker, std::vector<std::string> extra) {
+        return {sim_worker, std::move(extra), {{"NOTIFY_SOCKET", notify_.address()}}};
+    }
+
+    // The status line that says `text`, from a report (every 10 s).
+    std::string status_line(const std::string& text) {
+        const auto message = notify_.wait_for(text, 40s);
+        if (!message) return "";
+        const std::size_t at = message->text.find("STATUS=");
+        return at == std::string::npos ? message->text : message->text.substr(at + 7);
+    }
+
+    static void show(const json& summary, const std::pair<int, std::string>& health,
+                     const std::string& status) {
+        std::cout << "GET /summary pool: " << summary["pool"].dump() << "\n"
+                  << "GET /health: " << health.first << " " << health.second << "STATUS=" << status
+                  << "\n";
+    }
+
+    test::NotifyListener notify_;
+};
+
+// The pool answers the authorization with an error and sends no job: the miner stays
+// connected, as it must, and says why nothing is mined.
+TEST_F(PoolCause, ARefusedWorker) {
+    test::ApiMiner rig(faulty(test::API_WALLET + ".someone-else", {"--zero-bits", "16"}));
+    ASSERT_TRUE(rig.miner->wait_for_line_containing("AUTHORIZE response (non-true): ", 30s));
+    const std::string refusal = "worker refused by the pool: unknown worker";
+    const json s =
+        rig.summary_when([](const json& j) { return j["pool"]["awaiting"] == "job"; }, 10s);
+    ASSERT_TRUE(s.is_object());
+    const json& pool = s["pool"];
+    EXPECT_EQ(pool["connected"], true);
+    EXPECT_EQ(pool["authorization"], "refused");
+    EXPECT_EQ(pool["refusal"], "unknown worker");
+    EXPECT_EQ(pool["state"], refusal);
+    EXPECT_EQ(pool["awaiting"], "job");
+    EXPECT_TRUE(s["job"].is_null());
+    EXPECT_EQ(s["cards"][0]["state"], "ready");
+    const auto health = rig.health();
+    EXPECT_EQ(health.first, 503);
+    EXPECT_EQ(health.second, refusal + "\n");
+    const std::string status = status_line(refusal);
+    EXPECT_EQ(status,
+              "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, " + refusal);
+    const auto metrics = test::http_request(rig.port, "GET", "/metrics");
+    ASSERT_TRUE(metrics);
+    EXPECT_NE(metrics->body.find("\nvl_miner_pool_worker_refused 1\n"), std::string::npos);
+    show(s, health, status);
+    rig.miner->stop(SIGKILL);
+    EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+}
+
+// The pool takes the connection and never says a word. The session waits out its 300 s
+// receive time-out; meanwhile every surface says how long the pool has not answered.
+TEST_F(PoolCause, ASilentPool) {
+    test::ApiMiner rig(faulty(test::API_WALLET + ".api", {"--silent"}));
+    const json first = rig.summary_when(
+        [](const json& j) {
+            return j["pool"]["awaiting_seconds"].is_number() &&
+                   j["pool"]["awaiting_seconds"].get<double>() >= 1.0;
+        },
+        20s);
+    ASSERT_TRUE(first.is_object());
+    const json& pool = first["pool"];
+    EXPECT_EQ(pool["connected"], true);
+    EXPECT_EQ(pool["awaiting"], "subscribe response");
+    EXPECT_EQ(pool["authorization"], "pending");
+    const std::string state = pool["state"].get<std::string>();
+    EXPECT_EQ(state.rfind("pool connected, no answer for ", 0), 0u) << state;
+    EXPECT_EQ(state.substr(state.size() - 2), " s");
+    const auto health = rig.health();
+    EXPECT_EQ(health.first, 503);
+    EXPECT_EQ(health.second.rfind("pool connected, no answer for ", 0), 0u) << health.second;
+    const std::string status = status_line(", pool connected, no answer for ");
+    EXPECT_EQ(status.rfind("0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 "
+                           "rejected, pool connected, no answer for ",
+                           0),
+              0u)
+        << status;
+    // Still the same connection, still waiting, for longer (the time-out is minutes away).
+    const json later = rig.summary();
+    EXPECT_EQ(later["pool"]["connections"], 1);
+    EXPECT_GE(later["pool"]["awaiting_seconds"].get<double>(),
+              pool["awaiting_seconds"].get<double>());
+    for (const std::string& line : rig.miner->lines()) {
+        EXPECT_EQ(line.find("connection error: "), std::string::npos) << line;
+    }
+    show(later, health, status);
+    rig.miner->stop(SIGKILL);
+    EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+}
+
+// The pool closes every connection at once: the miner is not connected, and says which reason
+// ended each session and what was behind it.
+TEST_F(PoolCause, APoolThatClosesAtOnce) {
+    test::ApiMiner rig(faulty(test::API_WALLET + ".api", {"--refuse"}));
+    ASSERT_TRUE(rig.miner->wait_for_line_containing("connection error: ", 20s));
+    // Between two attempts (the waits are 2, 4, 8 s ...), not during one.
+    const json s =
+        rig.summary_when([](const json& j) { return j["pool"]["connected"] == false; }, 10s);
+    ASSERT_TRUE(s.is_object());
+    const json& pool = s["pool"];
+    EXPECT_EQ(pool["connected"], false);
+    EXPECT_TRUE(pool["authorization"].is_null());
+    const std::string reason = pool["last_error"].get<std::string>();
+    // Whether the subscribe request is still written depends on when the close arrives.
+    EXPECT_TRUE(reason == "EOF during subscribe" || reason == "subscribe write failed") << reason;
+    if (reason == "EOF during subscribe") {
+        // End of stream, or a reset when the pool's side closed with the request unread.
+        EXPECT_TRUE(pool["last_error_detail"].is_string()) << pool;
+    }
+    const std::string state = pool["state"].get<std::string>();
+    EXPECT_EQ(state.rfind("pool not connected (" + reason, 0), 0u) << state;
+    std::pair<int, std::string> health;
+    for (int i = 0; i < 50 && health.second.rfind("pool not connected (", 0) != 0; ++i) {
+        health = rig.health();  // a new attempt may be under way at the moment
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(health.first, 503);
+    EXPECT_EQ(health.second.rfind("pool not connected (", 0), 0u) << health.second;
+    const std::string status = status_line(", pool not connected (");
+    EXPECT_EQ(status.rfind("0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 "
+                           "rejected, pool not connected (",
+                           0),
+              0u)
+        << status;
+    show(s, health, status);
+    rig.miner->stop(SIGKILL);
+    EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+}
+
+// SIGINT and SIGTERM: one last line with the run's totals, then the end the signal gives (the
+// process killed by it, as without the line).
+TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
+    for (const int signal_number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGINT");
+        test::ApiMiner rig;
+        ASSERT_TRUE(rig.miner->wait_for_line_anywhere("ACCEPTED  (result:true)", 60s));
+        const json before = rig.summary();
+        ASSERT_TRUE(before.is_object());
+        rig.miner->stop(signal_number);
+        const int status = rig.miner->wait_status();
+        EXPECT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        const std::vector<std::string>& lines = rig.miner->lines();
+        ASSERT_FALSE(lines.empty());
+        const std::string& last = lines.back();
+        std::cout << last << "\n";
+        const std::string name = signal_number == SIGTERM ? "SIGTERM" : "SIGINT";
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(
+            last, m,
+            std::regex(R"(\[\+ *[0-9]+\.[0-9]s\] stopping on )" + name +
+                       R"( after ([0-9.]+) s: ([0-9,]+) shares submitted, ([0-9,]+) accepted, )"
+                       R"(([0-9,]+) rejected, ([0-9,]+) dropped while disconnected; )"
+                       R"(mean rate ([0-9]+\.[0-9]{2}) MH/s)")))
+            << last;
+        const auto number = [&m](std::size_t i) {
+            return std::stoull(std::regex_replace(m[i].str(), std::regex(","), ""));
+        };
+        // The totals of the end, at least those of a moment before.
+        EXPECT_GE(std::stod(m[1].str()), before["uptime_seconds"].get<double>() - 0.1);
+        EXPECT_GE(number(2), before["totals"]["submitted"].get<std::uint64_t>());
+        EXPECT_GE(number(3), before["totals"]["accepted"].get<std::uint64_t>());
+        EXPECT_GE(number(3), 1u);
+        EXPECT_GE(number(4), before["totals"]["rejected"].get<std::uint64_t>());
+        EXPECT_GE(number(5), before["totals"]["dropped"].get<std::uint64_t>());
+        EXPECT_GT(std::stod(m[6].str()), 0.0);
+        EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
+    }
 }
 
 // promtool, Prometheus' own checker, finds nothing to say about the real /metrics output.
@@ -151,7 +338,8 @@ TEST(ApiEndToEnd, BadValueAndBusyPort) {
     ASSERT_GE(holder, 0);
     test::ProcessOptions options;
     options.env["VL_GPU_ALLOW_CPU"] = "1";
-    const test::ProcessResult busy = test::run_process(with({"--api", std::to_string(port)}), options);
+    const test::ProcessResult busy =
+        test::run_process(with({"--api", std::to_string(port)}), options);
     EXPECT_EQ(busy.exit_status, 1);
     EXPECT_EQ(busy.err, "FATAL: --api cannot listen on 127.0.0.1:" + std::to_string(port) +
                             ": Address already in use\n");

@@ -376,5 +376,59 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     sim->stop(SIGTERM);
 }
 
+// A pool that never lets the miner mine: the pool tile names the cause, not a green "Connected".
+TEST(Dashboard, ThePoolTileSaysWhyNothingIsMined) {
+    if (::access(test::CHROMIUM, X_OK) != 0) {
+        GTEST_SKIP() << test::CHROMIUM << " is not installed (Debian package chromium)";
+    }
+    const std::filesystem::path output = VL_DASHBOARD_OUTPUT;
+    std::filesystem::create_directories(output);
+    test::HeadlessChromium browser((output / "chromium-pool.log").string());
+    ASSERT_EQ(browser.error(), "");
+    struct Case {
+        const char* name;
+        std::string sim_worker;
+        std::vector<std::string> sim_extra;
+        const char* state;
+        const char* detail;  // a regular expression
+    };
+    const Case cases[] = {
+        {"a refused worker",
+         WALLET + ".someone-else",
+         {"--zero-bits", "16"},
+         "Worker refused",
+         "unknown worker"},
+        {"a silent pool",
+         WALLET + ".page",
+         {"--silent"},
+         "No answer",
+         "connected, no answer for [0-9]+ s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sim = test::start_pool_simulator(c.sim_worker, c.sim_extra);
+        const std::uint16_t port = test::free_loopback_port();
+        auto miner = test::start_loopback_miner({"--wallet", WALLET, "--rig", "page", "--threads",
+                                                 "65536", "--iters", "4", "--api",
+                                                 "127.0.0.1:" + std::to_string(port)});
+        ASSERT_TRUE(miner->wait_for_line_containing("connecting to ", 60s)) << miner->error_text();
+        Page page(browser);
+        ASSERT_TRUE(page.attached());
+        page.call("Page.navigate", {{"url", "http://127.0.0.1:" + std::to_string(port) + "/"}});
+        // Null until the page has loaded.
+        const std::string state =
+            "(document.getElementById('pool-state') || {textContent: null}).textContent";
+        EXPECT_TRUE(page.wait_until(state + " === '" + c.state + "'", 30s)) << page.evaluate(state);
+        const json detail = page.evaluate("document.getElementById('pool-since').textContent");
+        ASSERT_TRUE(detail.is_string());
+        EXPECT_TRUE(std::regex_match(detail.get<std::string>(), std::regex(c.detail))) << detail;
+        EXPECT_EQ(page.evaluate("document.getElementById('pool-state').className"), "big bad");
+        std::cout << c.name << ": the pool tile says " << page.evaluate(state) << " / " << detail
+                  << "\n";
+        miner->stop(SIGKILL);
+        EXPECT_EQ(sim->stop(SIGTERM), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vl

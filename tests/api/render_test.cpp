@@ -1,3 +1,5 @@
+#include "api/render.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "api/render.h"
 #include "api/routes.h"
 #include "base/utf8.h"
 
@@ -24,7 +25,16 @@ StatusSnapshot sample_status() {
     s.uptime_seconds = 125.5;
     s.worker = "0123.rig";
     s.devfee_worker = "abcd.devfee";
-    s.pool = PoolStatus{"127.0.0.1", 3939, true, 1'765'900'000, 2, "connection closed / read error"};
+    s.pool.host = "127.0.0.1";
+    s.pool.port = 3939;
+    s.pool.connected = true;
+    s.pool.since_unix_seconds = 1'765'900'000;
+    s.pool.connections = 2;
+    s.pool.last_error = "connection closed / read error";
+    s.pool.last_error_detail = "end of stream";
+    s.pool.phase = PoolPhase::receiving;
+    s.pool.authorization = Authorization::authorized;
+    s.phase_seconds = 40.5;
     s.job.present = true;
     s.job.id = "j7";
     s.job.height = 4411;
@@ -70,7 +80,9 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
-        "since":1765900000,"connections":2,"last_error":"connection closed / read error"})"));
+        "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
+        "refusal":null,"awaiting":null,"awaiting_seconds":null,
+        "last_error":"connection closed / read error","last_error_detail":"end of stream"})"));
     EXPECT_EQ(j["job"], json::parse(R"({"id":"j7","height":4411,"zero_bits":14,
         "received":1765900100,"age_seconds":3.25})"));
     EXPECT_EQ(j["totals"], json::parse(R"({"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},
@@ -93,23 +105,87 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
 TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
     StatusSnapshot s = sample_status();
     s.job = JobStatus{};
-    s.pool = PoolStatus{"127.0.0.1", 3939, false, 0, 0, ""};
+    s.pool = PoolStatus{};
+    s.pool.host = "127.0.0.1";
+    s.pool.port = 3939;
     s.cards[0].label = "bad \xFF\xFE utf-8";
     const std::string text = render_summary(s);
     const json j = json::parse(text);
     EXPECT_TRUE(j["job"].is_null());
     EXPECT_TRUE(j["pool"]["since"].is_null());
     EXPECT_TRUE(j["pool"]["last_error"].is_null());
+    EXPECT_TRUE(j["pool"]["last_error_detail"].is_null());
+    EXPECT_TRUE(j["pool"]["authorization"].is_null());  // no connection, no authorization
+    EXPECT_TRUE(j["pool"]["awaiting"].is_null());
+    EXPECT_EQ(j["pool"]["state"], "pool not connected");
     EXPECT_EQ(j["cards"][0]["name"], "bad \xEF\xBF\xBD\xEF\xBF\xBD utf-8");
     s.job.present = true;  // a job without a height
     EXPECT_TRUE(json::parse(render_summary(s))["job"]["height"].is_null());
+}
+
+// What a connected pool leaves the miner waiting for, and a refused worker with the pool's text.
+TEST(RenderSummary, ThePoolsStateWhileConnected) {
+    struct Case {
+        const char* name;
+        PoolPhase phase;
+        Authorization authorization;
+        bool job;
+        const char* expected;  // the pool's members beyond host, port, since and connections
+    };
+    const Case cases[] = {
+        {"silent at subscribe", PoolPhase::subscribing, Authorization::pending, false,
+         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+             "authorization":"pending","refusal":null,"awaiting":"subscribe response",
+             "awaiting_seconds":12.75})"},
+        {"silent at authorize", PoolPhase::authorizing, Authorization::pending, false,
+         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+             "authorization":"pending","refusal":null,"awaiting":"authorize response",
+             "awaiting_seconds":12.75})"},
+        {"authorized, no job", PoolPhase::receiving, Authorization::authorized, false,
+         R"({"connected":true,"state":"pool connected, no job for 12 s",
+             "authorization":"authorized","refusal":null,"awaiting":"job",
+             "awaiting_seconds":12.75})"},
+        {"refused, no job", PoolPhase::receiving, Authorization::refused, false,
+         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+             "authorization":"refused","refusal":"unknown worker","awaiting":"job",
+             "awaiting_seconds":12.75})"},
+        {"refused, a job all the same", PoolPhase::receiving, Authorization::refused, true,
+         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+             "authorization":"refused","refusal":"unknown worker","awaiting":null,
+             "awaiting_seconds":null})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusSnapshot s = sample_status();
+        s.pool.phase = c.phase;
+        s.pool.authorization = c.authorization;
+        s.pool.refusal = "unknown worker";
+        s.job.present = c.job;
+        s.phase_seconds = 12.75;
+        json pool = json::parse(render_summary(s))["pool"];
+        for (const char* other :
+             {"host", "port", "since", "connections", "last_error", "last_error_detail"}) {
+            EXPECT_EQ(pool.erase(other), 1u) << other;
+        }
+        EXPECT_EQ(pool, json::parse(c.expected));
+        const std::string metrics = render_metrics(s, std::nullopt);
+        const bool refused = c.authorization == Authorization::refused;
+        EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_worker_refused ") +
+                               (refused ? "1" : "0") + "\n"),
+                  std::string::npos);
+        EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_awaiting_seconds ") +
+                               (c.job ? "0" : "12.75") + "\n"),
+                  std::string::npos)
+            << metrics;
+    }
 }
 
 TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     ProcessStats process{1.5, 4096 * 10, 1 << 30, 12, 1024, 1'765'000'000.5};
     const std::string text = render_metrics(sample_status(), process);
     const auto has = [&text](const std::string& line) {
-        return text.find("\n" + line + "\n") != std::string::npos || text.rfind(line + "\n", 0) == 0;
+        return text.find("\n" + line + "\n") != std::string::npos ||
+               text.rfind(line + "\n", 0) == 0;
     };
     const std::string a = R"x(card="0",name="Card \"A\" \\ (Vulkan)\nx")x";
     const std::string b = R"x(card="1",name="llvmpipe (Vulkan)")x";
@@ -143,6 +219,8 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_shares_dropped_total 4"));
     EXPECT_TRUE(has("vl_miner_pool_connected 1"));
     EXPECT_TRUE(has("vl_miner_pool_connections_total 2"));
+    EXPECT_TRUE(has("vl_miner_pool_worker_refused 0"));
+    EXPECT_TRUE(has("vl_miner_pool_awaiting_seconds 0"));
     EXPECT_TRUE(has("vl_miner_job_present 1"));
     EXPECT_TRUE(has("vl_miner_job_age_seconds 3.25"));
     EXPECT_TRUE(has("process_cpu_seconds_total 1.5"));
@@ -259,21 +337,90 @@ TEST(Liveness, PoolAndAMiningCard) {
         std::vector<CardState> states;
         bool ok;
         std::string text;
+        PoolPhase phase = PoolPhase::receiving;
+        Authorization authorization = Authorization::authorized;
+        bool job = true;
+        std::string detail = "";
     };
     const Case cases[] = {
         {"connected and mining", true, {CardState::lost, CardState::mining}, true, "ok"},
-        {"pool down", false, {CardState::mining}, false,
+        {"pool down",
+         false,
+         {CardState::mining},
+         false,
          "pool not connected (connect: Connection refused)"},
-        {"no card mining", true, {CardState::ready, CardState::lost}, false,
+        {"pool down after a silent session",
+         false,
+         {CardState::ready},
+         false,
+         "pool not connected (connect: Connection refused: receive time-out after 300 s)",
+         PoolPhase::disconnected,
+         Authorization::pending,
+         false,
+         "receive time-out after 300 s"},
+        {"no card mining",
+         true,
+         {CardState::ready, CardState::lost},
+         false,
          "no card is mining (2 card(s), 1 lost)"},
-        {"the only card recovering", true, {CardState::recovering}, false,
+        {"the only card recovering",
+         true,
+         {CardState::recovering},
+         false,
          "no card is mining (1 card(s), 0 lost, 1 recovering)"},
+        // The pool is the cause, not the cards that have nothing to mine.
+        {"worker refused",
+         true,
+         {CardState::ready},
+         false,
+         "worker refused by the pool: unknown worker",
+         PoolPhase::receiving,
+         Authorization::refused,
+         false},
+        {"worker refused, mining a job all the same",
+         true,
+         {CardState::mining},
+         false,
+         "worker refused by the pool: unknown worker",
+         PoolPhase::receiving,
+         Authorization::refused,
+         true},
+        {"no answer to subscribe",
+         true,
+         {CardState::ready},
+         false,
+         "pool connected, no answer for 61 s",
+         PoolPhase::subscribing,
+         Authorization::pending,
+         false},
+        {"no answer to authorize",
+         true,
+         {CardState::ready},
+         false,
+         "pool connected, no answer for 61 s",
+         PoolPhase::authorizing,
+         Authorization::pending,
+         false},
+        {"authorized, no job",
+         true,
+         {CardState::ready},
+         false,
+         "pool connected, no job for 61 s",
+         PoolPhase::receiving,
+         Authorization::authorized,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StatusSnapshot s;
         s.pool.connected = c.connected;
         s.pool.last_error = "connect: Connection refused";
+        s.pool.last_error_detail = c.detail;
+        s.pool.phase = c.connected ? c.phase : PoolPhase::disconnected;
+        s.pool.authorization = c.authorization;
+        s.pool.refusal = "unknown worker";
+        s.phase_seconds = 61.9;
+        s.job.present = c.job;
         for (CardState state : c.states) {
             CardSnapshot card;
             card.state = state;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/card_faults.h"
-#include "bin/vl-gpu-miner/test_sensors.h"
+#include "bin/vl-gpu-miner/final_summary.h"
 #include "bin/vl-gpu-miner/supervision.h"
+#include "bin/vl-gpu-miner/test_sensors.h"
 #include "support/expected_agent.h"
 #include "support/test_wallet.h"
 
@@ -27,14 +29,14 @@ TEST(Banner, LineByLine) {
     config.host = "ignored.example";  // only used by the pool lock
     const std::string separator(56, '=');
     EXPECT_EQ(format_banner(config, {"llvmpipe (Vulkan)", "other card (Vulkan)"}),
-              separator + "\n" +
-                  "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner\n"
+              separator + "\n" + "  " + std::string(test::EXPECTED_AGENT) +
+                  "  GPU stratum miner\n"
                   "  GPUs    : 2 card(s)\n"
                   "     [gpu0] llvmpipe (Vulkan)\n"
                   "     [gpu1] other card (Vulkan)\n"
                   "  pool    : pool.vlm.test:3333\n"
-                  "  wallet  : " + test::TEST_WALLET + "\n" +
-                  "  worker  : " + test::TEST_WALLET + ".rig7\n" +
+                  "  wallet  : " +
+                  test::TEST_WALLET + "\n" + "  worker  : " + test::TEST_WALLET + ".rig7\n" +
                   "  dev-fee : 1% (global across all GPUs) -> "
                   "ffffffffffffffffffffffffffffffffffffffff.devfee\n"
                   "  dispatch: 65536 threads x 8 iters per GPU\n" +
@@ -186,6 +188,45 @@ TEST(SensorTestSetting, AddressesByCardIndex) {
     EXPECT_FALSE(parse_sensor_setting("/tmp/fixture", "../../etc,").ok());
     EXPECT_FALSE(parse_sensor_setting("/tmp/fixture", "0000:03:00").ok());
     EXPECT_FALSE(parse_sensor_setting("", "0000:03:00.0").ok());
+}
+
+// The last line of a stopped miner: how long it ran, its shares and its mean rate.
+TEST(FinalSummary, UptimeTotalsAndMeanRate) {
+    struct Case {
+        double uptime;
+        int signal_number;
+        std::uint64_t nonces_a, nonces_b;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {12.34, SIGINT, 0, 0,
+         "stopping on SIGINT after 12.3 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
+         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+        {125.0, SIGTERM, 2'000'000'000, 500'000'000,
+         "stopping on SIGTERM after 2 min 5 s: 1,234 shares submitted, 1,230 accepted, "
+         "3 rejected, 7 dropped while disconnected; mean rate 20.00 MH/s"},
+        {7'512.9, SIGTERM, 160'287'000'000, 0,
+         "stopping on SIGTERM after 2 h 5 min 12 s: 1,234 shares submitted, 1,230 accepted, "
+         "3 rejected, 7 dropped while disconnected; mean rate 21.33 MH/s"},
+        {3 * 86400.0 + 7'500, SIGTERM, 0, 0,
+         "stopping on SIGTERM after 3 d 2 h 5 min: 1,234 shares submitted, 1,230 accepted, "
+         "3 rejected, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+        {0.0, SIGINT, 5, 0,  // stopped at once: no rate over no time
+         "stopping on SIGINT after 0.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
+         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+    };
+    for (const Case& c : cases) {
+        StatusSnapshot s;
+        s.uptime_seconds = c.uptime;
+        s.submitted = 1'234;
+        s.accepted = 1'230;
+        s.rejected = 3;
+        s.dropped = 7;
+        s.cards.resize(2);
+        s.cards[0].nonces = c.nonces_a;
+        s.cards[1].nonces = c.nonces_b;
+        EXPECT_EQ(format_final_summary(s, c.signal_number), c.expected);
+    }
 }
 
 }  // namespace

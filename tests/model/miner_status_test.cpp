@@ -45,15 +45,52 @@ TEST(MinerStatus, FollowsTheJobAndThePoolConnection) {
     status.note_job("j1", std::nullopt, 12);  // no height this time
     EXPECT_FALSE(status.snapshot().job.height);
 
+    status.note_read_end("end of stream");
     status.note_session_ended("connection closed / read error");
     s = status.snapshot();
     EXPECT_FALSE(s.pool.connected);
     EXPECT_EQ(s.pool.last_error, "connection closed / read error");
+    EXPECT_EQ(s.pool.last_error_detail, "end of stream");
+    EXPECT_EQ(s.pool.phase, PoolPhase::disconnected);
+    EXPECT_EQ(s.phase_seconds, 0.0);
     EXPECT_TRUE(s.job.present);  // the cards mine the last job on while disconnected
     status.note_no_job();
     s = status.snapshot();
     EXPECT_FALSE(s.job.present);
     EXPECT_EQ(s.job_age_seconds, 0.0);
+}
+
+// Each connection's phases and its authorization; a reason's detail belongs to its session only.
+TEST(MinerStatus, FollowsTheSessionsPhasesAndItsAuthorization) {
+    MinerStatus status("w", "d", {"a (Vulkan)"});
+    status.note_connected(1);
+    PoolStatus pool = status.pool();
+    EXPECT_EQ(pool.phase, PoolPhase::subscribing);
+    EXPECT_EQ(pool.authorization, Authorization::pending);
+    EXPECT_GE(status.snapshot().phase_seconds, 0.0);
+    status.note_subscribed();
+    EXPECT_EQ(status.pool().phase, PoolPhase::authorizing);
+    status.note_authorization(false, "unknown worker");
+    pool = status.pool();
+    EXPECT_EQ(pool.phase, PoolPhase::receiving);
+    EXPECT_EQ(pool.authorization, Authorization::refused);
+    EXPECT_EQ(pool.refusal, "unknown worker");
+    status.note_read_end("receive time-out after 300 s");
+    status.note_session_ended("connection closed / read error");
+    EXPECT_EQ(status.pool().last_error_detail, "receive time-out after 300 s");
+
+    // The next connection starts over; a connect failure has no detail of its own.
+    status.note_connected(2);
+    pool = status.pool();
+    EXPECT_EQ(pool.authorization, Authorization::pending);
+    EXPECT_EQ(pool.refusal, "");
+    status.note_subscribed();
+    status.note_authorization(true, "ignored");
+    pool = status.pool();
+    EXPECT_EQ(pool.authorization, Authorization::authorized);
+    EXPECT_EQ(pool.refusal, "");
+    status.note_session_ended("connect: Connection refused");
+    EXPECT_EQ(status.pool().last_error_detail, "");
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #   hiveos-stand-in.sh start   the wrapper starting the miner: the flight sheet's variables (from
 #                              STAND_IN_TEMPLATE, STAND_IN_URL, STAND_IN_EXTRA) and the rig's
 #                              WORKER_NAME in scope, h-manifest.conf then h-config.sh sourced,
-#                              then h-run.sh run in the package's folder; ends with its status
+#                              then h-run.sh run in the package's folder; a miner that ends is
+#                              started so again a second later, STAND_IN_STARTS times in all (1
+#                              unless given; HiveOS's wrapper does it for ever); ends with the
+#                              last status
 #   hiveos-stand-in.sh stats   the agent's stats cycle: within a function, h-manifest.conf and
 #                              h-stats.sh sourced with khs=0 and stats empty and API_TIMEOUT set;
 #                              prints "khs=..." and "stats=..." as h-stats.sh left them, the
@@ -27,12 +30,18 @@ case "${1:-}" in
         CUSTOM_PASS=x
         CUSTOM_ALGO=blake3
         CUSTOM_USER_CONFIG="${STAND_IN_EXTRA:-}"
-        # shellcheck source=/dev/null
-        . "$MINER_DIR/$CUSTOM_MINER/h-manifest.conf"
-        # shellcheck source=/dev/null
-        . "$MINER_DIR/$CUSTOM_MINER/h-config.sh"
-        cd "$MINER_DIR/$CUSTOM_MINER" || exit 1
-        "$MINER_DIR/$CUSTOM_MINER/h-run.sh"
+        status=0
+        for ((start = 1; start <= ${STAND_IN_STARTS:-1}; start++)); do
+            [[ "$start" -eq 1 ]] || sleep 1
+            # shellcheck source=/dev/null
+            . "$MINER_DIR/$CUSTOM_MINER/h-manifest.conf"
+            # shellcheck source=/dev/null
+            . "$MINER_DIR/$CUSTOM_MINER/h-config.sh"
+            cd "$MINER_DIR/$CUSTOM_MINER" || exit 1
+            "$MINER_DIR/$CUSTOM_MINER/h-run.sh"
+            status=$?
+        done
+        exit "$status"
         ;;
     stats)
         API_TIMEOUT="${API_TIMEOUT:-15}"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pool/pool_test_support.h"
+#include "pool/session.h"
 
 namespace vl {
 namespace {
@@ -107,7 +108,9 @@ TEST(LineReader, OverlongLineFailsBeforeTheStreamIsConsumed) {
         send_all(fd.get(), "\nafter\n");
     });
     LineReader reader(std::move(pair.miner));
-    EXPECT_EQ(reader.read_line().status, ReadStatus::failure);
+    const ReadResult overlong = reader.read_line();
+    EXPECT_EQ(overlong.status, ReadStatus::failure);
+    EXPECT_EQ(overlong.failure, ReadFailure::too_long);
     // At most the cap, one receive and the socket buffers can have left the writer.
     EXPECT_LT(sent.load(), TOTAL);
     const ReadResult next = reader.read_line();
@@ -123,7 +126,10 @@ TEST(LineReader, ReceiveTimeOutIsAFailure) {
     ASSERT_EQ(::setsockopt(pair.miner.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout), 0);
     LineReader reader(std::move(pair.miner));
     send_all(pair.pool.get(), "partial");  // no LF: the reader waits for more and times out
-    EXPECT_EQ(reader.read_line().status, ReadStatus::failure);
+    const ReadResult read = reader.read_line();
+    EXPECT_EQ(read.status, ReadStatus::failure);
+    EXPECT_EQ(read.failure, ReadFailure::timed_out);
+    EXPECT_EQ(read_end_detail(read), "receive time-out after 300 s");  // the session's time-out
 }
 
 // Signals without SA_RESTART make a blocked receive fail with EINTR; the reader receives again.

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <cerrno>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -66,6 +67,10 @@ struct SessionCase {
     std::optional<std::string> job_id;  // the record starts with a job "stale"
     std::string target_hex;             // of that job, when present
     std::uint64_t accepted = 0, rejected = 0, low_diff = 0;
+    // What the status says once the connection loop has noted the end.
+    std::string detail = "end of stream";
+    Authorization authorization = Authorization::pending;
+    std::string refusal = "";
 };
 
 std::vector<SessionCase> session_cases() {
@@ -84,7 +89,11 @@ std::vector<SessionCase> session_cases() {
          {},
          7,
          std::nullopt,
-         ""},
+         "",
+         0,
+         0,
+         0,
+         "a line that is not valid UTF-8"},
         {"pool closes in the authorize phase",
          {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE)},
          "EOF during authorize",
@@ -98,7 +107,12 @@ std::vector<SessionCase> session_cases() {
          {SUBSCRIBED_LOG, AUTHORIZED_LOG},
          255,
          std::nullopt,
-         ""},
+         "",
+         0,
+         0,
+         0,
+         "end of stream",
+         Authorization::authorized},
         {"notify before the subscribe response is taken",
          {expect(SUBSCRIBE), send(notify("j1", TARGET_A)), send(SUBSCRIBED), expect(AUTHORIZE),
           send(AUTHORIZED)},
@@ -106,7 +120,12 @@ std::vector<SessionCase> session_cases() {
          {"JOB j1 height=7 zero_bits=19 share_target=" + TARGET_A, SUBSCRIBED_LOG, AUTHORIZED_LOG},
          255,
          "j1",
-         TARGET_A},
+         TARGET_A,
+         0,
+         0,
+         0,
+         "end of stream",
+         Authorization::authorized},
         {"set_target before the first notify is dropped",
          {expect(SUBSCRIBE), send(set_target(TARGET_B)), send(SUBSCRIBED), expect(AUTHORIZE),
           send(set_target(TARGET_B)), send(AUTHORIZED), send(set_target(TARGET_B)),
@@ -116,7 +135,12 @@ std::vector<SessionCase> session_cases() {
           "SET_TARGET zero_bits=24 share_target=" + TARGET_B},
          255,
          "j2",
-         TARGET_B},
+         TARGET_B,
+         0,
+         0,
+         0,
+         "end of stream",
+         Authorization::authorized},
         {"verdicts are counted",
          {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE), send(AUTHORIZED),
           send(R"({"id":10,"result":true,"error":"ignored"})"
@@ -140,7 +164,9 @@ std::vector<SessionCase> session_cases() {
          "",
          1,
          3,
-         2},
+         2,
+         "end of stream",
+         Authorization::authorized},
         {"id 2 with method notify in the authorize phase is the authorize response",
          {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE),
           send(R"({"id":2,"method":"notify","job_id":"j3","header_prefix":")" + PREFIX_HEX +
@@ -151,7 +177,14 @@ std::vector<SessionCase> session_cases() {
               PREFIX_HEX + R"(","share_target":")" + TARGET_A + "\"}"},
          255,
          std::nullopt,
-         ""},
+         "",
+         0,
+         0,
+         0,
+         "end of stream",
+         Authorization::refused,
+         R"({"id":2,"method":"notify","job_id":"j3","header_prefix":")" + PREFIX_HEX +
+             R"(","share_target":")" + TARGET_A + "\"}"},
         {"a refused authorization is logged and jobs keep coming",
          {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE),
           send(R"({"id":9,"result":true})"
@@ -164,7 +197,12 @@ std::vector<SessionCase> session_cases() {
          255,
          "j4",
          TARGET_A,
-         1},
+         1,
+         0,
+         0,
+         "end of stream",
+         Authorization::refused,
+         "bad worker"},
         {"hint zz gives base_nonce 0",
          {expect(SUBSCRIBE),
           send(R"({"id":1,"result":{"extranonce_hint":"zz"}})"
@@ -271,6 +309,38 @@ TEST_F(SessionTest, PhasesReasonsAndLogLines) {
         EXPECT_EQ(shared.status.low_diff_rejects.load(), c.low_diff);
         // The session leaves its (now dead) connection in the slot for the connection loop.
         EXPECT_TRUE(shared.link.has_writer());
+        PoolStatus pool = shared.status.pool();
+        EXPECT_EQ(pool.authorization, c.authorization);
+        EXPECT_EQ(pool.refusal, c.refusal);
+        shared.status.note_session_ended(reason);
+        pool = shared.status.pool();
+        EXPECT_EQ(pool.last_error, c.reason);
+        EXPECT_EQ(pool.last_error_detail, c.detail);
+    }
+}
+
+// The detail beside the session's reason: which of the reason's causes ended the reading.
+TEST(ReadEndDetail, EachCause) {
+    struct Case {
+        ReadStatus status;
+        ReadFailure failure;
+        int error_number;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {ReadStatus::end_of_stream, ReadFailure::none, 0, "end of stream"},
+        {ReadStatus::failure, ReadFailure::timed_out, EAGAIN, "receive time-out after 300 s"},
+        {ReadStatus::failure, ReadFailure::invalid_utf8, 0, "a line that is not valid UTF-8"},
+        {ReadStatus::failure, ReadFailure::too_long, 0, "a line longer than 1048576 bytes"},
+        {ReadStatus::failure, ReadFailure::receive_error, ECONNRESET,
+         "receive error: Connection reset by peer"},
+    };
+    for (const Case& c : cases) {
+        ReadResult read;
+        read.status = c.status;
+        read.failure = c.failure;
+        read.error_number = c.error_number;
+        EXPECT_EQ(read_end_detail(read), c.detail);
     }
 }
 

@@ -17,7 +17,7 @@ TEST(WatchdogInterval, FromTheVariablesForThisProcessOnly) {
         {nullptr, nullptr, std::nullopt},
         {"30000000", nullptr, microseconds(30'000'000)},
         {"30000000", "4242", microseconds(30'000'000)},  // this process is 4242
-        {"30000000", "4243", std::nullopt},               // another process's watchdog
+        {"30000000", "4243", std::nullopt},              // another process's watchdog
         {"30000000", "x", std::nullopt},
         {"0", nullptr, std::nullopt},
         {"", nullptr, std::nullopt},
@@ -51,17 +51,43 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     mining.accepted = 12'345;
     mining.rejected = 2;
     mining.pool.connected = true;
+    mining.pool.phase = PoolPhase::receiving;
+    mining.pool.authorization = Authorization::authorized;
+    mining.job.present = true;
+    StatusSnapshot refused = with_cards({CardState::ready});
+    refused.pool.connected = true;
+    refused.pool.phase = PoolPhase::receiving;
+    refused.pool.authorization = Authorization::refused;
+    refused.pool.refusal = "unknown worker";
+    StatusSnapshot silent = with_cards({CardState::ready});
+    silent.pool.connected = true;
+    silent.pool.phase = PoolPhase::subscribing;
+    silent.phase_seconds = 42.6;
+    StatusSnapshot timed_out = with_cards({CardState::ready});
+    timed_out.pool.last_error = "EOF during subscribe";
+    timed_out.pool.last_error_detail = "receive time-out after 300 s";
     StatusSnapshot mixed = with_cards({CardState::mining, CardState::recovering, CardState::lost,
                                        CardState::paused, CardState::ready});
     mixed.total_rates.last_10s = 21'260'000;
     const Case cases[] = {
-        {mining, "2 of 2 cards mining, 56.5 MH/s, 12,345 shares accepted, 2 rejected, "
-                 "pool connected"},
-        {mixed, "1 of 5 cards mining, 1 ready, 1 paused, 1 recovering, 1 lost, 21.3 MH/s, "
-                "0 shares accepted, 0 rejected, pool not connected"},
+        {mining,
+         "2 of 2 cards mining, 56.5 MH/s, 12,345 shares accepted, 2 rejected, "
+         "pool connected"},
+        {mixed,
+         "1 of 5 cards mining, 1 ready, 1 paused, 1 recovering, 1 lost, 21.3 MH/s, "
+         "0 shares accepted, 0 rejected, pool not connected"},
         {with_cards({CardState::ready}),
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool not connected"},
+        {refused,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "worker refused by the pool: unknown worker"},
+        {silent,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "pool connected, no answer for 42 s"},
+        {timed_out,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "pool not connected (EOF during subscribe: receive time-out after 300 s)"},
     };
     for (const Case& c : cases) EXPECT_EQ(service_status_text(c.status), c.expected);
 }
@@ -76,8 +102,7 @@ TEST(StuckCards, OnlyThosePastTheBoundOfACallIntoTheDriver) {
     status.card(1).busy_until_ns = ns(now - std::chrono::seconds(1));  // past its bound
     status.card(2).busy_until_ns = 0;                                  // between calls
     EXPECT_EQ(stuck_cards(status, now), std::vector<std::size_t>{1});
-    EXPECT_EQ(stuck_cards(status, now + std::chrono::seconds(6)),
-              (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(stuck_cards(status, now + std::chrono::seconds(6)), (std::vector<std::size_t>{0, 1}));
     status.card(1).busy_until_ns = 0;
     EXPECT_TRUE(stuck_cards(status, now).empty());
 }

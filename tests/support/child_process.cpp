@@ -80,8 +80,8 @@ std::optional<std::string> ChildProcess::wait_for_line_containing(
         [&](const std::string& line) { return line.find(text) != std::string::npos; }, timeout);
 }
 
-std::optional<std::string> ChildProcess::wait_for_line_anywhere(
-    const std::string& text, std::chrono::milliseconds timeout) {
+std::optional<std::string> ChildProcess::wait_for_line_anywhere(const std::string& text,
+                                                                std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::size_t checked = 0;
     for (;;) {
@@ -111,6 +111,7 @@ int ChildProcess::stop(int signal_number, std::chrono::milliseconds timeout) {
         pump(std::chrono::milliseconds(20));
     }
     pid_ = -1;
+    wait_status_ = status;
     while (pump(std::chrono::milliseconds(50))) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

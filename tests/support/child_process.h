@@ -20,7 +20,7 @@ enum class ChildStdout { read, read_default_pipe, closed };
 // A program running beside the test, its standard output and standard error read line by
 // line as they come. Killed (SIGKILL) when the object goes away.
 class ChildProcess {
-public:
+  public:
     ChildProcess(const std::vector<std::string>& argv,
                  const std::map<std::string, std::optional<std::string>>& env = {},
                  ChildStdout out = ChildStdout::read);
@@ -50,11 +50,14 @@ public:
     // signal). Reads the rest of both streams first.
     int stop(int signal_number, std::chrono::milliseconds timeout = std::chrono::seconds(10));
     bool running() const { return pid_ > 0; }
+    // The raw wait status of the exit that stop() saw (WIFSIGNALED, WTERMSIG and the like).
+    int wait_status() const { return wait_status_; }
 
-private:
+  private:
     bool pump(std::chrono::milliseconds timeout);  // reads what is there; false at time-out/EOF
 
     pid_t pid_ = -1;
+    int wait_status_ = 0;
     int out_fd_ = -1;
     int err_fd_ = -1;
     std::string out_partial_;

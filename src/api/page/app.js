@@ -164,15 +164,27 @@
         $("total-rejected").className = "big" + (t.rejected > 0 ? " bad" : "");
     }
 
+    // The pool tile: connected and working, or what is wrong (a refused worker, a pool that
+    // leaves the miner waiting) rather than a green "Connected" over cards with nothing to do.
+    function poolTile(p) {
+        const since = p.since ? "since " + clock(fromUnix(p.since)) : "never connected";
+        if (!p.connected) return ["Disconnected", since, false];
+        if (p.authorization === "refused") return ["Worker refused", p.refusal, false];
+        if (p.awaiting === "job") return ["No job", "connected, no job for " + Math.floor(p.awaiting_seconds) + " s", false];
+        if (p.awaiting) return ["No answer", "connected, no answer for " + Math.floor(p.awaiting_seconds) + " s", false];
+        return ["Connected", since, true];
+    }
+
     function drawPool() {
         const p = summary.pool;
-        const since = p.since ? " since " + clock(fromUnix(p.since)) : "";
-        setText("pool-state", p.connected ? "Connected" : "Disconnected");
-        $("pool-state").className = "big " + (p.connected ? "good" : "bad");
-        setText("pool-since", since ? since.trim() : "never connected");
+        const [state, detail, good] = poolTile(p);
+        setText("pool-state", state);
+        $("pool-state").className = "big " + (good ? "good" : "bad");
+        setText("pool-since", detail);
         setText("pool-address", p.host + ":" + p.port);
         setText("pool-connections", count(p.connections));
-        setText("pool-error", p.last_error === null ? "none" : p.last_error);
+        setText("pool-error", p.last_error === null ? "none"
+            : p.last_error + (p.last_error_detail ? " (" + p.last_error_detail + ")" : ""));
         const job = summary.job;
         setText("job-id", job ? job.id : "none");
         setText("job-height", job && job.height !== null ? count(job.height) : "–");

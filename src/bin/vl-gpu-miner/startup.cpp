@@ -14,8 +14,10 @@
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/bring_up.h"
 #include "bin/vl-gpu-miner/card_health.h"
+#include "bin/vl-gpu-miner/final_summary.h"
 #include "bin/vl-gpu-miner/miner_shared.h"
 #include "bin/vl-gpu-miner/status_endpoint.h"
+#include "bin/vl-gpu-miner/stop_signals.h"
 #include "bin/vl-gpu-miner/supervision.h"
 #include "bin/vl-gpu-miner/test_hooks.h"
 #include "bin/vl-gpu-miner/worker_threads.h"
@@ -79,6 +81,10 @@ int run_program(std::span<const std::string_view> args) {
     if (const auto* exit = std::get_if<ExitStatus>(&arguments)) return exit->code;
     MinerConfig config = std::get<MinerConfig>(std::move(arguments));
     if (config.list_gpus) return list_adapters();
+    // Before the first other thread: the driver's threads too must leave the signals alone.
+    if (auto taken = take_stop_signals(); !taken) {
+        return fatal(Error{"failed to spawn thread: " + taken.error().message});
+    }
 
     auto api_socket = take_api_port(config);
     if (!api_socket) return fatal(api_socket.error());
@@ -96,6 +102,9 @@ int run_program(std::span<const std::string_view> args) {
 
     // Each thread holds only its part; every part keeps the whole alive.
     const std::shared_ptr<MinerStatus> status(shared, &shared->status);
+    set_last_line([status](int signal_number) {
+        return format_final_summary(status->snapshot(), signal_number);
+    });
     auto health = start_health_monitor(status, config.temp_limit, hooks.sensors);
     if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
 
