@@ -70,9 +70,12 @@ class DriverCall {
 
 // The card's recovery after a failed batch. True when it was opened again and can mine on;
 // false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
-bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& args,
+bool recover(MiningCard& card, MinerStatus& status, const MiningThreadArgs& args,
              const std::string& reason, const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
+    CardCounters& counters = status.card(args.card_index);
+    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
+                                                       // "recovering" finds its reason
     counters.state.store(CardState::recovering);
     counters.failures.fetch_add(1);
     card.release();
@@ -94,12 +97,14 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
     std::chrono::milliseconds wait = wait_before(0);
     log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
     for (std::size_t attempt = 0;; ++attempt) {
+        status.note_next_attempt(args.card_index, wait);
         if (args.sleep) {
             args.sleep(wait);
         } else {
             std::this_thread::sleep_for(wait);
         }
         if (keep_running != nullptr && !keep_running->load()) return false;
+        status.note_attempt_started(args.card_index);
         Result<void> reopened = [&] {
             const DriverCall call(counters, REOPEN_BOUND);
             return card.reopen();
@@ -112,6 +117,7 @@ bool recover(MiningCard& card, CardCounters& counters, const MiningThreadArgs& a
                      std::to_string(counters.failures.load()) + " failure(s)");
             return true;
         }
+        status.note_attempt_failed(args.card_index, reopened.error().message);
         const std::string failed = gpu + "opening it again failed: " + reopened.error().message;
         if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed);
         wait = wait_before(attempt + 1);
@@ -195,7 +201,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
         const Result<BatchOutcome> batch = run_bounded_batch(card, counters, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, counters, args, batch.error().message, keep_running)) return;
+            if (!recover(card, status, args, batch.error().message, keep_running)) return;
             continue;
         }
         const BatchOutcome& outcome = batch.value();
