@@ -49,15 +49,16 @@ json job_json(const StatusSnapshot& s) {
     };
 }
 
-// Hashes per joule over the last report; null before the first report and for a card without
-// a power reading.
+// Hashes per joule over the last report; null before the first report, for a card without a
+// power reading and for one that is not mining (its rate is not the card's).
 json efficiency_json(const StatusSnapshot& s, const CardSnapshot& card) {
-    if (s.rate_interval_seconds <= 0.0) return json();
+    if (s.rate_interval_seconds <= 0.0 || card.state != CardState::mining) return json();
     return optional_json(hashes_per_joule(card.rates.last_10s, card.readings.power_watts));
 }
 
-// The rig's power and efficiency: over the cards with a power reading, the sum of their rates
-// over the sum of their power; null when no card has one.
+// The rig's power and efficiency: over the cards with a power reading, whatever their state
+// (a card that waits draws power too), the sum of their rates over the sum of their power; null
+// when no card has one.
 struct RigPower {
     json watts;
     json hashes_per_joule;

@@ -152,9 +152,13 @@ void MinerStatus::record_history(const RateSnapshot& rates) {
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
         const double rate = rates.cards[k].last_10s;
-        cards[k] = {
-            rate, cards_[k].state.load(), r.edge_celsius ? r.edge_celsius : r.junction_celsius,
-            rates.interval_seconds > 0.0 ? hashes_per_joule(rate, r.power_watts) : std::nullopt};
+        const CardState state = cards_[k].state.load();
+        // A card that is not mining has no efficiency, rather than a figure of a rate it did not
+        // keep up.
+        cards[k] = {rate, state, r.edge_celsius ? r.edge_celsius : r.junction_celsius,
+                    rates.interval_seconds > 0.0 && state == CardState::mining
+                        ? hashes_per_joule(rate, r.power_watts)
+                        : std::nullopt};
     }
     history_.record(point, cards);
 }

@@ -109,6 +109,7 @@ TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
         json card_b;
         json rig_watts;
         json rig_efficiency;
+        CardState state_b = CardState::mining;
     };
     const Case cases[] = {
         {"both cards", 150.0, 50.0, 10.0, 2e4, 1e4, 200.0, 1.75e4},
@@ -117,6 +118,9 @@ TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
         {"no card with power", std::nullopt, std::nullopt, 10.0, nullptr, nullptr, nullptr,
          nullptr},
         {"before the first report", 150.0, 50.0, 0.0, nullptr, nullptr, 200.0, nullptr},
+        // A card that is not mining has no figure of its own; the rig counts its power.
+        {"card b recovering", 150.0, 50.0, 10.0, 2e4, nullptr, 200.0, 1.75e4,
+         CardState::recovering},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +131,7 @@ TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
         s.cards[0].readings.power_watts = c.power_a;
         s.cards[1].rates.last_10s = 5e5;
         s.cards[1].readings.power_watts = c.power_b;
+        s.cards[1].state = c.state_b;
         const json j = json::parse(render_summary(s));
         EXPECT_EQ(j["cards"][0]["hashes_per_joule"], c.card_a);
         EXPECT_EQ(j["cards"][1]["hashes_per_joule"], c.card_b);

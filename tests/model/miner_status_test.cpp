@@ -66,6 +66,8 @@ TEST(MinerStatus, HistoryPointsHaveTheEfficiencyOfCardsWithPower) {
     CardReadings without_power;
     without_power.edge_celsius = 55.0;
     status.publish_readings({with_power, without_power});
+    status.card(0).state.store(CardState::mining);
+    status.card(1).state.store(CardState::mining);
     RateSnapshot rates;
     rates.cards = {{4e6, 4e6, 4e6}, {1e6, 1e6, 1e6}};
     rates.interval_seconds = 10.0;
@@ -77,6 +79,10 @@ TEST(MinerStatus, HistoryPointsHaveTheEfficiencyOfCardsWithPower) {
     EXPECT_FALSE(history.card(0, 1).hashes_per_joule);
     EXPECT_EQ(history.card(0, 1).temperature_celsius, std::optional<double>(55.0));
     EXPECT_EQ(status.snapshot().rate_interval_seconds, 10.0);
+    // Not mining: no efficiency, though the card draws power.
+    status.card(0).state.store(CardState::recovering);
+    status.publish_rates(rates);
+    EXPECT_FALSE(status.history().card(1, 0).hashes_per_joule);
 }
 
 // A recovering card's record is in the snapshot only while it recovers or is lost.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gpu/kernel_device.h"
@@ -41,10 +42,23 @@ Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
 // value is reported on standard error and ignored); in the production build always none.
 std::vector<CardFault> requested_card_faults();
 
-// In the loopback build the wait before every attempt to open a failed card again, in
-// milliseconds, when VL_TEST_RECOVERY_WAIT_MS sets one (tests that recover a card many times);
-// in the production build, and otherwise, none: the real waits apply.
-std::optional<std::chrono::milliseconds> requested_recovery_wait();
+// The waits a test sets before every attempt to open a failed card again: one for every card,
+// and others for single cards.
+struct RecoveryWaits {
+    std::optional<std::chrono::milliseconds> every;
+    std::vector<std::pair<std::size_t, std::chrono::milliseconds>> cards;  // card, its wait
+
+    // Card `position`'s wait; none: the real waits apply.
+    std::optional<std::chrono::milliseconds> for_card(std::size_t position) const;
+};
+
+// "MS", "MS,K:MS,..." or "K:MS,...": milliseconds for every card, and for card K.
+Result<RecoveryWaits> parse_recovery_waits(std::string_view text);
+
+// In the loopback build the waits VL_TEST_RECOVERY_WAIT_MS sets (tests that recover a card many
+// times, or keep one recovering); in the production build, and otherwise, none: the real waits
+// apply.
+RecoveryWaits requested_recovery_waits();
 
 // The fault that makes card `position` fail its start-up self-check, if one does.
 std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,

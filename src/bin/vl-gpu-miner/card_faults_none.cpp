@@ -7,8 +7,8 @@ std::vector<CardFault> requested_card_faults() {
     return {};
 }
 
-std::optional<std::chrono::milliseconds> requested_recovery_wait() {
-    return std::nullopt;
+RecoveryWaits requested_recovery_waits() {
+    return {};
 }
 
 }  // namespace vl

@@ -14,12 +14,12 @@ namespace vl {
 struct TestHooks {
     std::vector<CardFault> faults;
     std::optional<SensorTestSetting> sensors;
-    std::optional<std::chrono::milliseconds> recovery_wait;
+    RecoveryWaits recovery_waits;
 };
 
 inline TestHooks requested_test_hooks() {
     return TestHooks{requested_card_faults(), requested_sensor_setting(),
-                     requested_recovery_wait()};
+                     requested_recovery_waits()};
 }
 
 }  // namespace vl
