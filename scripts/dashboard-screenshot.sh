@@ -10,8 +10,10 @@ source "$(dirname "$0")/../tools/sim-harness.sh"
 private_loopback "$@"
 
 runner_about "Runs the loopback miner on two software cards (lavapipe given to the Vulkan loader
-twice) with --api against the pool simulator on 127.0.0.1, a new job every 20 s, card 1 failing
-after --fail-after batches (the loopback build's VL_TEST_FAIL_CARD; 0: never), and after
+twice) with --api against the pool simulator on 127.0.0.1, a new job every 20 s, card 0 with an
+amdgpu card's sensor files (a stand-in sysfs folder: VL_TEST_SENSOR_ROOT and
+VL_TEST_PCI_ADDRESSES), card 1 failing after --fail-after batches (the loopback build's
+VL_TEST_FAIL_CARD; 0: never) and then waiting 10 minutes to be opened again, and after
 --minutes takes the page at / with Debian's chromium, headless, into docs/dashboard.png (--width
 CSS pixels wide). pngquant (Debian package pngquant), where it is installed, then reduces the
 picture to 64 colours to keep it small."
@@ -28,7 +30,17 @@ programs_in_build dashboard-screenshot "$build"
 command -v chromium >/dev/null || { echo "dashboard-screenshot: no chromium (Debian package chromium)" >&2; exit 1; }
 harness_begin
 software_cards dashboard-screenshot 2
-if [[ "$fail_after" -gt 0 ]]; then export VL_TEST_FAIL_CARD="1:$fail_after"; fi
+if [[ "$fail_after" -gt 0 ]]; then
+    export VL_TEST_FAIL_CARD="1:$fail_after" VL_TEST_RECOVERY_WAIT_MS="1:600000"
+fi
+address=0000:03:00.0
+hwmon="$work/sysfs/sys/bus/pci/devices/$address/hwmon/hwmon0"
+mkdir -p "$hwmon"
+for attribute in name=amdgpu temp1_input=64000 temp1_label=edge temp2_input=78000 \
+    temp2_label=junction power1_average=182000000 fan1_input=1850 pwm1=140 pwm1_max=255; do
+    echo "${attribute#*=}" >"$hwmon/${attribute%%=*}"
+done
+export VL_TEST_SENSOR_ROOT="$work/sysfs" VL_TEST_PCI_ADDRESSES="$address"
 
 start_simulator dashboard-screenshot --host 127.0.0.1 --port "$port" --zero-bits 20 \
     --job-interval 20 --worker "$wallet.rig1"
