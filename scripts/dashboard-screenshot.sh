@@ -47,13 +47,18 @@ start_simulator dashboard-screenshot --host 127.0.0.1 --port "$port" --zero-bits
 start_miner "$miner" --wallet "$wallet" --rig rig1 --api "127.0.0.1:$api_port" \
     "${miner_options[@]}" >"$work/miner.out" 2>"$work/miner.err"
 echo "dashboard-screenshot: mining for $minutes min (page at http://127.0.0.1:$api_port/ in this namespace) ..."
-mine_for $((minutes * 60)) || { echo "dashboard-screenshot: the miner ended early" >&2; cat "$work/miner.err" >&2; exit 1; }
+# The stand-in card warms up and settles, a degree every 10 s (the monitor reads every 2 s).
+for ((second = 0; second < minutes * 60; second += 10)); do
+    celsius=$((second < 120 ? 52 + second / 10 : 64 + (second / 10) % 3))
+    echo "$((celsius * 1000))" >"$hwmon/temp1_input.new" && mv "$hwmon/temp1_input.new" "$hwmon/temp1_input"
+    mine_for 10 || { echo "dashboard-screenshot: the miner ended early" >&2; cat "$work/miner.err" >&2; exit 1; }
+done
 
 # The page draws after its first answers: virtual time lets those fetches finish first.
 mkdir -p "$work/profile"
 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
     --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$work/profile" --hide-scrollbars --window-size="$width,1150" \
+    --user-data-dir="$work/profile" --hide-scrollbars --window-size="$width,1600" \
     --virtual-time-budget=3000 --screenshot="$work/page.png" "http://127.0.0.1:$api_port/" \
     >"$work/chromium.log" 2>&1 || { cat "$work/chromium.log" >&2; exit 1; }
 stop_both
