@@ -392,6 +392,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     // the page's colours.
     const json light_background = page.evaluate("getComputedStyle(document.body).backgroundColor");
     page.screenshot(1400, (output / "page-1400.png").string());
+    page.screenshot(1000, (output / "page-1000.png").string());  // the table at its tightest
     page.screenshot(400, (output / "page-400.png").string());
     page.call("Emulation.setEmulatedMedia",
               {{"features", json::array({{{"name", "prefers-color-scheme"}, {"value", "dark"}}})}});

@@ -37,12 +37,18 @@
 
     // Phrases joined by " · ", each kept on one line.
     function setPhrases(id, phrases) {
+        putPhrases($(id), phrases);
+    }
+
+    // The node's text as phrases, each kept on one line, the lines breaking between them.
+    function putPhrases(node, phrases, separator) {
         const parts = [];
         phrases.forEach((phrase, i) => {
-            if (i > 0) parts.push(document.createTextNode(" · "));
+            if (i > 0) parts.push(document.createTextNode(separator || " · "));
             parts.push(element("span", "phrase", phrase));
         });
-        $(id).replaceChildren(...parts);
+        node.replaceChildren(...parts);
+        return node;
     }
 
     // --- numbers as text ---
@@ -211,21 +217,24 @@
         setText("uptime", duration(summary.uptime_seconds));
     }
 
-    function temperatureText(h) {
-        if (!h) return "–";
-        let text = h.temperature_celsius !== null ? h.temperature_celsius.toFixed(0) + " °C" : "";
+    // "64 °C", "(hotspot 78 °C)": the phrases of a card's temperature.
+    function temperaturePhrases(h) {
+        if (!h) return ["–"];
+        const main = h.temperature_celsius !== null ? h.temperature_celsius.toFixed(0) + " °C" : null;
+        const parts = main ? [main] : [];
         if (h.junction_celsius !== null) {
-            text += (text ? " (hotspot " : "hotspot ") + h.junction_celsius.toFixed(0) + " °C" + (text ? ")" : "");
+            const hotspot = "hotspot " + h.junction_celsius.toFixed(0) + " °C";
+            parts.push(main ? "(" + hotspot + ")" : hotspot);
         }
-        return text || "–";
+        return parts.length ? parts : ["–"];
     }
 
-    function fanText(h) {
-        if (!h || (h.fan_percent === null && h.fan_rpm === null)) return "–";
+    function fanPhrases(h) {
+        if (!h || (h.fan_percent === null && h.fan_rpm === null)) return ["–"];
         const parts = [];
         if (h.fan_percent !== null) parts.push(h.fan_percent.toFixed(0) + " %");
         if (h.fan_rpm !== null) parts.push(count(h.fan_rpm) + " RPM");
-        return parts.join(" · ");
+        return parts;
     }
 
     function powerText(h) {
@@ -277,15 +286,17 @@
                 count(card.recoveries) + " recovered"));
             for (const line of recoveryLines(card)) state.appendChild(element("div", "recovery", line));
             cell(row, "Rate", "num rate-cell").textContent = rateText(card.rates["10s"]);
-            cell(row, "Temperature", "num").textContent = temperatureText(card.health);
-            cell(row, "Fan", "num").textContent = fanText(card.health);
+            // In one element each: a phone's row lays a cell's children out side by side.
+            putPhrases(cell(row, "Temperature", "num wraps").appendChild(element("span")),
+                temperaturePhrases(card.health), " ");
+            putPhrases(cell(row, "Fan", "num wraps").appendChild(element("span")), fanPhrases(card.health));
             cell(row, "Power", "num").textContent = powerText(card.health);
             cell(row, "Efficiency", "num efficiency-cell").textContent = efficiencyText(card.hashes_per_joule);
-            const shares = cell(row, "Shares", "num shares-cell").appendChild(element("div", "lines"));
-            shares.appendChild(element("div", "", count(card.accepted) + " accepted · " + count(card.rejected) + " rejected"));
+            const shares = cell(row, "Shares", "num wraps").appendChild(element("div", "lines"));
+            shares.appendChild(putPhrases(element("div"), [count(card.accepted) + " accepted", count(card.rejected) + " rejected"]));
             const acceptance = acceptanceText(card.accepted, card.rejected);
-            shares.appendChild(element("div", "muted acceptance", "of " + count(card.submitted) + " · " +
-                (acceptance ? acceptance + " accepted" : "no verdict yet")));
+            shares.appendChild(putPhrases(element("div", "muted acceptance"), ["of " + count(card.submitted),
+                acceptance ? acceptance + " accepted" : "no verdict yet"]));
             return row;
         });
         body.replaceChildren(...rows);
