@@ -14,7 +14,7 @@ namespace vl {
 std::string render_summary(const StatusSnapshot& status);
 
 // GET /history: the reports of the last hour, oldest first, each with the time, the accepted and
-// rejected totals and every card's rate, state and temperature.
+// rejected totals and every card's rate, state, temperature and efficiency.
 std::string render_history(const ReportHistory& history);
 
 // GET /metrics: the Prometheus text exposition format 0.0.4, with the process_ metrics when

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "api/render.h"
 #include "base/number_text.h"
@@ -23,6 +24,14 @@ void append_number(std::string& out, std::uint64_t value) {
     char text[24];
     const auto [end, error] = std::to_chars(text, text + sizeof text, value);
     out.append(text, error == std::errc() ? end : text);
+}
+
+void append_optional(std::string& out, const std::optional<double>& value) {
+    if (value) {
+        append_number(out, *value);
+    } else {
+        out += "null";
+    }
 }
 
 // Figures beyond these places are noise and would only make the document longer.
@@ -58,11 +67,9 @@ std::string render_history(const ReportHistory& history) {
             out += ",\"state\":\"";
             out += card_state_name(c.state);  // a name of ours: nothing to escape
             out += "\",\"temperature_celsius\":";
-            if (c.temperature_celsius) {
-                append_number(out, *c.temperature_celsius);
-            } else {
-                out += "null";
-            }
+            append_optional(out, c.temperature_celsius);
+            out += ",\"hashes_per_joule\":";
+            append_optional(out, c.hashes_per_joule);
             out += '}';
         }
         out += "]}";

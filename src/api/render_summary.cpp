@@ -81,7 +81,51 @@ json job_json(const StatusSnapshot& s) {
     };
 }
 
-json card_json(const CardSnapshot& card) {
+// Hashes per joule over the last report; null before the first report, for a card without a
+// power reading and for one that is not mining (its rate is not the card's).
+json efficiency_json(const StatusSnapshot& s, const CardSnapshot& card) {
+    if (s.rate_interval_seconds <= 0.0 || card.state != CardState::mining) return json();
+    return optional_json(hashes_per_joule(card.rates.last_10s, card.readings.power_watts));
+}
+
+// The rig's power and efficiency: over the cards with a power reading, whatever their state
+// (a card that waits draws power too), the sum of their rates over the sum of their power; null
+// when no card has one.
+struct RigPower {
+    json watts;
+    json hashes_per_joule;
+};
+RigPower rig_power(const StatusSnapshot& s) {
+    double watts = 0.0;
+    double rate = 0.0;
+    bool any = false;
+    for (const CardSnapshot& card : s.cards) {
+        const std::optional<double>& power = card.readings.power_watts;
+        if (!power || !(*power > 0.0)) continue;
+        any = true;
+        watts += *power;
+        rate += card.rates.last_10s;
+    }
+    if (!any) return {json(), json()};
+    return {json(watts),
+            s.rate_interval_seconds > 0.0 ? optional_json(hashes_per_joule(rate, watts)) : json()};
+}
+
+// While the card is recovering or lost: what failed it, the last attempt's error and when the
+// next attempt begins (null while one is under way, and for a lost card).
+json recovery_json(const std::optional<CardRecovery>& recovery) {
+    if (!recovery) return json();
+    return json{
+        {"reason", recovery->reason},
+        {"last_error", recovery->last_error.empty() ? json() : json(recovery->last_error)},
+        {"failed_attempts", recovery->failed_attempts},
+        {"next_attempt", recovery->next_attempt_unix_seconds > 0.0
+                             ? json(recovery->next_attempt_unix_seconds)
+                             : json()},
+    };
+}
+
+json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
     return json{
         {"index", card.index},
         {"name", card.label},
@@ -97,6 +141,8 @@ json card_json(const CardSnapshot& card) {
         {"failures", card.failures},
         {"recoveries", card.recoveries},
         {"health", health_json(card.readings)},
+        {"hashes_per_joule", efficiency_json(s, card)},
+        {"recovery", recovery_json(card.recovery)},
     };
 }
 
@@ -104,7 +150,8 @@ json card_json(const CardSnapshot& card) {
 
 std::string render_summary(const StatusSnapshot& s) {
     json cards = json::array();
-    for (const CardSnapshot& card : s.cards) cards.push_back(card_json(card));
+    for (const CardSnapshot& card : s.cards) cards.push_back(card_json(s, card));
+    RigPower power = rig_power(s);
     const json summary = {
         {"version", s.version},
         {"agent", s.agent},
@@ -122,6 +169,8 @@ std::string render_summary(const StatusSnapshot& s) {
              {"low_difficulty_rejects", s.low_diff_rejects},
              {"cpu_filtered", s.cpu_filtered},
              {"dropped", s.dropped},
+             {"power_watts", std::move(power.watts)},
+             {"hashes_per_joule", std::move(power.hashes_per_joule)},
          }},
         {"cards", std::move(cards)},
     };

@@ -41,8 +41,8 @@ std::optional<std::string> format_health_line(std::uint64_t card_index,
     } else if (readings.fan_rpm) {
         parts.push_back("fan " + grouped(*readings.fan_rpm) + " RPM");
     }
-    if (readings.power_watts && *readings.power_watts > 0.0) {
-        parts.push_back(fixed(hashes_per_second / *readings.power_watts / 1e6, 1) + " MH/J");
+    if (const auto efficiency = hashes_per_joule(hashes_per_second, readings.power_watts)) {
+        parts.push_back(fixed(*efficiency / 1e6, 1) + " MH/J");
     }
     return "[gpu" + std::to_string(card_index) + "] " + join(parts);
 }

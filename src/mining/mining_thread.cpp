@@ -67,10 +67,13 @@ class DriverCall {
 
 // The card's recovery after a failed batch. True when it was opened again and can mine on;
 // false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
-bool recover(MiningCard& card, CardCounters& counters, const Clock& clock,
+bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
              const MiningThreadArgs& args, const std::string& reason,
              const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
+    CardCounters& counters = status.card(args.card_index);
+    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
+                                                       // "recovering" finds its reason
     counters.state.store(CardState::recovering);
     counters.failures.fetch_add(1);
     card.release();
@@ -92,8 +95,10 @@ bool recover(MiningCard& card, CardCounters& counters, const Clock& clock,
     std::chrono::milliseconds wait = wait_before(0);
     log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
     for (std::size_t attempt = 0;; ++attempt) {
+        status.note_next_attempt(args.card_index, wait);
         clock.sleep(wait);
         if (keep_running != nullptr && !keep_running->load()) return false;
+        status.note_attempt_started(args.card_index);
         Result<void> reopened = [&] {
             const DriverCall call(counters, clock, REOPEN_BOUND);
             return card.reopen();
@@ -106,6 +111,7 @@ bool recover(MiningCard& card, CardCounters& counters, const Clock& clock,
                      std::to_string(counters.failures.load()) + " failure(s)");
             return true;
         }
+        status.note_attempt_failed(args.card_index, reopened.error().message);
         const std::string failed = gpu + "opening it again failed: " + reopened.error().message;
         if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed);
         wait = wait_before(attempt + 1);
@@ -192,7 +198,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
             run_bounded_batch(card, counters, clock, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, counters, clock, args, batch.error().message, keep_running)) {
+            if (!recover(card, status, clock, args, batch.error().message, keep_running)) {
                 return;
             }
             continue;

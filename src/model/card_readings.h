@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -18,5 +19,16 @@ struct CardReadings {
         return edge_celsius || junction_celsius || power_watts || fan_percent || fan_rpm;
     }
 };
+
+// A card's efficiency: the hashes it made per joule, from its rate over an interval and the
+// power it drew meanwhile. None without a power reading above zero: an unknown figure is never
+// shown as 0.
+inline std::optional<double> hashes_per_joule(double hashes_per_second,
+                                              const std::optional<double>& power_watts) {
+    if (!power_watts || !(*power_watts > 0.0) || !std::isfinite(hashes_per_second)) {
+        return std::nullopt;
+    }
+    return hashes_per_second / *power_watts;
+}
 
 }  // namespace vl

@@ -38,6 +38,7 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
       history_(card_labels.size()) {
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
+    recoveries_.resize(card_labels.size());
 }
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
@@ -122,6 +123,29 @@ void MinerStatus::publish_readings(std::vector<CardReadings> readings) {
     readings_ = std::move(readings);
 }
 
+void MinerStatus::note_card_failed(std::size_t index, std::string_view reason) {
+    std::lock_guard lock(status_mutex_);
+    recoveries_.at(index) = CardRecovery{std::string(reason), "", 0, 0.0};
+}
+
+void MinerStatus::note_next_attempt(std::size_t index, std::chrono::milliseconds wait) {
+    const double at = std::chrono::duration<double>(clock_.since_unix_epoch() + wait).count();
+    std::lock_guard lock(status_mutex_);
+    recoveries_.at(index).next_attempt_unix_seconds = at;
+}
+
+void MinerStatus::note_attempt_started(std::size_t index) {
+    std::lock_guard lock(status_mutex_);
+    recoveries_.at(index).next_attempt_unix_seconds = 0.0;
+}
+
+void MinerStatus::note_attempt_failed(std::size_t index, std::string_view error) {
+    std::lock_guard lock(status_mutex_);
+    CardRecovery& recovery = recoveries_.at(index);
+    recovery.last_error = error;
+    ++recovery.failed_attempts;
+}
+
 PoolStatus MinerStatus::pool() const {
     std::lock_guard lock(status_mutex_);
     return pool_;
@@ -143,8 +167,14 @@ void MinerStatus::record_history(const RateSnapshot& rates) {
     std::vector<CardPoint> cards(card_count());
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
-        cards[k] = {rates.cards[k].last_10s, cards_[k].state.load(),
-                    r.edge_celsius ? r.edge_celsius : r.junction_celsius};
+        const double rate = rates.cards[k].last_10s;
+        const CardState state = cards_[k].state.load();
+        // A card that is not mining has no efficiency, rather than a figure of a rate it did not
+        // keep up.
+        cards[k] = {rate, state, r.edge_celsius ? r.edge_celsius : r.junction_celsius,
+                    rates.interval_seconds > 0.0 && state == CardState::mining
+                        ? hashes_per_joule(rate, r.power_watts)
+                        : std::nullopt};
     }
     history_.record(point, cards);
 }
@@ -154,12 +184,14 @@ StatusSnapshot MinerStatus::snapshot() const {
     StatusSnapshot s;
     RateSnapshot rates;
     std::vector<CardReadings> readings;
+    std::vector<CardRecovery> recoveries;
     {
         std::lock_guard lock(status_mutex_);
         s.pool = pool_;
         s.job = job_;
         rates = rates_;
         readings = readings_;
+        recoveries = recoveries_;
     }
     s.uptime_seconds = seconds_since_start();
     if (s.job.present) {
@@ -171,6 +203,7 @@ StatusSnapshot MinerStatus::snapshot() const {
     s.worker = worker;
     s.devfee_worker = devfee_worker;
     s.total_rates = rates.total;
+    s.rate_interval_seconds = rates.interval_seconds;
     s.submitted = submitted.load();
     s.accepted = accepted.load();
     s.rejected = rejected.load();
@@ -194,6 +227,9 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.recoveries = c.recoveries.load();
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
+        if (card.state == CardState::recovering || card.state == CardState::lost) {
+            card.recovery = std::move(recoveries[k]);
+        }
         s.cards.push_back(std::move(card));
     }
     return s;

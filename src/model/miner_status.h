@@ -101,6 +101,16 @@ struct CardCounters {
     std::atomic<std::int64_t> busy_until_ns{0};
 };
 
+// Why a card is recovering (or was lost), and when its thread opens it again.
+struct CardRecovery {
+    std::string reason;      // what failed the card
+    std::string last_error;  // why the last attempt to open it again failed; empty before any
+    std::uint64_t failed_attempts = 0;
+    // Wall-clock time at which the next attempt begins; 0 while an attempt is under way and
+    // once the card is lost for good.
+    double next_attempt_unix_seconds = 0.0;
+};
+
 // A copy of everything a rendering shows, taken at one moment (counters need not agree to the
 // nonce: they are read one after another without a lock).
 struct CardSnapshot {
@@ -118,6 +128,7 @@ struct CardSnapshot {
     std::uint64_t recoveries = 0;
     RateWindows rates;
     CardReadings readings;  // the sensors' latest look; empty for a card without sensors
+    std::optional<CardRecovery> recovery;  // while the card is recovering or lost
 };
 
 struct StatusSnapshot {
@@ -131,6 +142,7 @@ struct StatusSnapshot {
     double job_age_seconds = 0.0;  // 0 without a job
     double phase_seconds = 0.0;    // how long the pool's session has been in its phase
     RateWindows total_rates;
+    double rate_interval_seconds = 0.0;  // of the rates' latest report; 0 before the first
     std::uint64_t submitted = 0;
     std::uint64_t accepted = 0;
     std::uint64_t rejected = 0;
@@ -185,6 +197,13 @@ class MinerStatus {
     // The health monitor's latest look at every card's sensors, one per card.
     void publish_readings(std::vector<CardReadings> readings);
 
+    // A card's recovery, as its mining thread goes through it: the failure, the wait before
+    // each attempt to open it again, the attempt's start and its error.
+    void note_card_failed(std::size_t index, std::string_view reason);
+    void note_next_attempt(std::size_t index, std::chrono::milliseconds wait);
+    void note_attempt_started(std::size_t index);
+    void note_attempt_failed(std::size_t index, std::string_view error);
+
     PoolStatus pool() const;
     RateSnapshot rates() const;
     // The reports of the last hour (one point per publish_rates), oldest first.
@@ -198,12 +217,13 @@ class MinerStatus {
     const Clock& clock_;
 
     mutable std::mutex status_mutex_;
-    PoolStatus pool_;                     // guarded by status_mutex_
-    std::string read_end_;                // guarded by status_mutex_
-    JobStatus job_;                       // guarded by status_mutex_
-    RateSnapshot rates_;                  // guarded by status_mutex_
-    std::vector<CardReadings> readings_;  // guarded by status_mutex_
-    ReportHistory history_;               // guarded by status_mutex_
+    PoolStatus pool_;                       // guarded by status_mutex_
+    std::string read_end_;                  // guarded by status_mutex_
+    JobStatus job_;                         // guarded by status_mutex_
+    RateSnapshot rates_;                    // guarded by status_mutex_
+    std::vector<CardReadings> readings_;    // guarded by status_mutex_
+    std::vector<CardRecovery> recoveries_;  // guarded by status_mutex_; per card, the latest
+    ReportHistory history_;                 // guarded by status_mutex_
 
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);

@@ -30,6 +30,7 @@ struct CardPoint {
     CardState state{};
     std::optional<double> temperature_celsius;  // the main reading, else the junction's; none
                                                 // for a card without sensors
+    std::optional<double> hashes_per_joule;     // rate over power; none without a power reading
 };
 
 // A fixed ring of the newest points; once full, each new point replaces the oldest.

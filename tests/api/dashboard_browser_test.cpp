@@ -1,9 +1,11 @@
-// The status page in a real browser: Debian's chromium, headless, on the loopback miner with two
-// software cards against the simulator, one of the cards failed by the loopback fault variable.
-// One run serves every check: the page's first update, both cards as /summary has them, the
-// chart's points as /history has them, the lost card, a clean console, requests to the
-// program's own origin only, screenshots at a phone's and a desktop's width in both colour
-// schemes, and the notice when the miner stops answering.
+// The status page in a real browser: Debian's chromium, headless, on the loopback miner with three
+// software cards against the simulator, two of them failed by the loopback fault variable (one
+// lost for good, one waiting long before it is opened again) and two given fixture sensors.
+// One run serves every check: the page's first update, the cards as /summary has them, the
+// chart's points as /history has them, the lost card, the recovering card's reason and next
+// attempt, the efficiency and the temperature chart, every chart label inside its chart, a clean
+// console, requests to the program's own origin only, screenshots at a phone's and a desktop's
+// width in both colour schemes, and the notice when the miner stops answering.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -20,6 +22,7 @@
 #include "api/headless_chromium.h"
 #include "api/http_client.h"
 #include "bin/loopback_pool.h"
+#include "health/sysfs_fixture.h"
 #include "support/software_cards.h"
 #include "support/test_wallet.h"
 
@@ -31,6 +34,8 @@ using nlohmann::json;
 using test::http_request;
 
 const std::string& WALLET = test::TEST_WALLET;
+const std::string CARD0_ADDRESS = "0000:03:00.0";
+const std::string CARD2_ADDRESS = "0000:05:00.0";
 
 std::string decode_base64(const std::string& text) {
     std::string out;
@@ -73,6 +78,14 @@ bool shows_rate(const std::string& shown, double per_second) {
     const double half_step = 0.5 * std::pow(10.0, -static_cast<double>(m[2].length())) * unit;
     return std::abs(value * unit - per_second) <= half_step * 1.0001;
 }
+
+// Every label of the charts whose box lies outside its chart's viewBox, with where it is.
+const char* const LABELS_OUTSIDE =
+    "Array.from(document.querySelectorAll('svg[role=img]')).flatMap(svg => {"
+    "const v = svg.viewBox.baseVal; return Array.from(svg.querySelectorAll('text')).map(t => {"
+    "const b = t.getBBox(); return {chart: svg.id, text: t.textContent, x: b.x, y: b.y,"
+    "right: b.x + b.width, bottom: b.y + b.height, width: v.width, height: v.height}; })"
+    ".filter(l => l.x < 0 || l.y < 0 || l.right > l.width || l.bottom > l.height); })";
 
 // The one page of the browser, attached as a flat session.
 class Page {
@@ -127,16 +140,25 @@ class Page {
             "Emulation.setDeviceMetricsOverride",
             {{"width", width}, {"height", 900}, {"deviceScaleFactor", 1}, {"mobile", width < 600}});
         EXPECT_TRUE(wait_until(
-            "(() => { const s = document.getElementById('chart'); const b = "
-            "document.getElementById('chart-box'); return s !== null && s.viewBox.baseVal.width "
-            "=== Math.max(280, Math.round(b.clientWidth)); })()",
+            "['chart', 'temperature-chart'].every(id => { const s = document.getElementById(id);"
+            "const b = s && s.parentElement; return s !== null && s.viewBox.baseVal.width "
+            "=== Math.max(280, Math.round(b.clientWidth)); })",
             5s))
-            << "the chart was not drawn again at " << width << " px";
+            << "the charts were not drawn again at " << width << " px";
+        // Every axis label whole, inside its chart.
+        const json outside = evaluate(LABELS_OUTSIDE);
+        EXPECT_EQ(outside, json::array()) << "labels outside their chart at " << width << " px";
+        EXPECT_GE(evaluate("document.querySelectorAll('svg[role=img] text').length"), 8);
         // Nothing wider than the screen: no sideways scrolling on a phone.
         EXPECT_EQ(evaluate("document.documentElement.scrollWidth <= " + std::to_string(width)),
                   true)
             << "the page is wider than " << width
             << " px: " << evaluate("document.documentElement.scrollWidth");
+        // Nor is anything wider than the panel it is in.
+        EXPECT_EQ(evaluate("Array.from(document.querySelectorAll('.panel, .tile')).filter(p => "
+                           "p.scrollWidth > p.clientWidth).map(p => p.id || p.className)"),
+                  json::array())
+            << "panels overflowing at " << width << " px";
         const json metrics = call("Page.getLayoutMetrics");
         const double height = metrics["cssContentSize"].value("height", 900.0);
         const json shot = call(
@@ -159,7 +181,8 @@ class Page {
 const char* const SHOWN_CARDS =
     "Array.from(document.querySelectorAll('#cards tbody tr')).map(r => ({"
     "name: r.querySelector('.name').textContent, state: r.querySelector('.state').textContent,"
-    "rate: r.querySelector('.rate-cell').textContent}))";
+    "rate: r.querySelector('.rate-cell').textContent,"
+    "efficiency: r.querySelector('.efficiency-cell').textContent}))";
 
 // The points of each card's line and the share bars of the chart.
 const char* const CHART_POINTS =
@@ -173,8 +196,15 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     }
     const std::filesystem::path output = VL_DASHBOARD_OUTPUT;
     std::filesystem::create_directories(output);
-    test::SoftwareCards cards(2);
+    test::SoftwareCards cards(3);
     ASSERT_EQ(cards.error(), "");
+    // Cards 0 and 2 have sensors (an amdgpu card's files, card 2 a cooler and smaller one), card
+    // 1 has none.
+    test::SysfsFixture sysfs;
+    sysfs.amdgpu(CARD0_ADDRESS);
+    sysfs.amdgpu(CARD2_ADDRESS, false);
+    sysfs.write(CARD2_ADDRESS, "temp1_input", "57000");
+    sysfs.write(CARD2_ADDRESS, "power1_average", "95000000");
 
     // The browser starts while the miner brings its cards up.
     const auto started = std::chrono::steady_clock::now();
@@ -189,9 +219,12 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     const std::uint16_t port = test::free_loopback_port();
     auto env = cards.environment();
     // Card 1's 21st batch never finishes, nor do its next two openings' self-checks: it is lost
-    // for good about 30 s later (the waits before its openings shortened to nothing).
-    env["VL_TEST_FAIL_CARD"] = "1:20:stuck:2";
-    env["VL_TEST_RECOVERY_WAIT_MS"] = "0";
+    // for good about 30 s later (the waits before its openings shortened to nothing). Card 2's
+    // 31st batch loses its device, and it waits 10 minutes before it is opened again.
+    env["VL_TEST_FAIL_CARD"] = "1:20:stuck:2,2:30:lost";
+    env["VL_TEST_RECOVERY_WAIT_MS"] = "0,2:600000";
+    env["VL_TEST_SENSOR_ROOT"] = sysfs.root().string();
+    env["VL_TEST_PCI_ADDRESSES"] = CARD0_ADDRESS + ",," + CARD2_ADDRESS;
     auto miner =
         test::start_loopback_miner({"--wallet", WALLET, "--rig", "page", "--threads", "65536",
                                     "--iters", "4", "--api", "127.0.0.1:" + std::to_string(port)},
@@ -209,7 +242,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     page.call("Emulation.setDeviceMetricsOverride",
               {{"width", 1400}, {"height", 900}, {"deviceScaleFactor", 1}, {"mobile", false}});
     page.call("Page.navigate", {{"url", origin + "/"}});
-    ASSERT_TRUE(page.wait_until("document.querySelectorAll('#cards tbody tr').length === 2", 20s))
+    ASSERT_TRUE(page.wait_until("document.querySelectorAll('#cards tbody tr').length === 3", 20s))
         << "the page never showed the cards";
     // Gone if the page ever loads again: every update below comes without a reload.
     page.evaluate("window.loadedOnce = true");
@@ -222,14 +255,14 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     // The first report, and at least one the page had to fetch by itself.
     ASSERT_TRUE(page.wait_until(
         "(() => { const c = document.querySelectorAll('#chart polyline.rate'); return c.length "
-        "=== 2 && c[0].points.numberOfItems > " +
+        "=== 3 && c[0].points.numberOfItems > " +
             std::to_string(points_at_load) + "; })()",
         40s))
         << "no update after the page was loaded";
     const auto first_update = std::chrono::steady_clock::now();
     std::cout << "its first update came " << seconds_in() << " s in\n";
 
-    // Both cards with the names, states and rates of /summary. The page reads /summary every
+    // The cards with the names, states and rates of /summary. The page reads /summary every
     // 2 s: it may be one poll behind, and a report may come between two reads, so the page is
     // compared with a /summary that did not change while the page was read.
     bool cards_match = false;
@@ -242,19 +275,28 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
         summary = get_json(port, "/summary");
         const auto figures = [](const json& s) {
             json out = json::array();
-            for (const json& c : s["cards"]) out.push_back({c["state"], c["rates"]["10s"]});
+            for (const json& c : s["cards"]) {
+                out.push_back({c["state"], c["rates"]["10s"], c["hashes_per_joule"]});
+            }
             return out;
         };
         if (before.is_object() && summary.is_object() && figures(before) == figures(summary) &&
-            shown.is_array() && shown.size() == 2) {
+            shown.is_array() && shown.size() == 3) {
             cards_match = true;
-            for (std::size_t k = 0; k < 2; ++k) {
+            for (std::size_t k = 0; k < 3; ++k) {
                 const json& card = summary["cards"][k];
-                cards_match = cards_match &&
-                              shown[k]["name"] == "gpu" + std::to_string(k) + " " +
-                                                      card["name"].get<std::string>() &&
-                              shown[k]["state"] == card["state"] &&
-                              shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>());
+                // An efficiency where /summary has one (shown as a rate per joule), "–" where not.
+                const json& efficiency = card["hashes_per_joule"];
+                std::string per_second = shown[k]["efficiency"].get<std::string>();
+                if (per_second.ends_with("/J")) per_second.replace(per_second.size() - 1, 1, "s");
+                cards_match =
+                    cards_match &&
+                    shown[k]["name"] ==
+                        "gpu" + std::to_string(k) + " " + card["name"].get<std::string>() &&
+                    shown[k]["state"] == card["state"] &&
+                    shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>()) &&
+                    (efficiency.is_number() ? shows_rate(per_second, efficiency.get<double>())
+                                            : shown[k]["efficiency"] == "–");
             }
         }
         if (!cards_match) idle(300ms);
@@ -276,7 +318,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
             before["points"].size() == history["points"].size()) {
             const std::size_t n = history["points"].size();
             chart_matches =
-                n > 0 && chart["lines"] == json::array({n, n}) && chart["bars"] == n - 1;
+                n > 0 && chart["lines"] == json::array({n, n, n}) && chart["bars"] == n - 1;
         }
         if (!chart_matches) idle(300ms);
     }
@@ -294,17 +336,63 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     ASSERT_TRUE(lost) << "card 1 was never lost";
     EXPECT_TRUE(
         page.wait_until("(() => { const s = document.querySelectorAll('#cards tbody .state'); "
-                        "return s.length === 2 "
+                        "return s.length === 3 "
                         "&& s[0].textContent === 'mining' && s[1].textContent === 'lost' && "
                         "s[1].classList.contains('state-lost'); })()",
                         8s))
         << page.evaluate(SHOWN_CARDS).dump();
+
+    // Card 2 recovers: /summary has what failed it and its next attempt, 10 minutes on, and the
+    // page says both.
+    json recovery;
+    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+         !recovery.is_object() && std::chrono::steady_clock::now() < deadline;) {
+        const json s = get_json(port, "/summary");
+        if (s.is_object() && s["cards"][2]["state"] == "recovering" &&
+            s["cards"][2]["recovery"].is_object() &&
+            s["cards"][2]["recovery"]["next_attempt"].is_number()) {
+            recovery = s["cards"][2]["recovery"];
+        } else {
+            idle(500ms);
+        }
+    }
+    ASSERT_TRUE(recovery.is_object()) << "card 2 never waited to be opened again";
+    std::cout << "card 2's recovery: " << recovery.dump() << "\n";
+    const double due_in = recovery["next_attempt"].get<double>() -
+                          std::chrono::duration<double>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    EXPECT_GT(due_in, 400.0);
+    EXPECT_LE(due_in, 600.5);
+    const std::string reason = recovery["reason"].get<std::string>();
+    EXPECT_TRUE(page.wait_until(
+        "(() => { const r = Array.from(document.querySelectorAll("
+        "'#cards tbody tr[data-card=\"2\"] .recovery')).map(e => e.textContent); "
+        "return r.length === 2 && r[0] === " +
+            json(reason).dump() +
+            " && /^next attempt in \\d+ min( \\d+ s)?, at \\d\\d:\\d\\d:\\d\\d$/.test(r[1]); })()",
+        8s))
+        << page.evaluate("Array.from(document.querySelectorAll('.recovery')).map(e => "
+                         "e.textContent)")
+               .dump();
+
+    // The rig's efficiency over cards 0 and 2, and the temperature chart with their two lines.
+    EXPECT_TRUE(page.wait_until(
+        "/^\\d+(\\.\\d+)? [kMG]?H\\/J$/.test(document.getElementById('total-efficiency')."
+        "textContent) && document.getElementById('total-power').textContent.includes('2 of 3 "
+        "cards') && !document.getElementById('temperature-panel').hidden && "
+        "document.querySelectorAll('#temperature-chart polyline.rate').length === 2",
+        8s))
+        << page.evaluate("[document.getElementById('total-efficiency').textContent, "
+                         "document.getElementById('total-power').textContent]")
+               .dump();
     EXPECT_EQ(page.evaluate("window.loadedOnce === true"), true) << "the page was loaded again";
 
     // Screenshots at a phone's and a desktop's width, light and dark; the dark scheme changes
     // the page's colours.
     const json light_background = page.evaluate("getComputedStyle(document.body).backgroundColor");
     page.screenshot(1400, (output / "page-1400.png").string());
+    page.screenshot(1000, (output / "page-1000.png").string());  // the table at its tightest
     page.screenshot(400, (output / "page-400.png").string());
     page.call("Emulation.setEmulatedMedia",
               {{"features", json::array({{{"name", "prefers-color-scheme"}, {"value", "dark"}}})}});
@@ -366,7 +454,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
         "a.textContent.includes('is not answering'); })()",
         10s))
         << "no notice after the miner stopped";
-    EXPECT_EQ(page.evaluate("document.querySelectorAll('#cards tbody tr').length"), 2);
+    EXPECT_EQ(page.evaluate("document.querySelectorAll('#cards tbody tr').length"), 3);
     std::cout
         << "after the miner stopped: "
         << page.evaluate("document.getElementById('offline').textContent")

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -42,6 +43,7 @@ StatusSnapshot sample_status() {
     s.job.received_unix_seconds = 1'765'900'100;
     s.job_age_seconds = 3.25;
     s.total_rates = {3e6, 2.5e6, 2e6};
+    s.rate_interval_seconds = 10.0;
     s.submitted = 9;
     s.accepted = 7;
     s.rejected = 2;
@@ -68,6 +70,7 @@ StatusSnapshot sample_status() {
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
     b.failures = 5;
+    b.recovery = CardRecovery{"device lost: the batch hung", "self-check hung", 2, 0.0};
     s.cards = {a, b};
     return s;
 }
@@ -87,19 +90,80 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
         "received":1765900100,"age_seconds":3.25})"));
     EXPECT_EQ(j["totals"], json::parse(R"({"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},
         "submitted":9,"accepted":7,"rejected":2,"low_difficulty_rejects":1,"cpu_filtered":3,
-        "dropped":4})"));
+        "dropped":4,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
         "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
-        "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850}})"));
+        "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},
+        "hashes_per_joule":16483.516483516483,"recovery":null})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
     EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
     EXPECT_EQ(j["cards"][1]["failures"], 5);
     EXPECT_EQ(j["cards"][1]["recoveries"], 0);
+    EXPECT_TRUE(j["cards"][1]["hashes_per_joule"].is_null());  // no power reading
+    EXPECT_EQ(j["cards"][1]["recovery"], json::parse(R"({"reason":"device lost: the batch hung",
+        "last_error":"self-check hung","failed_attempts":2,"next_attempt":null})"));
+}
+
+// Efficiency only where a power reading above zero and a measured rate meet: otherwise null,
+// never 0; the rig's figure covers the cards with a reading.
+TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
+    struct Case {
+        const char* what;
+        std::optional<double> power_a;
+        std::optional<double> power_b;
+        double interval;
+        json card_a;
+        json card_b;
+        json rig_watts;
+        json rig_efficiency;
+        CardState state_b = CardState::mining;
+    };
+    const Case cases[] = {
+        {"both cards", 150.0, 50.0, 10.0, 2e4, 1e4, 200.0, 1.75e4},
+        {"one card without power", 150.0, std::nullopt, 10.0, 2e4, nullptr, 150.0, 2e4},
+        {"a reading of 0 W is no reading", 0.0, 50.0, 10.0, nullptr, 1e4, 50.0, 1e4},
+        {"no card with power", std::nullopt, std::nullopt, 10.0, nullptr, nullptr, nullptr,
+         nullptr},
+        {"before the first report", 150.0, 50.0, 0.0, nullptr, nullptr, 200.0, nullptr},
+        // A card that is not mining has no figure of its own; the rig counts its power.
+        {"card b recovering", 150.0, 50.0, 10.0, 2e4, nullptr, 200.0, 1.75e4,
+         CardState::recovering},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatusSnapshot s = sample_status();
+        s.rate_interval_seconds = c.interval;
+        s.cards[0].rates.last_10s = 3e6;
+        s.cards[0].readings = CardReadings{};
+        s.cards[0].readings.power_watts = c.power_a;
+        s.cards[1].rates.last_10s = 5e5;
+        s.cards[1].readings.power_watts = c.power_b;
+        s.cards[1].state = c.state_b;
+        const json j = json::parse(render_summary(s));
+        EXPECT_EQ(j["cards"][0]["hashes_per_joule"], c.card_a);
+        EXPECT_EQ(j["cards"][1]["hashes_per_joule"], c.card_b);
+        EXPECT_EQ(j["totals"]["power_watts"], c.rig_watts);
+        EXPECT_EQ(j["totals"]["hashes_per_joule"], c.rig_efficiency);
+    }
+}
+
+// A recovering card waiting for its next attempt, and one whose attempt is under way.
+TEST(RenderSummary, ARecoveringCardsReasonAndNextAttempt) {
+    StatusSnapshot s = sample_status();
+    s.cards[1].state = CardState::recovering;
+    s.cards[1].recovery = CardRecovery{"device lost: VK_ERROR_DEVICE_LOST", "", 0, 1765900130.5};
+    json j = json::parse(render_summary(s));
+    EXPECT_EQ(j["cards"][1]["recovery"], json::parse(R"({"reason":
+        "device lost: VK_ERROR_DEVICE_LOST","last_error":null,"failed_attempts":0,
+        "next_attempt":1765900130.5})"));
+    s.cards[1].recovery->next_attempt_unix_seconds = 0.0;
+    j = json::parse(render_summary(s));
+    EXPECT_TRUE(j["cards"][1]["recovery"]["next_attempt"].is_null());
 }
 
 TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
@@ -447,17 +511,20 @@ TEST(RenderHistory, PointsOldestFirstWithEveryCard) {
         {"one report", 360, 1,
          R"({"capacity":360,"points":[{"time":1765900010.123,"uptime_seconds":10.002,
             "accepted":1,"rejected":2,"cards":[
-            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
-            {"rate":0,"state":"lost","temperature_celsius":null}]}]})"},
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5,
+             "hashes_per_joule":117006.3},
+            {"rate":0,"state":"lost","temperature_celsius":null,"hashes_per_joule":null}]}]})"},
         {"the oldest gave way", 2, 3,
          R"({"capacity":2,"points":[{"time":1765900020.123,"uptime_seconds":20.002,
             "accepted":2,"rejected":2,"cards":[
-            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
-            {"rate":0,"state":"lost","temperature_celsius":null}]},
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5,
+             "hashes_per_joule":117006.3},
+            {"rate":0,"state":"lost","temperature_celsius":null,"hashes_per_joule":null}]},
             {"time":1765900030.123,"uptime_seconds":30.002,
             "accepted":3,"rejected":2,"cards":[
-            {"rate":21295153,"state":"mining","temperature_celsius":64.5},
-            {"rate":0,"state":"lost","temperature_celsius":null}]}]})"},
+            {"rate":21295153,"state":"mining","temperature_celsius":64.5,
+             "hashes_per_joule":117006.3},
+            {"rate":0,"state":"lost","temperature_celsius":null,"hashes_per_joule":null}]}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,8 +533,9 @@ TEST(RenderHistory, PointsOldestFirstWithEveryCard) {
             // Times and rates are written to the millisecond and to the whole nonce.
             const ReportPoint point{1'765'900'000.0 + 10 * n + 0.12345, 10.0 * n + 0.0023,
                                     static_cast<std::uint64_t>(n), 2};
-            const std::vector<CardPoint> cards = {{21'295'152.8325336, CardState::mining, 64.5},
-                                                  {0.0, CardState::lost, std::nullopt}};
+            const std::vector<CardPoint> cards = {
+                {21'295'152.8325336, CardState::mining, 64.5, 117'006.3},
+                {0.0, CardState::lost, std::nullopt, std::nullopt}};
             history.record(point, cards);
         }
         const std::string text = render_history(history);
@@ -480,11 +548,13 @@ TEST(RenderHistory, PointsOldestFirstWithEveryCard) {
 // A figure JSON cannot hold is null, never a broken document.
 TEST(RenderHistory, FiguresJsonCannotHoldAreNull) {
     ReportHistory history(1, 1);
-    const std::vector<CardPoint> cards = {{std::nan(""), CardState::mining, INFINITY}};
+    const std::vector<CardPoint> cards = {
+        {std::nan(""), CardState::mining, INFINITY, std::nan("")}};
     history.record(ReportPoint{1.5, 2.0, 3, 4}, cards);
     const json j = json::parse(render_history(history));
     EXPECT_TRUE(j["points"][0]["cards"][0]["rate"].is_null());
     EXPECT_TRUE(j["points"][0]["cards"][0]["temperature_celsius"].is_null());
+    EXPECT_TRUE(j["points"][0]["cards"][0]["hashes_per_joule"].is_null());
     EXPECT_EQ(j["points"][0]["time"], 1.5);
 }
 
@@ -492,7 +562,7 @@ TEST(RenderHistory, FiguresJsonCannotHoldAreNull) {
 TEST(RenderHistory, StateNamesAreTheSummarys) {
     for (CardState state : CARD_STATES) {
         ReportHistory history(1, 1);
-        const std::vector<CardPoint> cards = {{1.0, state, std::nullopt}};
+        const std::vector<CardPoint> cards = {{1.0, state, std::nullopt, std::nullopt}};
         history.record(ReportPoint{}, cards);
         EXPECT_EQ(json::parse(render_history(history))["points"][0]["cards"][0]["state"],
                   std::string(card_state_name(state)));

@@ -144,6 +144,42 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
     EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
 }
 
+// The recovery waits: one for every card first, then any for single cards.
+TEST(RecoveryWaits, EveryCardsAndSingleCardsWaits) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* text;
+        bool valid;
+        std::optional<milliseconds> card0, card2;
+    };
+    const Case cases[] = {
+        {"0", true, milliseconds(0), milliseconds(0)},
+        {"1500", true, milliseconds(1500), milliseconds(1500)},
+        {"0,2:600000", true, milliseconds(0), milliseconds(600000)},
+        {"2:600000", true, std::nullopt, milliseconds(600000)},
+        {"2:5,0:7", true, milliseconds(7), milliseconds(5)},
+        {"", false, {}, {}},
+        {"2:5,0", false, {}, {}},  // every card's wait comes first
+        {"0,0", false, {}, {}},
+        {"1:", false, {}, {}},
+        {"1:2:3", false, {}, {}},
+        {"-1", false, {}, {}},
+        {"0,", false, {}, {}},
+        {"x", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto waits = parse_recovery_waits(c.text);
+        ASSERT_EQ(waits.ok(), c.valid);
+        if (!c.valid) {
+            EXPECT_NE(waits.error().message.find("expected MS"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(waits.value().for_card(0), c.card0);
+        EXPECT_EQ(waits.value().for_card(2), c.card2);
+    }
+}
+
 // A list: each card's faults in order; only a card's first may be at its self-check.
 TEST(CardFault, AListGivesEachCardItsFaultsInOrder) {
     const auto faults = parse_card_faults("1:0:hang,0:40:lost,1:7:stuck:2,0:9:hang");

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "mining/fake_card.h"
@@ -364,6 +365,55 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
         EXPECT_EQ(lost_for_good, c.lost_for_good);
         EXPECT_EQ(fresh.status.card(0).busy_until_ns.load(), 0);
     }
+}
+
+// While it waits, the status says why the card is recovering, what the last attempt said and
+// when the next begins; the record stays with a lost card, without a next attempt.
+TEST_F(MiningLoop, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt) {
+    test::TestClock waits_seen;
+    test::MiningShared fresh({"card0 (Vulkan)"}, waits_seen);
+    fresh.job.replace_job(job("r", 0x00));
+    FakeCard card;
+    card.then_lost("device lost in the batch");
+    card.then_reopen_failing("no such adapter");
+    card.then_reopen_failing("hung self-check", true);
+    card.then_reopen_failing("hung self-check", true);
+    card.then_reopen_failing("hung self-check", true);
+    struct Seen {
+        std::optional<CardRecovery> recovery;
+        double wait_seconds;
+        double now;
+    };
+    std::vector<Seen> seen;
+    MiningThreadArgs args{0, 1000, 4};
+    waits_seen.on_sleep = [&](std::chrono::milliseconds wait) {
+        const double now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        seen.push_back({fresh.status.snapshot().cards[0].recovery,
+                        std::chrono::duration<double>(wait).count(), now});
+    };
+    run_mining_loop(card, fresh.job, fresh.status, args, [](auto, auto, const auto&, auto) {});
+
+    ASSERT_EQ(seen.size(), 4u);
+    const char* const last_errors[] = {"", "no such adapter", "hung self-check", "hung self-check"};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(seen[i].recovery);
+        EXPECT_EQ(seen[i].recovery->reason, "device lost in the batch");
+        EXPECT_EQ(seen[i].recovery->last_error, last_errors[i]);
+        EXPECT_EQ(seen[i].recovery->failed_attempts, i);
+        // Set just before the wait began, a moment before the sleep saw it.
+        const double due = seen[i].now + seen[i].wait_seconds;
+        EXPECT_LE(seen[i].recovery->next_attempt_unix_seconds, due + 0.001);
+        EXPECT_GT(seen[i].recovery->next_attempt_unix_seconds, due - 5.0);
+    }
+    const StatusSnapshot after = fresh.status.snapshot();
+    EXPECT_EQ(after.cards[0].state, CardState::lost);
+    ASSERT_TRUE(after.cards[0].recovery);
+    EXPECT_EQ(after.cards[0].recovery->last_error, "hung self-check");
+    EXPECT_EQ(after.cards[0].recovery->failed_attempts, 4u);
+    EXPECT_EQ(after.cards[0].recovery->next_attempt_unix_seconds, 0.0);
 }
 
 // After a recovery the card goes on in its window where the failed batch would have run: the

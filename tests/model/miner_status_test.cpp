@@ -93,5 +93,56 @@ TEST(MinerStatus, FollowsTheSessionsPhasesAndItsAuthorization) {
     EXPECT_EQ(status.pool().last_error_detail, "");
 }
 
+// Each report's point has a card's efficiency (its report rate over its power) where the card
+// has a power reading, and none where it has not.
+TEST(MinerStatus, HistoryPointsHaveTheEfficiencyOfCardsWithPower) {
+    MinerStatus status("w", "d", {"a (Vulkan)", "b (Vulkan)"});
+    CardReadings with_power;
+    with_power.edge_celsius = 60.0;
+    with_power.power_watts = 200.0;
+    CardReadings without_power;
+    without_power.edge_celsius = 55.0;
+    status.publish_readings({with_power, without_power});
+    status.card(0).state.store(CardState::mining);
+    status.card(1).state.store(CardState::mining);
+    RateSnapshot rates;
+    rates.cards = {{4e6, 4e6, 4e6}, {1e6, 1e6, 1e6}};
+    rates.interval_seconds = 10.0;
+    status.publish_rates(rates);
+    const ReportHistory history = status.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.card(0, 0).hashes_per_joule, std::optional<double>(2e4));
+    EXPECT_EQ(history.card(0, 0).temperature_celsius, std::optional<double>(60.0));
+    EXPECT_FALSE(history.card(0, 1).hashes_per_joule);
+    EXPECT_EQ(history.card(0, 1).temperature_celsius, std::optional<double>(55.0));
+    EXPECT_EQ(status.snapshot().rate_interval_seconds, 10.0);
+    // Not mining: no efficiency, though the card draws power.
+    status.card(0).state.store(CardState::recovering);
+    status.publish_rates(rates);
+    EXPECT_FALSE(status.history().card(1, 0).hashes_per_joule);
+}
+
+// A recovering card's record is in the snapshot only while it recovers or is lost.
+TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
+    MinerStatus status("w", "d", {"a (Vulkan)"});
+    status.note_card_failed(0, "device lost: gone");
+    status.note_next_attempt(0, std::chrono::seconds(30));
+    EXPECT_FALSE(status.snapshot().cards[0].recovery);  // still mining, as its state says
+    status.card(0).state.store(CardState::recovering);
+    std::optional<CardRecovery> r = status.snapshot().cards[0].recovery;
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->reason, "device lost: gone");
+    EXPECT_GT(r->next_attempt_unix_seconds, 1'600'000'000.0);
+    status.note_attempt_started(0);
+    status.note_attempt_failed(0, "no such adapter");
+    r = status.snapshot().cards[0].recovery;
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->next_attempt_unix_seconds, 0.0);
+    EXPECT_EQ(r->last_error, "no such adapter");
+    EXPECT_EQ(r->failed_attempts, 1u);
+    status.card(0).state.store(CardState::mining);
+    EXPECT_FALSE(status.snapshot().cards[0].recovery);
+}
+
 }  // namespace
 }  // namespace vl

@@ -17,7 +17,7 @@ void record_numbered(ReportHistory& history, int n) {
                             static_cast<std::uint64_t>(n), 0};
     std::vector<CardPoint> cards(history.card_count());
     for (std::size_t k = 0; k < cards.size(); ++k) {
-        cards[k] = {n * 10.0 + static_cast<double>(k), CardState::mining, std::nullopt};
+        cards[k] = {n * 10.0 + static_cast<double>(k), CardState::mining, std::nullopt, std::nullopt};
     }
     history.record(point, cards);
 }
@@ -54,11 +54,11 @@ TEST(ReportHistory, KeepsTheNewestPointsOldestFirst) {
 
 TEST(ReportHistory, MissingCardsAreDefaultAndExtraOnesIgnored) {
     ReportHistory history(2, 4);
-    const std::vector<CardPoint> one = {{5.0, CardState::lost, 70.0}};
+    const std::vector<CardPoint> one = {{5.0, CardState::lost, 70.0, std::nullopt}};
     history.record(ReportPoint{1.0, 1.0, 0, 0}, one);
-    const std::vector<CardPoint> three = {{1.0, CardState::mining, std::nullopt},
-                                          {2.0, CardState::paused, 90.0},
-                                          {3.0, CardState::mining, std::nullopt}};
+    const std::vector<CardPoint> three = {{1.0, CardState::mining, std::nullopt, std::nullopt},
+                                          {2.0, CardState::paused, 90.0, std::nullopt},
+                                          {3.0, CardState::mining, std::nullopt, std::nullopt}};
     history.record(ReportPoint{2.0, 2.0, 0, 0}, three);
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history.card(0, 0).state, CardState::lost);

@@ -37,12 +37,18 @@
 
     // Phrases joined by " · ", each kept on one line.
     function setPhrases(id, phrases) {
+        putPhrases($(id), phrases);
+    }
+
+    // The node's text as phrases, each kept on one line, the lines breaking between them.
+    function putPhrases(node, phrases, separator) {
         const parts = [];
         phrases.forEach((phrase, i) => {
-            if (i > 0) parts.push(document.createTextNode(" · "));
+            if (i > 0) parts.push(document.createTextNode(separator || " · "));
             parts.push(element("span", "phrase", phrase));
         });
-        $(id).replaceChildren(...parts);
+        node.replaceChildren(...parts);
+        return node;
     }
 
     // --- numbers as text ---
@@ -66,6 +72,20 @@
         }
         const digits = value < 9.995 ? 2 : value < 99.95 ? 1 : 0;
         return value.toFixed(digits) + " " + units[unit];
+    }
+
+    // Hashes per joule in the unit that keeps three figures: "0.52 MH/J", "37.4 MH/J".
+    function efficiencyText(perJoule) {
+        if (typeof perJoule !== "number" || !isFinite(perJoule)) return "–";
+        return rateText(perJoule).replace("/s", "/J");
+    }
+
+    // The share of the pool's verdicts that were acceptances: "98.7 %"; none without a verdict.
+    function acceptanceText(accepted, rejected) {
+        const verdicts = accepted + rejected;
+        if (!(verdicts > 0)) return null;
+        const percent = (100 * accepted) / verdicts;
+        return (percent === 100 ? "100" : percent.toFixed(1)) + " %";
     }
 
     function duration(seconds) {
@@ -157,11 +177,28 @@
         setText("total-rate", rateText(t.rates["10s"]));
         setPhrases("total-rate-long", ["1 min " + rateText(t.rates["60s"]), "15 min " + rateText(t.rates["15min"])]);
         setText("total-accepted", count(t.accepted));
-        setText("total-submitted", "of " + count(t.submitted) + " submitted");
+        const acceptance = acceptanceText(t.accepted, t.rejected);
+        setPhrases("total-submitted", ["of " + count(t.submitted) + " submitted"].concat(
+            acceptance ? [acceptance + " of verdicts"] : []));
         setText("total-rejected", count(t.rejected));
         setPhrases("total-other", [count(t.low_difficulty_rejects) + " low difficulty",
             count(t.cpu_filtered) + " CPU-filtered", count(t.dropped) + " dropped"]);
         $("total-rejected").className = "big" + (t.rejected > 0 ? " bad" : "");
+        drawEfficiency();
+    }
+
+    // The rig's hashes per joule over its cards with a power reading; no figure without one.
+    function drawEfficiency() {
+        const t = summary.totals;
+        const measured = summary.cards.filter((c) => c.health && c.health.power_watts > 0).length;
+        setText("total-efficiency", t.hashes_per_joule === null ? "–" : efficiencyText(t.hashes_per_joule));
+        if (t.power_watts === null) {
+            setText("total-power", "no card reads its power");
+            return;
+        }
+        const over = measured === summary.cards.length ? (measured === 1 ? "the card" : "all " + measured + " cards")
+            : measured + " of " + summary.cards.length + " cards";
+        setPhrases("total-power", [t.power_watts.toFixed(0) + " W", over]);
     }
 
     // The pool tile: connected and working, or what is wrong (a refused worker, a pool that
@@ -192,25 +229,48 @@
         setText("uptime", duration(summary.uptime_seconds));
     }
 
-    function temperatureText(h) {
-        if (!h) return "–";
-        let text = h.temperature_celsius !== null ? h.temperature_celsius.toFixed(0) + " °C" : "";
+    // "64 °C", "(hotspot 78 °C)": the phrases of a card's temperature.
+    function temperaturePhrases(h) {
+        if (!h) return ["–"];
+        const main = h.temperature_celsius !== null ? h.temperature_celsius.toFixed(0) + " °C" : null;
+        const parts = main ? [main] : [];
         if (h.junction_celsius !== null) {
-            text += (text ? " (hotspot " : "hotspot ") + h.junction_celsius.toFixed(0) + " °C" + (text ? ")" : "");
+            const hotspot = "hotspot " + h.junction_celsius.toFixed(0) + " °C";
+            parts.push(main ? "(" + hotspot + ")" : hotspot);
         }
-        return text || "–";
+        return parts.length ? parts : ["–"];
     }
 
-    function fanText(h) {
-        if (!h || (h.fan_percent === null && h.fan_rpm === null)) return "–";
+    function fanPhrases(h) {
+        if (!h || (h.fan_percent === null && h.fan_rpm === null)) return ["–"];
         const parts = [];
         if (h.fan_percent !== null) parts.push(h.fan_percent.toFixed(0) + " %");
         if (h.fan_rpm !== null) parts.push(count(h.fan_rpm) + " RPM");
-        return parts.join(" · ");
+        return parts;
     }
 
     function powerText(h) {
         return h && h.power_watts !== null ? h.power_watts.toFixed(0) + " W" : "–";
+    }
+
+    // A recovering card: what failed it, its last attempt's error, when the next attempt comes.
+    function recoveryLines(card) {
+        const r = card.recovery;
+        if (!r) return [];
+        const lines = [r.reason];
+        if (r.last_error !== null) {
+            lines.push("attempt " + r.failed_attempts + " failed: " + r.last_error);
+        }
+        if (card.state === "recovering") {
+            if (r.next_attempt === null) {
+                lines.push("opening it again now");
+            } else {
+                const wait = r.next_attempt - Date.now() / 1000;
+                lines.push(wait > 0.5 ? "next attempt in " + duration(wait) + ", at " + clock(fromUnix(r.next_attempt))
+                    : "next attempt due now");
+            }
+        }
+        return lines;
     }
 
     function cell(row, label, className) {
@@ -232,13 +292,23 @@
             who.appendChild(name);
             who.appendChild(element("div", "card-pci",
                 card.pci_address === null ? "no PCI address" : "PCI " + card.pci_address));
-            cell(row, "State").appendChild(element("span", "state state-" + card.state, card.state));
+            const state = cell(row, "State", "state-cell").appendChild(element("div", "lines"));
+            state.appendChild(element("span", "state state-" + card.state, card.state));
+            state.appendChild(element("div", "muted failures", count(card.failures) + " failed · " +
+                count(card.recoveries) + " recovered"));
+            for (const line of recoveryLines(card)) state.appendChild(element("div", "recovery", line));
             cell(row, "Rate", "num rate-cell").textContent = rateText(card.rates["10s"]);
-            cell(row, "Temperature", "num").textContent = temperatureText(card.health);
-            cell(row, "Fan", "num").textContent = fanText(card.health);
+            // In one element each: a phone's row lays a cell's children out side by side.
+            putPhrases(cell(row, "Temperature", "num wraps").appendChild(element("span")),
+                temperaturePhrases(card.health), " ");
+            putPhrases(cell(row, "Fan", "num wraps").appendChild(element("span")), fanPhrases(card.health));
             cell(row, "Power", "num").textContent = powerText(card.health);
-            cell(row, "Shares", "num").textContent = count(card.accepted) + " accepted · " + count(card.rejected) +
-                " rejected of " + count(card.submitted);
+            cell(row, "Efficiency", "num efficiency-cell").textContent = efficiencyText(card.hashes_per_joule);
+            const shares = cell(row, "Shares", "num wraps").appendChild(element("div", "lines"));
+            shares.appendChild(putPhrases(element("div"), [count(card.accepted) + " accepted", count(card.rejected) + " rejected"]));
+            const acceptance = acceptanceText(card.accepted, card.rejected);
+            shares.appendChild(putPhrases(element("div", "muted acceptance"), ["of " + count(card.submitted),
+                acceptance ? acceptance + " accepted" : "no verdict yet"]));
             return row;
         });
         body.replaceChildren(...rows);
@@ -263,44 +333,147 @@
         return [1, "H/s"];
     }
 
-    function drawLegend(cards) {
+    // The width of a label in the charts' axis font (an axis's unit in bold), to leave the
+    // label room beside the plot.
+    let measuring = null;
+    function labelWidth(text, bold) {
+        if (!measuring) measuring = document.createElement("canvas").getContext("2d");
+        measuring.font = (bold ? "600 " : "") + "11px " + getComputedStyle(document.body).fontFamily;
+        return Math.ceil(measuring.measureText(text).width);
+    }
+
+    function drawLegend(id, cards, extra) {
         const items = cards.map((card) => {
             const li = element("li", "s" + (card.index % SERIES));
             li.appendChild(element("span", "swatch"));
             li.appendChild(element("span", "", "gpu" + card.index + " " + card.name));
             return li;
         });
-        const shares = element("li");
-        shares.appendChild(element("span", "swatch share"));
-        shares.appendChild(element("span", "", "accepted shares per report (right scale)"));
-        items.push(shares);
-        $("legend").replaceChildren(...items);
+        if (extra) items.push(extra);
+        $(id).replaceChildren(...items);
+    }
+
+    // The time the charts span: every point, an hour at most (what /history holds), and one
+    // report interval at least, so that a first point is not alone on a line of no width.
+    function timeSpan(points) {
+        const end = points[points.length - 1].time;
+        const start = Math.min(end - REPORT_SECONDS, Math.max(points[0].time, end - CHART_SECONDS));
+        return [start, end];
+    }
+
+    // A time line and a clock label at round times, as close as the labels leave room for.
+    const TIME_SPACINGS = [10, 15, 30, 60, 120, 300, 600, 900, 1200, 1800, 3600];
+
+    function timeLabel(t, spacing) {
+        const fields = { hour: "2-digit", minute: "2-digit", hourCycle: "h23" };
+        if (spacing < 60) fields.second = "2-digit";
+        return fromUnix(t).toLocaleTimeString([], fields);
+    }
+
+    // One chart: its frame (the time axis below, a value axis on the left with its unit above
+    // it, grid lines), drawn into an SVG the caller adds its marks to. left: {top, step, scale,
+    // unit, floor}; right (optional): {top, step, title}. Every label is measured and the plot
+    // made narrower for it, so that none reaches past the chart's edges.
+    function chartFrame(id, label, points, width, height, left, right) {
+        const [start, end] = timeSpan(points);
+        const bottom = left.floor || 0;
+        const leftLabels = [];
+        for (let v = bottom; v <= left.top + left.step / 2; v += left.step) {
+            leftLabels.push([v, v === 0 ? "0" : String(+(v / left.scale).toPrecision(3))]);
+        }
+        const rightLabels = [];
+        if (right) {
+            for (let v = right.step; v <= right.top + right.step / 2; v += right.step) rightLabels.push([v, grouped.format(v)]);
+        }
+        const widest = (labels) => Math.max(0, ...labels.map(([, text]) => labelWidth(text)));
+        const m = {
+            left: Math.max(widest(leftLabels) + 12, labelWidth(left.unit, true) + 10),
+            right: right ? Math.max(widest(rightLabels) + 12, labelWidth(right.title, true) + 10) : 16,
+            top: 24,
+            bottom: 26,
+        };
+        const plotW = width - m.left - m.right;
+        const plotH = height - m.top - m.bottom;
+        const frame = {
+            m, plotW, plotH, start, end,
+            x: (t) => m.left + ((t - start) / (end - start)) * plotW,
+            y: (v) => m.top + plotH - ((v - bottom) / (left.top - bottom)) * plotH,
+            yRight: (v) => m.top + plotH - (v / right.top) * plotH,
+        };
+        const svg = svgElement("svg", { viewBox: "0 0 " + width + " " + height, role: "img", id: id, "aria-label": label });
+        const grid = svgElement("g", { class: "grid" });
+        const axis = svgElement("g", { class: "axis" });
+        const text = (x, y, className, content) => {
+            const t = svgElement("text", className ? { x: x, y: y, class: className } : { x: x, y: y });
+            t.textContent = content;
+            axis.appendChild(t);
+        };
+        for (const [v, shown] of leftLabels) {
+            grid.appendChild(svgElement("line", { x1: m.left, x2: width - m.right, y1: frame.y(v), y2: frame.y(v) }));
+            text(m.left - 6, frame.y(v) + 4, "right", shown);
+        }
+        text(m.left - 6, m.top - 10, "right unit", left.unit);
+        if (right) {
+            for (const [v, shown] of rightLabels) text(width - m.right + 6, frame.yRight(v) + 4, "", shown);
+            text(width - m.right + 6, m.top - 10, "unit", right.title);
+        }
+        const spacing = TIME_SPACINGS.find((s) => (s / (end - start)) * plotW >= (s < 60 ? 72 : 56)) || 3600;
+        const half = labelWidth(timeLabel(end, spacing)) / 2;
+        for (let t = Math.ceil(start / spacing) * spacing; t <= end; t += spacing) {
+            grid.appendChild(svgElement("line", { x1: frame.x(t), x2: frame.x(t), y1: m.top, y2: m.top + plotH }));
+            // Near an edge the label moves in rather than past it.
+            const at = Math.min(width - half - 1, Math.max(half + 1, frame.x(t)));
+            text(at, height - 8, "mid", timeLabel(t, spacing));
+        }
+        svg.appendChild(grid);
+        frame.svg = svg;
+        frame.finish = () => svg.appendChild(axis);  // the labels above the marks
+        return frame;
+    }
+
+    // Each card's line of `value(cardPoint)`, skipping the points where it has none.
+    function drawLines(frame, points, cardCount, value) {
+        for (let k = 0; k < cardCount; k++) {
+            const series = "s" + (k % SERIES);
+            const line = [];
+            let last = null;
+            for (const p of points) {
+                const v = value(p.cards[k]);
+                if (typeof v !== "number" || !isFinite(v)) continue;
+                line.push(frame.x(p.time).toFixed(1) + "," + frame.y(v).toFixed(1));
+                last = [p.time, v];
+            }
+            if (!last) continue;
+            frame.svg.appendChild(svgElement("polyline", { class: "rate " + series, "data-card": k, points: line.join(" ") }));
+            frame.svg.appendChild(svgElement("circle", { class: series, r: 3, cx: frame.x(last[0]), cy: frame.y(last[1]) }));
+        }
+    }
+
+    function chartSize(box) {
+        const width = Math.max(280, Math.round(box.clientWidth || 600));
+        return [width, width < 600 ? 220 : 300];
     }
 
     function drawChart() {
         const box = $("chart-box");
         const points = history ? history.points : [];
-        drawLegend(summary.cards);
+        const shareItem = element("li");
+        shareItem.appendChild(element("span", "swatch share"));
+        shareItem.appendChild(element("span", "", "accepted shares per report (right scale)"));
+        drawLegend("legend", summary.cards, shareItem);
+        drawTemperatureChart(points);
         if (points.length === 0) {
+            setText("chart-title", "Hash rate");
             box.replaceChildren(element("p", "empty", "The chart begins with the miner's first report, " +
                 REPORT_SECONDS + " s after its cards start."));
             return;
         }
-        const width = Math.max(280, Math.round(box.clientWidth || 600));
-        const height = width < 600 ? 220 : 300;
-        const m = { left: 54, right: 40, top: 12, bottom: 26 };
-        const plotW = width - m.left - m.right;
-        const plotH = height - m.top - m.bottom;
-        const end = points[points.length - 1].time;
-        const start = Math.min(end - CHART_SECONDS, points[0].time);  // every point, an hour at least
-        const x = (t) => m.left + ((t - start) / (end - start)) * plotW;
-
+        const [width, height] = chartSize(box);
         const cardCount = points[0].cards.length;
         let top = 0;
         for (const p of points) for (const c of p.cards) top = Math.max(top, c.rate);
         const step = niceStep(top > 0 ? top : 1, 4);
         const yTop = Math.max(step, Math.ceil(top / step) * step);
-        const y = (rate) => m.top + plotH - (rate / yTop) * plotH;
         const [scale, unit] = rateUnit(yTop);
 
         // Accepted shares per report: the growth of the total since the point before.
@@ -312,54 +485,64 @@
         const shareStep = Math.max(1, niceStep(mostShares, 4));  // whole shares
         const shareTop = Math.ceil(mostShares / shareStep) * shareStep;
 
-        const svg = svgElement("svg", {
-            viewBox: "0 0 " + width + " " + height, role: "img", id: "chart",
-            "aria-label": "Hash rate of each card and accepted shares over the last hour",
-        });
-        const grid = svgElement("g", { class: "grid" });
-        const axis = svgElement("g", { class: "axis" });
-        for (let v = 0; v <= yTop + step / 2; v += step) {
-            grid.appendChild(svgElement("line", { x1: m.left, x2: width - m.right, y1: y(v), y2: y(v) }));
-            const label = svgElement("text", { x: m.left - 6, y: y(v) + 4, class: "right" });
-            label.textContent = v === 0 ? "0" : +(v / scale).toPrecision(3) + (v + step > yTop + step / 2 ? " " + unit : "");
-            axis.appendChild(label);
-        }
-        for (let v = shareStep; v <= shareTop + shareStep / 2; v += shareStep) {
-            const label = svgElement("text", { x: width - m.right + 6, y: m.top + plotH - (v / shareTop) * plotH + 4 });
-            label.textContent = grouped.format(v);
-            axis.appendChild(label);
-        }
-        // A line and a clock time every 10, 15, 20 or 30 minutes, whichever leaves room for the
-        // labels.
-        const spacing = [600, 900, 1200, 1800, 3600].find((s) => (s / (end - start)) * plotW >= 56) || 3600;
-        for (let t = Math.ceil(start / spacing) * spacing; t <= end; t += spacing) {
-            grid.appendChild(svgElement("line", { x1: x(t), x2: x(t), y1: m.top, y2: m.top + plotH }));
-            const label = svgElement("text", { x: x(t), y: height - 8, class: "mid" });
-            label.textContent = fromUnix(t).toLocaleTimeString([], { hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
-            axis.appendChild(label);
-        }
-        svg.appendChild(grid);
-
+        const frame = chartFrame("chart", "Hash rate of each card and accepted shares, " + spanText(points),
+            points, width, height, { top: yTop, step: step, scale: scale, unit: unit },
+            { top: shareTop, step: shareStep, title: "shares" });
+        setText("chart-title", "Hash rate, " + spanText(points));
         const bars = svgElement("g", { class: "shares" });
         for (let i = 1; i < points.length; i++) {
-            const left = x(points[i - 1].time);
-            const h = (shares[i - 1] / shareTop) * plotH;
+            const left = frame.x(points[i - 1].time);
+            const h = (shares[i - 1] / shareTop) * frame.plotH;
             bars.appendChild(svgElement("rect", {
-                class: "share", x: left + 0.5, y: m.top + plotH - h,
-                width: Math.max(1, x(points[i].time) - left - 1), height: h,
+                class: "share", x: left + 0.5, y: frame.m.top + frame.plotH - h,
+                width: Math.max(1, frame.x(points[i].time) - left - 1), height: h,
             }));
         }
-        svg.appendChild(bars);
+        frame.svg.appendChild(bars);
+        drawLines(frame, points, cardCount, (c) => c.rate);
+        frame.finish();
+        box.replaceChildren(frame.svg);
+    }
 
-        for (let k = 0; k < cardCount; k++) {
-            const series = "s" + (k % SERIES);
-            const line = points.map((p) => x(p.time).toFixed(1) + "," + y(p.cards[k].rate).toFixed(1)).join(" ");
-            svg.appendChild(svgElement("polyline", { class: "rate " + series, "data-card": k, points: line }));
-            const last = points[points.length - 1];
-            svg.appendChild(svgElement("circle", { class: series, r: 3, cx: x(last.time), cy: y(last.cards[k].rate) }));
+    // "the last hour", or for a younger run "since 14:02 (12 min)".
+    function spanText(points) {
+        const [start, end] = timeSpan(points);
+        if (end - start >= CHART_SECONDS - REPORT_SECONDS) return "the last hour";
+        return "since " + timeLabel(points[0].time, 60) + " (" + duration(end - points[0].time) + ")";
+    }
+
+    // The cards' temperatures over the same time, when any card has had a reading.
+    function drawTemperatureChart(points) {
+        const panel = $("temperature-panel");
+        let low = Infinity;
+        let high = -Infinity;
+        for (const p of points) {
+            for (const c of p.cards) {
+                if (typeof c.temperature_celsius !== "number") continue;
+                low = Math.min(low, c.temperature_celsius);
+                high = Math.max(high, c.temperature_celsius);
+            }
         }
-        svg.appendChild(axis);
-        box.replaceChildren(svg);
+        if (!(high >= low)) {
+            panel.hidden = true;
+            return;
+        }
+        panel.hidden = false;
+        const box = $("temperature-box");
+        const [width, fullHeight] = chartSize(box);
+        const height = Math.round(fullHeight * 0.7);
+        const step = niceStep(Math.max(high - low, 10), 3);  // whole degrees, 5 or more
+        const floor = Math.max(0, Math.floor((low - step / 2) / step) * step);
+        const top = Math.max(floor + step, Math.ceil((high + step / 2) / step) * step);
+        const frame = chartFrame("temperature-chart", "Temperature of each card with a reading, " + spanText(points),
+            points, width, height, { top: top, step: step, scale: 1, unit: "°C", floor: floor });
+        setText("temperature-title", "Temperature, " + spanText(points));
+        drawLines(frame, points, points[0].cards.length, (c) => c.temperature_celsius);
+        frame.finish();
+        box.replaceChildren(frame.svg);
+        const read = summary.cards.filter((card) => points.some((p) => p.cards[card.index] &&
+            typeof p.cards[card.index].temperature_celsius === "number"));
+        drawLegend("temperature-legend", read);
     }
 
     let resizeTimer = null;

@@ -82,6 +82,27 @@ Result<std::vector<CardFault>> parse_card_faults(std::string_view text) {
     }
 }
 
+Result<RecoveryWaits> parse_recovery_waits(std::string_view text) {
+    const Error invalid{"expected MS or MS,K:MS,... (milliseconds, for every card and for card K)"};
+    RecoveryWaits waits;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::vector<std::string_view> fields = fields_of(text.substr(0, comma));
+        std::uint64_t ms = 0;
+        if (fields.size() == 1 && !waits.every && waits.cards.empty() &&
+            parse_number(fields[0], ms)) {
+            waits.every = std::chrono::milliseconds(ms);
+        } else if (std::size_t card = 0; fields.size() == 2 && parse_number(fields[0], card) &&
+                                         parse_number(fields[1], ms)) {
+            waits.cards.emplace_back(card, std::chrono::milliseconds(ms));
+        } else {
+            return invalid;
+        }
+        if (comma == std::string_view::npos) return waits;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,
                                           std::size_t position) {
     for (const CardFault& fault : faults) {

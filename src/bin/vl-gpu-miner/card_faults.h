@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bin/vl-gpu-miner/card_hooks.h"
@@ -40,6 +41,9 @@ struct CardFault {
 // self-check the same way. A card's faults apply one after the other, each counting from the
 // card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
+
+// "MS", "MS,K:MS,..." or "K:MS,...": milliseconds for every card, and for card K.
+Result<RecoveryWaits> parse_recovery_waits(std::string_view text);
 
 // The fault that makes card `position` fail its start-up self-check, if one does.
 std::optional<CardFault> self_check_fault(const std::vector<CardFault>& faults,

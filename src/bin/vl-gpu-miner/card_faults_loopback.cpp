@@ -18,16 +18,15 @@ std::shared_ptr<CardHooks> requested_card_hooks() {
     return std::make_shared<InjectedCardFaults>(std::move(faults).value());
 }
 
-std::optional<std::chrono::milliseconds> requested_recovery_wait() {
+RecoveryWaits requested_recovery_waits() {
     const char* value = std::getenv("VL_TEST_RECOVERY_WAIT_MS");
-    if (value == nullptr) return std::nullopt;
-    char* end = nullptr;
-    const unsigned long long ms = std::strtoull(value, &end, 10);
-    if (*value == '\0' || *end != '\0') {
-        write_stderr("VL_TEST_RECOVERY_WAIT_MS ignored: not a number of milliseconds\n");
-        return std::nullopt;
+    if (value == nullptr) return {};
+    auto waits = parse_recovery_waits(value);
+    if (!waits) {
+        write_stderr("VL_TEST_RECOVERY_WAIT_MS ignored: " + waits.error().message + "\n");
+        return {};
     }
-    return std::chrono::milliseconds(ms);
+    return std::move(waits).value();
 }
 
 }  // namespace vl

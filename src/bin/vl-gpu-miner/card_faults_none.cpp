@@ -7,8 +7,8 @@ std::shared_ptr<CardHooks> requested_card_hooks() {
     return std::make_shared<CardHooks>();
 }
 
-std::optional<std::chrono::milliseconds> requested_recovery_wait() {
-    return std::nullopt;
+RecoveryWaits requested_recovery_waits() {
+    return {};
 }
 
 }  // namespace vl

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "lib/gpu_miner.h"
 #include "mining/mining_card.h"
@@ -31,9 +33,24 @@ class CardHooks {
 // reported on standard error and ignored); in the production build the plain hooks above.
 std::shared_ptr<CardHooks> requested_card_hooks();
 
-// In the loopback build the wait before every attempt to open a failed card again, in
-// milliseconds, when VL_TEST_RECOVERY_WAIT_MS sets one (tests that recover a card many times);
-// in the production build, and otherwise, none: the real waits apply.
-std::optional<std::chrono::milliseconds> requested_recovery_wait();
+// The waits a test sets before every attempt to open a failed card again: one for every card,
+// and others for single cards.
+struct RecoveryWaits {
+    std::optional<std::chrono::milliseconds> every;
+    std::vector<std::pair<std::size_t, std::chrono::milliseconds>> cards;  // card, its wait
+
+    // Card `position`'s wait; none: the real waits apply.
+    std::optional<std::chrono::milliseconds> for_card(std::size_t position) const {
+        for (const auto& [card, wait] : cards) {
+            if (card == position) return wait;
+        }
+        return every;
+    }
+};
+
+// In the loopback build the waits VL_TEST_RECOVERY_WAIT_MS sets (tests that recover a card many
+// times, or keep one recovering); in the production build, and otherwise, none: the real waits
+// apply.
+RecoveryWaits requested_recovery_waits();
 
 }  // namespace vl

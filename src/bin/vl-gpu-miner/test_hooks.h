@@ -14,11 +14,12 @@ namespace vl {
 struct TestHooks {
     std::shared_ptr<CardHooks> cards;
     std::optional<SensorTestSetting> sensors;
-    std::optional<std::chrono::milliseconds> recovery_wait;
+    RecoveryWaits recovery_waits;
 };
 
 inline TestHooks requested_test_hooks() {
-    return TestHooks{requested_card_hooks(), requested_sensor_setting(), requested_recovery_wait()};
+    return TestHooks{requested_card_hooks(), requested_sensor_setting(),
+                     requested_recovery_waits()};
 }
 
 }  // namespace vl

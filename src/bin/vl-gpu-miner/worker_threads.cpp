@@ -62,8 +62,8 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThr
         if (config.automatic_geometry()) args.automatic = device_shape_of(cards[k].miner);
         // The gate lives in the monitor, which the thread keeps alive.
         if (health != nullptr) args.pause = &health->gate(k);
-        if (hooks.recovery_wait) {
-            args.recovery_waits = [wait = *hooks.recovery_wait](std::size_t) { return wait; };
+        if (const auto wait = hooks.recovery_waits.for_card(k)) {
+            args.recovery_waits = [wait = *wait](std::size_t) { return wait; };
         }
         args.on_lost = on_lost;
         std::shared_ptr<MiningCard> device = mining_card_for(cards[k], hooks);
