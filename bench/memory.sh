@@ -20,18 +20,14 @@ wallet="$TEST_WALLET"
 interval=10
 warm_up=60
 
-programs_in_build memory "$build"
+programs_in_build "$build"
 harness_begin
 
-start_simulator memory --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
     --duration $((seconds + 120)) --worker "$wallet.bench"
 
 start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
     >"$work/miner.out" 2>"$work/miner.err"
-
-status_kib() {  # field of /proc/<miner>/status in KiB, empty once the miner is gone
-    sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$miner_pid/status" 2>/dev/null || true
-}
 
 elapsed=0
 peak=""
@@ -39,14 +35,14 @@ peak=""
 while [[ "$elapsed" -lt "$seconds" ]]; do
     sleep "$interval"
     elapsed=$((elapsed + interval))
-    rss="$(status_kib VmRSS)"
+    rss="$(process_status_kib "$miner_pid" VmRSS)"
     [[ -n "$rss" ]] || { echo "memory: the miner ended early" >&2; break; }
-    peak="$(status_kib VmHWM)"
+    peak="$(process_status_kib "$miner_pid" VmHWM)"
     echo "$elapsed $rss" >>"$work/samples"
 done
 stop_both
 
-accepted="$(sed -n 's/^accepted=//p' "$work/sim.out" | head -n 1)"
+accepted="$(sim_figure accepted)"
 # After the warm-up: the resident set at its first sample, at the end, its extremes, and the
 # least-squares slope in KiB per minute.
 summary="$(awk -v w="$warm_up" '$1 >= w {

@@ -24,18 +24,19 @@ out=docs/dashboard.png
 wallet="$TEST_WALLET"
 api_port=4068
 
-programs_in_build dashboard-screenshot "$build"
-command -v chromium >/dev/null || { echo "dashboard-screenshot: no chromium (Debian package chromium)" >&2; exit 1; }
+programs_in_build "$build"
+command -v chromium >/dev/null || fail "no chromium (Debian package chromium)"
 harness_begin
-software_cards dashboard-screenshot 2
+software_cards 2
 if [[ "$fail_after" -gt 0 ]]; then export VL_TEST_FAIL_CARD="1:$fail_after"; fi
 
-start_simulator dashboard-screenshot --host 127.0.0.1 --port "$port" --zero-bits 20 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 \
     --job-interval 20 --worker "$wallet.rig1"
 start_miner "$miner" --wallet "$wallet" --rig rig1 --api "127.0.0.1:$api_port" \
     "${miner_options[@]}" >"$work/miner.out" 2>"$work/miner.err"
 echo "dashboard-screenshot: mining for $minutes min (page at http://127.0.0.1:$api_port/ in this namespace) ..."
-mine_for $((minutes * 60)) || { echo "dashboard-screenshot: the miner ended early" >&2; cat "$work/miner.err" >&2; exit 1; }
+on_failure() { [[ ! -s "$work/miner.err" ]] || cat "$work/miner.err" >&2; }
+mine_for $((minutes * 60)) || fail "the miner ended early"
 
 # The page draws after its first answers: virtual time lets those fetches finish first.
 mkdir -p "$work/profile"

@@ -9,7 +9,7 @@
 # iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap
 # makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
 # the Debian 11 root that clang-14 builds the portable release against and that its checks run
-# it in). Does nothing when every one of them is installed
+# it in; shellcheck checks the scripts). Does nothing when every one of them is installed
 # already.
 set -euo pipefail
 PACKAGES=(
@@ -21,7 +21,7 @@ PACKAGES=(
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
     prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium
     iproute2 util-linux
-    mmdebstrap
+    mmdebstrap shellcheck
 )
 
 missing=()
