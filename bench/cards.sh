@@ -25,19 +25,19 @@ runner_flag --split-cpus split_cpus "split the CPUs between the cards"
 runner_options "$@"
 wallet="$TEST_WALLET"
 
-programs_in_build cards "$build"
+programs_in_build "$build"
 harness_begin
 
 # One run with the given number of cards; appends "cards total card0 card1 reports accepted
 # invalid" to $work/runs.
 run() {  # cards
     unset VK_ICD_FILENAMES VK_DRIVER_FILES LP_NUM_THREADS
-    software_cards cards "$1"
+    software_cards "$1"
     if [[ "$split_cpus" -eq 1 ]]; then
         LP_NUM_THREADS=$(($(nproc) / $1 > 0 ? $(nproc) / $1 : 1))
         export LP_NUM_THREADS
     fi
-    start_simulator cards --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" \
+    start_simulator --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" \
         --job-interval 5 --duration $((seconds + 120)) --worker "$wallet.bench"
     start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
         >"$work/miner.out" 2>"$work/miner.err"
@@ -56,8 +56,8 @@ run() {  # cards
         }
         END { if (n > 0) printf "%.2f %.2f %.2f %d", t / n, c0 / n, c1 / n, n; else print "0 0 0 0" }')"
     read -r total card0 card1 reports <<<"$means"
-    echo "$1 $total $card0 $card1 $reports $(sed -n 's/^accepted=//p' "$work/sim.out") $(sed -n 's/^invalid=//p' "$work/sim.out")" >>"$work/runs"
-    echo "cards: $1 card(s): total ${total} MH/s (gpu0 ${card0}, gpu1 ${card1}) over ${reports} reports; pool accepted $(sed -n 's/^accepted=//p' "$work/sim.out"), invalid $(sed -n 's/^invalid=//p' "$work/sim.out")"
+    echo "$1 $total $card0 $card1 $reports $(sim_figure accepted) $(sim_figure invalid)" >>"$work/runs"
+    echo "cards: $1 card(s): total ${total} MH/s (gpu0 ${card0}, gpu1 ${card1}) over ${reports} reports; pool accepted $(sim_figure accepted), invalid $(sim_figure invalid)"
 }
 
 : >"$work/runs"

@@ -17,11 +17,11 @@ runner_number --job-interval job_interval 5 "" "" "seconds between new jobs"
 runner_options "$@"
 wallet="$TEST_WALLET"
 
-programs_in_build effective-rate "$build"
+programs_in_build "$build"
 harness_begin
 
 # A hard bound on the simulator as well, in case this script is killed without its trap.
-start_simulator effective-rate --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" \
     --job-interval "$job_interval" --duration $((seconds + 120)) --worker "$wallet.bench"
 
 start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
@@ -29,8 +29,6 @@ start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
 
 mine_for "$seconds" || echo "effective-rate: the miner ended early" >&2
 stop_both
-
-value() { sed -n "s/^$1=//p" "$work/sim.out" | head -n 1; }
 
 geometry="$(sed -n 's/.*mining thread up (.*): \([0-9]* threads x [0-9]* iters\) = .*/\1/p' "$work/miner.out" | head -n 1)"
 # With the automatic geometry: the sizes the card settled on, in order.
@@ -41,13 +39,13 @@ reported="$(sed -n 's/.*| total \([0-9]*\) MH\/s |.*/\1/p' "$work/miner.out" |
     awk 'NR > 1 { sum += $1; n++ } END { if (n > 0) printf "%.3f %d", sum / n, n; else print "0 0" }')"
 reported_mhs="${reported% *}"
 reports="${reported#* }"
-inferred_mhs="$(value inferred_mhs)"
-accepted="$(value accepted)"
-accepted_devfee="$(value accepted_devfee)"
-rejected="$(value rejected)"
-invalid="$(value invalid)"
-stale="$(value stale)"
-mining_seconds="$(value mining_seconds)"
+inferred_mhs="$(sim_figure inferred_mhs)"
+accepted="$(sim_figure accepted)"
+accepted_devfee="$(sim_figure accepted_devfee)"
+rejected="$(sim_figure rejected)"
+invalid="$(sim_figure invalid)"
+stale="$(sim_figure stale)"
+mining_seconds="$(sim_figure mining_seconds)"
 last_report="$(grep '| total ' "$work/miner.out" | tail -n 1 || true)"
 
 ratio="$(awk -v e="${inferred_mhs:-0}" -v r="${reported_mhs:-0}" \

@@ -21,19 +21,15 @@ wallet="$TEST_WALLET"
 interval=10
 warm_up=60
 
-programs_in_build memory "$build"
+programs_in_build "$build"
 harness_begin
 
-start_simulator memory --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits "$zero_bits" --job-interval 5 \
     --duration $((seconds + 120)) --worker "$wallet.bench"
 
-software_cards memory "$cards"
+software_cards "$cards"
 start_miner "$miner" --wallet "$wallet" --rig bench "${miner_options[@]}" \
     >"$work/miner.out" 2>"$work/miner.err"
-
-status_kib() {  # field of /proc/<miner>/status in KiB, empty once the miner is gone
-    sed -n "s/^$1:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$miner_pid/status" 2>/dev/null || true
-}
 
 elapsed=0
 peak=""
@@ -41,9 +37,9 @@ peak=""
 while [[ "$elapsed" -lt "$seconds" ]]; do
     sleep "$interval"
     elapsed=$((elapsed + interval))
-    rss="$(status_kib VmRSS)"
+    rss="$(process_status_kib "$miner_pid" VmRSS)"
     [[ -n "$rss" ]] || { echo "memory: the miner ended early" >&2; break; }
-    peak="$(status_kib VmHWM)"
+    peak="$(process_status_kib "$miner_pid" VmHWM)"
     echo "$elapsed $rss" >>"$work/samples"
 done
 # The miner's processor time so far (user and system, in clock ticks): hashes per second of
@@ -52,7 +48,7 @@ done
 ticks="$(awk '{ print $14 + $15 }' "/proc/$miner_pid/stat" 2>/dev/null || echo 0)"
 stop_both
 
-accepted="$(sed -n 's/^accepted=//p' "$work/sim.out" | head -n 1)"
+accepted="$(sim_figure accepted)"
 # After the warm-up: the resident set at its first sample, at the end, its extremes, and the
 # least-squares slope in KiB per minute.
 summary="$(awk -v w="$warm_up" '$1 >= w {

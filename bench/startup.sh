@@ -19,7 +19,7 @@ runner_number --settle settle 5 0 600 "seconds between the last card mining and 
 runner_options "$@"
 wallet="$TEST_WALLET"
 
-programs_in_build startup "$build"
+programs_in_build "$build"
 harness_begin
 
 # The seconds of the last "mining thread up" line, once all the given cards have one.
@@ -34,8 +34,8 @@ last_card_up() {  # cards
 # $work/runs, or "cards failed".
 run() {  # cards
     unset VK_ICD_FILENAMES VK_DRIVER_FILES
-    software_cards startup "$1"
-    start_simulator startup --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
+    software_cards "$1"
+    start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
         --worker "$wallet.bench"
     start_miner "$miner" --wallet "$wallet" --rig bench --auto-geometry "${miner_options[@]}" \
         >"$work/miner.out" 2>"$work/miner.err"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the sanitizer and fuzzing scripts: their builds stay as clean as the release one.
 #
 #   build_without_warnings NAME FOLDER [TARGET...]

@@ -26,10 +26,10 @@ out=docs/dashboard.png
 wallet="$TEST_WALLET"
 api_port=4068
 
-programs_in_build dashboard-screenshot "$build"
-command -v chromium >/dev/null || { echo "dashboard-screenshot: no chromium (Debian package chromium)" >&2; exit 1; }
+programs_in_build "$build"
+command -v chromium >/dev/null || fail "no chromium (Debian package chromium)"
 harness_begin
-software_cards dashboard-screenshot 2
+software_cards 2
 if [[ "$fail_after" -gt 0 ]]; then
     export VL_TEST_FAIL_CARD="1:$fail_after" VL_TEST_RECOVERY_WAIT_MS="1:600000"
 fi
@@ -42,16 +42,17 @@ for attribute in name=amdgpu temp1_input=64000 temp1_label=edge temp2_input=7800
 done
 export VL_TEST_SENSOR_ROOT="$work/sysfs" VL_TEST_PCI_ADDRESSES="$address"
 
-start_simulator dashboard-screenshot --host 127.0.0.1 --port "$port" --zero-bits 20 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 \
     --job-interval 20 --worker "$wallet.rig1"
 start_miner "$miner" --wallet "$wallet" --rig rig1 --api "127.0.0.1:$api_port" \
     "${miner_options[@]}" >"$work/miner.out" 2>"$work/miner.err"
 echo "dashboard-screenshot: mining for $minutes min (page at http://127.0.0.1:$api_port/ in this namespace) ..."
+on_failure() { [[ ! -s "$work/miner.err" ]] || cat "$work/miner.err" >&2; }
 # The stand-in card warms up and settles, a degree every 10 s (the monitor reads every 2 s).
 for ((second = 0; second < minutes * 60; second += 10)); do
     celsius=$((second < 120 ? 52 + second / 10 : 64 + (second / 10) % 3))
     echo "$((celsius * 1000))" >"$hwmon/temp1_input.new" && mv "$hwmon/temp1_input.new" "$hwmon/temp1_input"
-    mine_for 10 || { echo "dashboard-screenshot: the miner ended early" >&2; cat "$work/miner.err" >&2; exit 1; }
+    mine_for 10 || fail "the miner ended early"
 done
 
 # The page draws after its first answers: virtual time lets those fetches finish first.

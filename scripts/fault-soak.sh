@@ -30,14 +30,14 @@ runner_number --zero-bits zero_bits 17 "" "" "share target in leading zero bits"
 runner_options "$@"
 
 build_programs "$build"
-programs_in_build fault-soak "$build"
+programs_in_build "$build"
 harness_begin
 logs="$build/fault-soak"
 rm -rf "$logs"
 mkdir -p "$logs"
 wallet="$TEST_WALLET"
 api_port=4099
-name=fault-soak
+name="$harness_name"
 
 # Each card fails 2 x fail_every seconds after it was last opened, lost and hung in turn; card 1
 # starts half a period later and with the other kind, so that the rig meets one failure about
@@ -54,19 +54,16 @@ done
 echo "$faults" >"$logs/faults"
 echo "$name: ${seconds}s, a failure about every ${fail_every}s, logs in $logs"
 
-start_simulator "$name" --host 127.0.0.1 --port "$port" --duration "$seconds" \
+start_simulator --host 127.0.0.1 --port "$port" --duration "$seconds" \
     --zero-bits "$zero_bits" --job-interval 5 --close-after-seconds 90 \
     --worker "$wallet.soak" --fail-on-invalid
-software_cards "$name" 2
+software_cards 2
 VL_TEST_FAIL_CARD="$faults" start_miner "$miner" --wallet "$wallet" --rig soak \
     --threads 262144 --iters 1 --api "$api_port" "${miner_options[@]}" \
     >"$logs/miner.out" 2>"$logs/miner.err"
 
 sample() {  # what: seconds, resident KiB and open descriptors of the miner
-    local rss fds
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$miner_pid/status" 2>/dev/null || echo 0)
-    fds=$(find "/proc/$miner_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-    echo "$(($(date +%s) - start)) $1 $rss $fds" >>"$logs/samples"
+    sample_miner "$logs/samples" "$start" "$1"
 }
 start=$(date +%s)
 : >"$logs/samples"
@@ -93,26 +90,17 @@ while kill -0 "$sim_pid" 2>/dev/null && kill -0 "$miner_pid" 2>/dev/null; do
 done
 sample end
 
-miner_alive=no
-kill -0 "$miner_pid" 2>/dev/null && miner_alive=yes
 # The last /summary before the miner is stopped.
 curl -sf --max-time 5 -o "$logs/summary.json" "http://127.0.0.1:$api_port/summary" || true
-sim_status=0
-wait "$sim_pid" || sim_status=$?
-sim_pid=""
-stop_process "$miner_pid"
-wait "$miner_pid" 2>/dev/null || true
-miner_pid=""
-cp "$work/sim.out" "$work/sim.err" "$logs/"
+end_soak "$logs" 0 stop
 
-figure() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
 summary() { jq -r "$1" "$logs/summary.json"; }
-accepted=$(figure accepted)
-accepted_devfee=$(figure accepted_devfee)
-received=$(figure submits)
-invalid=$(figure invalid)
-connections=$(figure connections)
-inferred=$(figure inferred_mhs)
+accepted=$(sim_figure accepted)
+accepted_devfee=$(sim_figure accepted_devfee)
+received=$(sim_figure submits)
+invalid=$(sim_figure invalid)
+connections=$(sim_figure connections)
+inferred=$(sim_figure inferred_mhs)
 # The first report covers start-up and the wait for the first job: it is left out.
 reported=$(sed -n 's/.*| total \([0-9]*\) MH\/s |.*/\1/p' "$logs/miner.out" |
     awk 'NR > 1 { s += $1; n++ } END { if (n) printf "%.3f", s / n; else print 0 }')
@@ -131,36 +119,30 @@ echo "$name: samples (seconds, why, VmRSS KiB, open descriptors):"
 sed "s/^/$name:   /" "$logs/samples"
 echo "$name: effective rate ${inferred} MH/s, reported ${reported} MH/s (mean of the 10 s totals): ratio $ratio"
 
-ok=1
-fail() { echo "$name: FAILED: $*" >&2; ok=0; }
-[[ "$miner_alive" == yes ]] || fail "the miner did not live to the end"
-[[ "$sim_status" -eq 0 && "$invalid" == 0 ]] || fail "the pool saw invalid shares ($invalid)"
-[[ "$accepted" -gt 0 ]] || fail "no share was accepted"
-[[ "$scrape_failures" -eq 0 ]] || fail "$scrape_failures of $scrapes scrapes went unanswered"
+[[ "$miner_alive" == yes ]] || check_failed "the miner did not live to the end"
+[[ "$sim_status" -eq 0 && "$invalid" == 0 ]] || check_failed "the pool saw invalid shares ($invalid)"
+[[ "$accepted" -gt 0 ]] || check_failed "no share was accepted"
+[[ "$scrape_failures" -eq 0 ]] || check_failed "$scrape_failures of $scrapes scrapes went unanswered"
 total_failures=0
 for k in 0 1; do
     failures=$(summary ".cards[$k].failures")
     recoveries=$(summary ".cards[$k].recoveries")
     state=$(summary ".cards[$k].state")
     total_failures=$((total_failures + failures))
-    [[ "$state" != lost ]] || fail "card $k was lost"
+    [[ "$state" != lost ]] || check_failed "card $k was lost"
     if [[ "$state" == recovering ]]; then
-        [[ "$recoveries" -eq $((failures - 1)) ]] || fail "card $k: $failures failures, $recoveries recoveries"
+        [[ "$recoveries" -eq $((failures - 1)) ]] || check_failed "card $k: $failures failures, $recoveries recoveries"
     else
-        [[ "$recoveries" -eq "$failures" ]] || fail "card $k: $failures failures, $recoveries recoveries"
+        [[ "$recoveries" -eq "$failures" ]] || check_failed "card $k: $failures failures, $recoveries recoveries"
     fi
 done
 [[ "$total_failures" -ge $((seconds / fail_every - 2)) ]] ||
-    fail "only $total_failures card failures in ${seconds}s"
+    check_failed "only $total_failures card failures in ${seconds}s"
 read -r rss_first fds_first rss_end fds_end < <(awk '
     $2 == "periodic" && !n++ { r = $3; f = $4 } $2 == "end" { printf "%d %d %d %d\n", r, f, $3, $4 }' \
     "$logs/samples")
-[[ "$fds_end" -le $((fds_first + 2)) ]] || fail "open descriptors grew from $fds_first to $fds_end"
-[[ $((rss_end - rss_first)) -lt 32768 ]] || fail "resident memory grew from $rss_first KiB to $rss_end KiB"
+[[ "$fds_end" -le $((fds_first + 2)) ]] || check_failed "open descriptors grew from $fds_first to $fds_end"
+[[ $((rss_end - rss_first)) -lt 32768 ]] || check_failed "resident memory grew from $rss_first KiB to $rss_end KiB"
 awk -v q="$ratio" 'BEGIN { exit !(q >= 0.8 && q <= 1.2) }' ||
-    fail "the pool inferred ${inferred} MH/s against ${reported} MH/s reported"
-if [[ "$ok" -eq 1 ]]; then
-    echo "$name: ok"
-    exit 0
-fi
-exit 1
+    check_failed "the pool inferred ${inferred} MH/s against ${reported} MH/s reported"
+end_checks

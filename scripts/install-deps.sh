@@ -15,7 +15,7 @@
 # metrics, its server and curl and jq serve the prometheus stage; chromium opens the status page
 # in the browser test; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report --trixie
 # compares with this machine's, and the Debian 11 root that clang-14 builds the portable release
-# against and that its checks run it in.
+# against and that its checks run it in; shellcheck checks the scripts.
 set -euo pipefail
 RUN_PACKAGES=(
     build-essential cmake pkg-config
@@ -32,7 +32,7 @@ TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
     prometheus curl jq chromium
-    mmdebstrap
+    mmdebstrap shellcheck
 )
 
 case "${1:-}" in

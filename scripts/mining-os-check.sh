@@ -20,16 +20,13 @@
 #   runs mmp-stats.sh: the same checks against /summary, the same two failures.
 # Needs root (chroot, mount namespaces). The logs stay in BUILD_DIR/portable/mining-os-check.
 #
-#   scripts/mining-os-check.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
+#   scripts/mining-os-check.sh [--build BUILD_DIR]      (default: build)
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
 # shellcheck source=tools/portable-build.sh
 source "$(dirname "$0")/../tools/portable-build.sh"
-if [[ "$(id -u)" -ne 0 ]]; then
-    echo "mining-os-check: FAILED: needs root (it runs in a Debian 11 root by chroot)" >&2
-    exit 1
-fi
+[[ "$(id -u)" -eq 0 ]] || fail "needs root (it runs in a Debian 11 root by chroot)"
 # The root is made (the first time) before the run moves to a network namespace of its own,
 # which has no way to the mirror.
 portable_make_root
@@ -37,10 +34,14 @@ private_loopback "$@"
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
-BUILD_DIR=${1:-${BUILD_DIR:-build}}
+runner_about "Checks the HiveOS and mmpOS packages in a Debian 11 root (see the head of the script)."
+runner_without_port  # the loopback pool's port is the portable build's
+runner_without_miner_options
+runner_options "$@"
+BUILD_DIR="$build"
 WALLET="$TEST_WALLET"
 ADDRESS=0000:0a:00.0
-API_PORT=$PORTABLE_API_PORT
+API_PORT=$MINING_OS_API_PORT
 MMPOS_API_PORT=4089  # what the mmpOS profile passes, to show that it is kept for mmp-stats.sh
 OTHER_POOL=stratum+tcp://pool.example.org:3333
 
@@ -57,19 +58,15 @@ check() {  # what, then the failures found (one a line; none: passed)
         echo "mining-os-check: $what: passed"
     fi
 }
-fail() {
-    echo "mining-os-check: FAILED: $*" >&2
-    exit 1
-}
 
 step "making the packages"
-[[ -f "$BUILD_DIR/CMakeCache.txt" ]] || cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure_if_needed "$BUILD_DIR"
 portable_make_release "$BUILD_DIR" >/dev/null
 declare -A hiveos_archive mmpos_archive
 for kind in builtin loopback; do
-    portable_make_hiveos "$BUILD_DIR" "$kind"
+    mining_os_make_hiveos "$BUILD_DIR" "$kind"
     hiveos_archive[$kind]="$package_archive"
-    portable_make_mmpos "$BUILD_DIR" "$kind"
+    mining_os_make_mmpos "$BUILD_DIR" "$kind"
     mmpos_archive[$kind]="$package_archive"
 done
 for archive in "${hiveos_archive[builtin]}" "${mmpos_archive[builtin]}"; do
@@ -173,7 +170,7 @@ def near($x; $y): (($x - $y) | abs) <= 1e-9 * ([($y | abs), 1] | max);
 def failed($what): if . then empty else $what end;
 '
 
-start_simulator mining-os-check --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
     --duration 900
 
 step "HiveOS: h-config.sh and h-run.sh from a flight sheet, two cards"
@@ -365,9 +362,8 @@ check "mmpOS with another pool" "$(
 
 stop_both
 cp "$work/sim.out" "$logs/sim.out"
-value() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
-echo "the simulator: shares accepted $(value accepted), rejected $(value rejected), invalid $(value invalid)"
-[[ "$(value invalid)" == 0 ]] || { echo "mining-os-check: invalid shares" >&2; failures=$((failures + 1)); }
+echo "the simulator: shares accepted $(sim_figure accepted), rejected $(sim_figure rejected), invalid $(sim_figure invalid)"
+[[ "$(sim_figure invalid)" == 0 ]] || { echo "mining-os-check: invalid shares" >&2; failures=$((failures + 1)); }
 if [[ "$failures" -ne 0 ]]; then
     echo "mining-os-check: FAILED: $failures check(s) (logs in $logs)" >&2
     exit 1

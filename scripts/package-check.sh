@@ -10,12 +10,18 @@
 #   - systemd-analyze verify has nothing to say about the unit, and its exposure is at most 1.6;
 #   - dpkg -r removes every file but the defaults file (a conffile), dpkg -P that one too.
 #
-#   scripts/package-check.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
+#   scripts/package-check.sh [--build BUILD_DIR]      (default: build)
 #
 # The package must not be on the machine before; whatever happens, it is purged at the end.
 set -euo pipefail
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "$0")/../tools/sim-harness.sh"
 cd "$(dirname "$0")/.."
-BUILD_DIR=${1:-${BUILD_DIR:-build}}
+runner_about "Checks the Debian package of the release build (see the head of the script)."
+runner_without_port
+runner_without_miner_options
+runner_options "$@"
+BUILD_DIR="$build"
 PACKAGE=vl-gpu-miner
 MAX_EXPOSURE=1.6
 SUDO=""
@@ -23,10 +29,6 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 step() { echo "--- package-check: $*"; }
-fail() {
-    echo "package-check: FAILED: $*" >&2
-    exit 1
-}
 package_status() { dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null || true; }
 
 case "$(package_status)" in

@@ -18,4 +18,4 @@ cd "$(dirname "$0")/.."
 source tools/portable-build.sh
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
-portable_package_script hiveos "$@"
+mining_os_package_script hiveos "$@"

@@ -20,4 +20,4 @@ cd "$(dirname "$0")/.."
 source tools/portable-build.sh
 # shellcheck source=tools/mining-os-packages.sh
 source tools/mining-os-packages.sh
-portable_package_script mmpos "$@"
+mining_os_package_script mmpos "$@"

@@ -21,8 +21,6 @@ cd "$(dirname "$0")/.."
 source tools/portable-build.sh
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 
-if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+configure_if_needed "$BUILD_DIR"
 portable_make_release "$BUILD_DIR"
 echo "$portable_tarball"

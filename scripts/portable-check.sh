@@ -14,34 +14,31 @@
 #     accepted, none invalid.
 # Needs root (chroot, mount namespaces). The logs stay in BUILD_DIR/portable/check.
 #
-#   scripts/portable-check.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
+#   scripts/portable-check.sh [--build BUILD_DIR]      (default: build)
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
 # shellcheck source=tools/portable-build.sh
 source "$(dirname "$0")/../tools/portable-build.sh"
-if [[ "$(id -u)" -ne 0 ]]; then
-    echo "portable-check: FAILED: needs root (it runs in a Debian 11 root by chroot)" >&2
-    exit 1
-fi
+[[ "$(id -u)" -eq 0 ]] || fail "needs root (it runs in a Debian 11 root by chroot)"
 # The root is made (the first time) before the run moves to a network namespace of its own,
 # which has no way to the mirror.
 portable_make_root
 private_loopback "$@"
 cd "$(dirname "$0")/.."
-BUILD_DIR=${1:-${BUILD_DIR:-build}}
+runner_about "Checks the portable release in a Debian 11 root (see the head of the script)."
+runner_without_port  # the loopback pool's port is the portable build's
+runner_without_miner_options
+runner_options "$@"
+BUILD_DIR="$build"
 MINE_SECONDS=${MINE_SECONDS:-30}
 WALLET="$TEST_WALLET"
 
 step() { echo "--- portable-check: $*"; }
-fail() {
-    echo "portable-check: FAILED: $*" >&2
-    exit 1
-}
 
 step "building the release"
 started=$(date +%s)
-[[ -f "$BUILD_DIR/CMakeCache.txt" ]] || cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure_if_needed "$BUILD_DIR"
 portable_make_release "$BUILD_DIR"
 tarball="$portable_tarball"
 echo "$(basename "$tarball"): $(stat -c %s "$tarball") bytes, made in $(($(date +%s) - started)) s"
@@ -101,7 +98,7 @@ grep 'no usable Vulkan loader' "$logs/no-loader.out" || fail "no word of the mis
 grep -q 'libvulkan1' "$logs/no-loader.out" || fail "the loader's package is not named"
 
 step "the loopback program mining ${MINE_SECONDS} s in the root against the simulator outside it"
-start_simulator portable-check --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 \
     --duration $((MINE_SECONDS + 120)) --worker "$WALLET.portable"
 # In a process group of its own, stopped as a whole (the program runs under chroot).
 portable_start_group portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" \
@@ -121,11 +118,10 @@ done
 portable_stop_group
 stop_both
 cp "$work/sim.out" "$logs/sim.out"
-value() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
-accepted=$(value accepted)
-echo "shares accepted: ${accepted:-none} (+ dev fee $(value accepted_devfee)), rejected: $(value rejected), invalid: $(value invalid)"
+accepted=$(sim_figure accepted)
+echo "shares accepted: ${accepted:-none} (+ dev fee $(sim_figure accepted_devfee)), rejected: $(sim_figure rejected), invalid: $(sim_figure invalid)"
 grep -E '\| total ' "$logs/miner.out" | tail -n 1 || true
-if [[ "$mine_ok" -ne 0 || -z "$accepted" || "$accepted" -eq 0 || "$(value invalid)" != 0 ]]; then
+if [[ "$mine_ok" -ne 0 || -z "$accepted" || "$accepted" -eq 0 || "$(sim_figure invalid)" != 0 ]]; then
     tail -n 30 "$logs/miner.out" "$logs/miner.err" >&2
     fail "the mining run failed (logs in $logs)"
 fi

@@ -19,14 +19,17 @@
 # programs are stopped and the temporary files removed on any exit; the logs stay in
 # BUILD_DIR/prometheus-e2e/.
 #
-#   scripts/prometheus-e2e.sh [BUILD_DIR]      (default: $BUILD_DIR or build)
+#   scripts/prometheus-e2e.sh [--build BUILD_DIR] [--port P]      (default: build)
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
 private_loopback "$@"
 cd "$(dirname "$0")/.."
+runner_about "Two rigs watched by a real Prometheus (see the head of the script)."
+runner_without_miner_options
+runner_options "$@"
 ROOT=$(pwd)
-BUILD_DIR=${1:-${BUILD_DIR:-build}}
+BUILD_DIR="$build"
 WALLET="$TEST_WALLET"
 ZERO_BITS=18      # about 100 shares a second on this machine's two cores: a tight rate estimate
 SCRAPE_SECONDS=1
@@ -36,15 +39,13 @@ MIN_WINDOW=40
 RULES="$ROOT/packaging/prometheus/vl-gpu-miner.rules.yml"
 
 logs=""
-fail() {
-    echo "prometheus-e2e: FAILED: $*" >&2
+on_failure() {  # after fail's message: the last lines of the logs
     if [[ -n "$logs" ]]; then
         for log in miner-rig1.err miner-rig2.err prometheus.log; do
             [[ -s "$logs/$log" ]] && { echo "--- last lines of $log:" >&2; tail -n 15 "$logs/$log" >&2; }
         done
         echo "prometheus-e2e: logs in $logs" >&2
     fi
-    exit 1
 }
 note() { echo "prometheus-e2e: $*"; }
 now() { date +%s.%N; }
@@ -66,9 +67,9 @@ logs="$BUILD_DIR/prometheus-e2e"
 rm -rf "$logs"
 mkdir -p "$logs"
 logs="$(cd "$logs" && pwd)"
-pool_port="$(sed -n 's/^VL_TEST_POOL_PORT:STRING=//p' "$BUILD_DIR/CMakeCache.txt")"
+pool_port="$port"
 
-programs_in_build prometheus-e2e "$BUILD_DIR"
+programs_in_build "$BUILD_DIR"
 harness_begin
 miner2_pid=""
 prometheus_pid=""
@@ -146,7 +147,7 @@ samples() { query "$@" | jq -r '.data.result[0].values[]? | "\(.[0]) \(.[1])"'; 
 
 # --- the simulator and the miners ---------------------------------------------------------------
 # Faults for the first connection only: it is rig1's, which starts alone.
-start_simulator prometheus-e2e --host 127.0.0.1 --port "$pool_port" --zero-bits "$ZERO_BITS" \
+start_simulator --host 127.0.0.1 --port "$pool_port" --zero-bits "$ZERO_BITS" \
     --job-interval 5 --verbose --faulty-connections 1 --close-after-seconds "$CUT_AFTER" \
     --duration 600
 # Asks the simulator for its summary so far and keeps it under a name, in $logs/sim-NAME.txt,
@@ -169,7 +170,7 @@ summary() {  # name
     done
     fail "the simulator printed no summary within 5 s of SIGUSR1"
 }
-figure() { sed -n "s/^$2=//p" "$logs/sim-$1.txt" | head -n 1; }  # summary name, figure name
+figure() { sim_figure "$2" "$logs/sim-$1.txt"; }  # summary name, figure name
 
 start_rig() {  # rig, API port
     VL_GPU_ALLOW_CPU=1 "$miner" --wallet "$WALLET" --rig "$1" --threads 65536 --iters 4 \
@@ -237,8 +238,8 @@ before=$(by_rig "$accepted" "${asked[t1]}")
 sleep_until "$(calc "${read_at[t1]} + $SCRAPE_SECONDS + 0.5")"
 after=$(by_rig "$accepted" "$(now)")
 for rig in rig1 rig2; do
-    sim=$(figure t1 "worker_connection_accepted\[$WALLET.$rig\]")
-    own=$(figure t1 "worker_accepted\[$WALLET.$rig\]")
+    sim=$(figure t1 "worker_connection_accepted[$WALLET.$rig]")
+    own=$(figure t1 "worker_accepted[$WALLET.$rig]")
     low=$(rig_value "$rig" <<<"$before")
     high=$(rig_value "$rig" <<<"$after")
     note "$rig accepted shares: Prometheus $low at the scrape before, $high at the scrape after; simulator $sim over its connection ($own as $WALLET.$rig, $((sim - own)) dev fee)"

@@ -17,7 +17,7 @@ status 0 when every check holds, 1 otherwise, 2 on a usage error."
 runner_options "$@"
 
 build_programs "$build"
-programs_in_build refused-pool "$build"
+programs_in_build "$build"
 harness_begin
 wallet="$TEST_WALLET"
 
@@ -36,7 +36,7 @@ wait_for() {
 
 expected=(2 4 8 16 30 30)
 wait_for "reconnecting in " 200 ${#expected[@]} || { cat "$work/miner.out"; exit 1; }
-start_simulator refused-pool --host 127.0.0.1 --port "$port" --zero-bits 12
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 12
 wait_for "ACCEPTED  (result:true)" 60 1 || { cat "$work/miner.out"; exit 1; }
 
 # The announced waits, and the time from each failed attempt to the next attempt.

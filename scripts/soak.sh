@@ -24,7 +24,7 @@ runner_number --zero-bits zero_bits 17 "" "" "share target in leading zero bits"
 runner_options "$@"
 
 build_programs "$build"
-programs_in_build soak "$build"
+programs_in_build "$build"
 harness_begin
 logs="$build/soak"
 rm -rf "$logs"
@@ -34,7 +34,7 @@ echo "soak: ${seconds}s, logs in $logs"
 
 # One job target for every job and every set_target; the set_targets still replace the
 # job's target on both sides, and shares found across them must stay valid.
-start_simulator soak --host 127.0.0.1 --port "$port" --duration "$seconds" \
+start_simulator --host 127.0.0.1 --port "$port" --duration "$seconds" \
     --zero-bits "$zero_bits" --job-interval 2 --set-target-interval 5 --close-after-seconds 60 \
     --worker "$wallet.soak" --fail-on-invalid
 start_miner "$miner" --wallet "$wallet" --rig soak --threads 262144 --iters 1 \
@@ -43,11 +43,7 @@ start_miner "$miner" --wallet "$wallet" --rig soak --threads 262144 --iters 1 \
 # At every new session (a SUBSCRIBED line) and every 30 s: time, sessions, resident memory
 # (KiB) and open descriptors of the miner.
 sample() {  # reason
-    local rss fds sessions
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$miner_pid/status" 2>/dev/null || echo 0)
-    fds=$(find "/proc/$miner_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-    sessions=$(grep -c "SUBSCRIBED session=" "$logs/miner.out" || true)
-    echo "$(($(date +%s) - start)) $1 $sessions $rss $fds" >>"$logs/samples"
+    sample_miner "$logs/samples" "$start" "$1" "$(grep -c "SUBSCRIBED session=" "$logs/miner.out" || true)"
 }
 start=$(date +%s)
 seen=0
@@ -68,16 +64,7 @@ while kill -0 "$sim_pid" 2>/dev/null; do
     fi
 done
 
-miner_alive=no
-kill -0 "$miner_pid" 2>/dev/null && miner_alive=yes
-sim_status=0
-wait "$sim_pid" || sim_status=$?
-sim_pid=""
-sleep 2  # the miner reads the end of its last connection
-kill -KILL "$miner_pid" 2>/dev/null || true
-wait "$miner_pid" 2>/dev/null || true
-miner_pid=""
-cp "$work/sim.out" "$work/sim.err" "$logs/"
+end_soak "$logs" 2 kill
 
 # Shares: ids the miner logged as sent, verdicts that came back, and the ids still without a
 # verdict when their connection ended (or when the run ended).
@@ -94,16 +81,15 @@ read -r submitted judged lost drops reconnects < <(awk '
           printf "%d %d %d %d %d\n", submitted, judged, lost, drops, reconnects }
 ' "$logs/miner.out")
 
-figure() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
-received=$(figure submits)
-accepted=$(figure accepted)
-accepted_devfee=$(figure accepted_devfee)
-rejected=$(figure rejected)
-invalid=$(figure invalid)
-stale=$(figure stale)
-connections=$(figure connections)
-jobs=$(figure jobs)
-set_targets=$(figure set_targets)
+received=$(sim_figure submits)
+accepted=$(sim_figure accepted)
+accepted_devfee=$(sim_figure accepted_devfee)
+rejected=$(sim_figure rejected)
+invalid=$(sim_figure invalid)
+stale=$(sim_figure stale)
+connections=$(sim_figure connections)
+jobs=$(sim_figure jobs)
+set_targets=$(sim_figure set_targets)
 filtered=$(grep -o "cpu_filtered=[0-9]*" "$logs/miner.out" | tail -n 1)
 
 echo "soak: pool: connections=$connections jobs=$jobs set_targets=$set_targets" \
@@ -114,29 +100,23 @@ echo "soak: miner: submitted=$submitted judged=$judged lost_with_connection=$los
 echo "soak: samples (seconds, why, sessions, VmRSS KiB, open descriptors):"
 sed 's/^/soak:   /' "$logs/samples"
 
-ok=1
-fail() { echo "soak: FAILED: $*" >&2; ok=0; }
-[[ "$miner_alive" == yes ]] || fail "the miner did not live to the end"
-[[ "$sim_status" -eq 0 && "$invalid" == 0 ]] || fail "the pool saw invalid shares ($invalid)"
-[[ "$submitted" -gt 0 ]] || fail "no share was submitted"
+[[ "$miner_alive" == yes ]] || check_failed "the miner did not live to the end"
+[[ "$sim_status" -eq 0 && "$invalid" == 0 ]] || check_failed "the pool saw invalid shares ($invalid)"
+[[ "$submitted" -gt 0 ]] || check_failed "no share was submitted"
 # Every line the pool received is one the miner counted; the missing ones are exactly those
 # that went out on a failing connection (the pool may still have read some of those).
 [[ "$received" -le "$submitted" && "$received" -ge $((submitted - lost)) ]] ||
-    fail "the pool received $received of $submitted shares, $lost lost with connections"
-[[ "$reconnects" -ge 2 ]] || fail "fewer than two reconnections"
+    check_failed "the pool received $received of $submitted shares, $lost lost with connections"
+[[ "$reconnects" -ge 2 ]] || check_failed "fewer than two reconnections"
 # Flat across reconnections: the same descriptors at every new session, and resident memory
 # at the last session within 16 MiB of the second (the first still warms up).
 read -r fd_min fd_max rss_second rss_last < <(awk '$2 == "session" {
         n++; if (n == 1 || $5 < min) min = $5; if (n == 1 || $5 > max) max = $5
         if (n == 2) second = $4; last = $4 }
     END { printf "%d %d %d %d\n", min, max, second, last }' "$logs/samples")
-[[ "$fd_min" -eq "$fd_max" ]] || fail "open descriptors changed across sessions ($fd_min..$fd_max)"
+[[ "$fd_min" -eq "$fd_max" ]] || check_failed "open descriptors changed across sessions ($fd_min..$fd_max)"
 [[ $((rss_last - rss_second)) -lt 16384 ]] ||
-    fail "resident memory grew from $rss_second KiB to $rss_last KiB across sessions"
+    check_failed "resident memory grew from $rss_second KiB to $rss_last KiB across sessions"
 echo "soak: descriptors at every session: $fd_min..$fd_max;" \
     "resident at the second session ${rss_second} KiB, at the last ${rss_last} KiB"
-if [[ "$ok" -eq 1 ]]; then
-    echo "soak: ok"
-    exit 0
-fi
-exit 1
+end_checks

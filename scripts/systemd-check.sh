@@ -20,12 +20,13 @@ script_arguments=("$@")
 cd "$(dirname "$0")/.."
 
 runner_about "Runs the package's unit under systemd in a container (see the head of the script)."
+runner_without_miner_options
 runner_options "$@"
 
 cache="${VL_CACHE_DIR:-$HOME/.cache/vl-gpu-miner}"
 root="$cache/bookworm-systemd-root"
 wallet="$TEST_WALLET"
-name=systemd-check
+name="$harness_name"
 say() { echo "$name: $*"; }
 failures=0
 check() {  # description, command...
@@ -55,7 +56,7 @@ if [[ "${VL_PRIVATE_LOOPBACK:-}" != entered ]]; then
 fi
 private_loopback "${script_arguments[@]}"
 deb="$(ls "$build"/vl-gpu-miner_*.deb | head -n 1)"
-programs_in_build "$name" "$build"
+programs_in_build "$build"
 
 harness_begin
 container="$work/root"
@@ -89,7 +90,7 @@ WatchdogSec=20s
 RestartSec=2s
 EOF
 
-start_simulator "$name" --host 127.0.0.1 --port "$port" --zero-bits 18 --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 18 --job-interval 5 \
     --worker "$wallet.rig1" --duration 900
 
 systemd-nspawn --quiet --register=no --keep-unit -D "$container" --boot >"$work/boot.log" 2>&1 &

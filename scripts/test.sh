@@ -9,17 +9,18 @@
 # systems (scripts/mining-os-check.sh), runs two cards that fail and come back for 3 minutes
 # against a pool that closes its connections (scripts/fault-soak.sh), runs the tests under the
 # sanitizers (scripts/sanitize.sh:
-# ASan+UBSan over the whole suite, TSan over the threaded tests) and a bounded fuzzing run of
-# every fuzz target (scripts/fuzz.sh, 60 s each).
+# ASan+UBSan over the whole suite, TSan over the threaded tests), a bounded fuzzing run of
+# every fuzz target (scripts/fuzz.sh, 60 s each) and shellcheck over the scripts.
 #
 # VL_TEST_STAGES picks the stages, in order (default: "release validation prometheus package
-# systemd portable mining-os fault-soak asan tsan fuzz"); for example VL_TEST_STAGES=release runs the
-# release suite alone. Prints the time of every stage. The Debian packages that the stages need
+# systemd portable mining-os fault-soak asan tsan fuzz shellcheck"); for example
+# VL_TEST_STAGES=release runs the release suite alone. BUILD_DIR names the release build folder,
+# given to every stage's script as --build (default build). Prints the time of every stage. The Debian packages that the stages need
 # are installed first (scripts/install-deps.sh, which does nothing when they are all there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd portable mining-os fault-soak asan tsan fuzz}"
+read -r -a stages <<<"${VL_TEST_STAGES:-release validation prometheus package systemd portable mining-os fault-soak asan tsan fuzz shellcheck}"
 
 scripts/install-deps.sh
 
@@ -40,22 +41,30 @@ release() {
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$CTEST_JOBS"
 }
 
+# Every shell script of the project, those that are sourced included (-x follows their source
+# lines); warnings and errors fail the stage.
+shellcheck_stage() {
+    shellcheck -x -S warning scripts/*.sh tools/*.sh bench/*.sh tests/packaging/*.sh
+    echo "shellcheck: scripts/, tools/, bench/ and tests/packaging/ have no warning"
+}
+
 times=()
 for stage in "${stages[@]}"; do
     started=$(date +%s)
     echo "=== test stage: $stage"
     case "$stage" in
         release) release ;;
-        validation) BUILD_DIR="$BUILD_DIR" scripts/validation.sh ;;
-        prometheus) scripts/prometheus-e2e.sh "$BUILD_DIR" ;;
-        package) scripts/package-check.sh "$BUILD_DIR" ;;
+        validation) scripts/validation.sh --build "$BUILD_DIR" ;;
+        prometheus) scripts/prometheus-e2e.sh --build "$BUILD_DIR" ;;
+        package) scripts/package-check.sh --build "$BUILD_DIR" ;;
         systemd) scripts/systemd-check.sh --build "$BUILD_DIR" ;;
-        portable) scripts/portable-check.sh "$BUILD_DIR" ;;
-        mining-os) scripts/mining-os-check.sh "$BUILD_DIR" ;;
+        portable) scripts/portable-check.sh --build "$BUILD_DIR" ;;
+        mining-os) scripts/mining-os-check.sh --build "$BUILD_DIR" ;;
         fault-soak) scripts/fault-soak.sh --build "$BUILD_DIR" --seconds 180 --fail-every 45 ;;
         asan | tsan) scripts/sanitize.sh "$stage" ;;
         fuzz) scripts/fuzz.sh ;;
-        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, portable, mining-os, fault-soak, asan, tsan, fuzz)" >&2; exit 2 ;;
+        shellcheck) shellcheck_stage ;;
+        *) echo "test: unknown stage $stage (release, validation, prometheus, package, systemd, portable, mining-os, fault-soak, asan, tsan, fuzz, shellcheck)" >&2; exit 2 ;;
     esac
     times+=("$(printf '%-10s %4ds' "$stage" $(($(date +%s) - started)))")
 done

@@ -13,27 +13,31 @@
 #   - when a test or the end-to-end run fails.
 # Best-practice warnings are listed at the end and do not fail it.
 #
-#   scripts/validation.sh      BUILD_DIR (default build), JOBS (default nproc),
-#                              E2E_SECONDS (default 30)
+#   scripts/validation.sh [--build BUILD_DIR] [--port P]     (default: build)
+#                              JOBS (default nproc), E2E_SECONDS (default 30) from the environment
 set -euo pipefail
 # shellcheck source=tools/sim-harness.sh
 source "$(dirname "$0")/../tools/sim-harness.sh"
 private_loopback "$@"
 cd "$(dirname "$0")/.."
-BUILD_DIR=${BUILD_DIR:-build}
+runner_about "Runs the tests that touch Vulkan, and the miner on two software cards, under the
+Khronos validation layer (see the head of the script)."
+runner_without_miner_options
+runner_options "$@"
+BUILD_DIR="$build"
 JOBS=${JOBS:-$(nproc)}
 E2E_SECONDS=${E2E_SECONDS:-30}
 LAYER=VK_LAYER_KHRONOS_validation
 WALLET="$TEST_WALLET"
 
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure_if_needed "$BUILD_DIR"
 cmake --build "$BUILD_DIR" -j"$JOBS"
 logs="$BUILD_DIR/validation"
 rm -rf "$logs"
 mkdir -p "$logs"
 logs="$(cd "$logs" && pwd)"
 
-programs_in_build validation "$BUILD_DIR"
+programs_in_build "$BUILD_DIR"
 harness_begin
 reader_pid=""
 trap 'exec 7>&- 2>/dev/null; [[ -z "$reader_pid" ]] || kill "$reader_pid" 2>/dev/null; harness_cleanup' EXIT
@@ -118,7 +122,7 @@ best_lists=()
 
 # Judges one phase's log; the second argument says whether the layer must have been active.
 judge() {  # phase, expect_active (yes|no)
-    local log="$logs/$1.log" active counts
+    local log="$logs/$1.log" active
     active=$(layer_instances "$log")
     if [[ "$2" == no ]]; then
         if [[ "$active" -ne 0 ]]; then
@@ -167,10 +171,9 @@ judge tests yes
 [[ "$tests_status" -eq 0 ]] || { echo "validation: tests failed under the layer" >&2; failed=1; }
 
 # 2. The miner on two software cards against the simulator.
-port="$(sed -n 's/^VL_TEST_POOL_PORT:STRING=//p' "$BUILD_DIR/CMakeCache.txt")"
-software_cards validation 2
+software_cards 2
 begin_phase end-to-end
-start_simulator validation --host 127.0.0.1 --port "$port" --zero-bits 16 --job-interval 5 \
+start_simulator --host 127.0.0.1 --port "$port" --zero-bits 16 --job-interval 5 \
     --duration $((E2E_SECONDS + 120)) --worker "$WALLET.validation"
 start_miner "$miner" --wallet "$WALLET" --rig validation --threads 65536 --iters 4 \
     >"$logs/miner.out" 2>"$logs/miner.err"
@@ -180,10 +183,9 @@ stop_both
 end_phase
 unset VK_ICD_FILENAMES VK_DRIVER_FILES
 cp "$work/sim.out" "$logs/sim.out"
-value() { sed -n "s/^$1=//p" "$logs/sim.out" | head -n 1; }
-echo "validation: end-to-end: $(grep -c 'ready (BLAKE3 self-check OK)' "$logs/miner.out" || true) card(s) ready; shares accepted $(value accepted) + dev fee $(value accepted_devfee), by card window: 0: $(value 'accepted_window\[0\]'), 1: $(value 'accepted_window\[1\]'); invalid $(value invalid)"
+echo "validation: end-to-end: $(grep -c 'ready (BLAKE3 self-check OK)' "$logs/miner.out" || true) card(s) ready; shares accepted $(sim_figure accepted) + dev fee $(sim_figure accepted_devfee), by card window: 0: $(sim_figure 'accepted_window[0]'), 1: $(sim_figure 'accepted_window[1]'); invalid $(sim_figure invalid)"
 if [[ "$mine_ok" -ne 0 ]] || ! grep -q '  GPUs    : 2 card(s)' "$logs/miner.out" ||
-    [[ "$(value invalid)" != 0 || -z "$(value 'accepted_window\[0\]')" || -z "$(value 'accepted_window\[1\]')" ]]; then
+    [[ "$(sim_figure invalid)" != 0 || -z "$(sim_figure 'accepted_window[0]')" || -z "$(sim_figure 'accepted_window[1]')" ]]; then
     echo "validation: the end-to-end run failed; the miner's output:" >&2
     tail -n 40 "$logs/miner.out" "$logs/miner.err" >&2
     failed=1

@@ -51,7 +51,7 @@ fi
 
 harness_begin
 
-start_simulator demo-run --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-interval 5 \
+start_simulator --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-interval 5 \
     --worker "$wallet.demo" --expect-min-accepted 1
 echo "demo-run: pool simulator $(head -n 1 "$work/sim.out"), share target of $zero_bits zero bits"
 echo "demo-run: mining for $seconds s ..."

@@ -8,12 +8,12 @@
 # and "loopback", the loopback program of the same portable build with the loopback pool in the
 # scripts, which the checks run against the pool simulator.
 
-# Fills a mining system's package folder with the unpacked release and the files the packages share: vl-pool-url.sh for the build's pool and
-# vl-summary.jq. With "loopback" the program is the loopback one (the same portable build, with
+# Fills a mining system's package folder with the unpacked release and the files the packages
+# share: vl-pool-url.sh for the build's pool and vl-summary.jq. With "loopback" the program is the loopback one (the same portable build, with
 # the loopback pool compiled in), for the checks against the pool simulator. Sets
 # package_pool_host and package_pool_port.
-PORTABLE_API_PORT=4088  # the status endpoint's port in the mining systems' packages
-portable_fill_package() {  # folder, "builtin" or "loopback"
+MINING_OS_API_PORT=4088  # the status endpoint's port in the mining systems' packages
+mining_os_fill_package() {  # folder, "builtin" or "loopback"
     local folder="$1" tree="$portable_dir/tree"
     local release=("$portable_dir/stage"/vl-gpu-miner-*-linux-x86_64)
     [[ -d "${release[0]}" ]] || portable_fail "no unpacked release in $portable_dir/stage (run scripts/package-tarball.sh)"
@@ -22,37 +22,37 @@ portable_fill_package() {  # folder, "builtin" or "loopback"
     cp -a "${release[0]}" "$folder"
     if [[ "$2" == loopback ]]; then
         install -m 755 "$portable_programs/vl-gpu-miner-loopback" "$folder/vl-gpu-miner"
-        package_pool_host=$(portable_cache_value "$tree" VL_TEST_POOL_HOST)
-        package_pool_port=$(portable_cache_value "$tree" VL_TEST_POOL_PORT)
+        package_pool_host=$(cache_value "$tree" VL_TEST_POOL_HOST)
+        package_pool_port=$(cache_value "$tree" VL_TEST_POOL_PORT)
     else
-        package_pool_host=$(portable_cache_value "$tree" VL_POOL_HOST)
-        package_pool_port=$(portable_cache_value "$tree" VL_POOL_PORT)
+        package_pool_host=$(cache_value "$tree" VL_POOL_HOST)
+        package_pool_port=$(cache_value "$tree" VL_POOL_PORT)
     fi
-    portable_configure_file packaging/mining-os/vl-pool-url.sh.in "$folder/vl-pool-url.sh" 644
+    mining_os_configure_file packaging/mining-os/vl-pool-url.sh.in "$folder/vl-pool-url.sh" 644
     install -m 644 packaging/mining-os/vl-summary.jq "$folder/vl-summary.jq"
 }
 
 # Copies a packaging file with @VERSION@, @POOL_HOST@, @POOL_PORT@ and @API_PORT@ filled in.
-portable_configure_file() {  # source, destination, mode
+mining_os_configure_file() {  # source, destination, mode
     sed -e "s|@VERSION@|$portable_version|g" -e "s|@POOL_HOST@|$package_pool_host|g" \
-        -e "s|@POOL_PORT@|$package_pool_port|g" -e "s|@API_PORT@|$PORTABLE_API_PORT|g" \
+        -e "s|@POOL_PORT@|$package_pool_port|g" -e "s|@API_PORT@|$MINING_OS_API_PORT|g" \
         "$1" >"$2"
     chmod "$3" "$2"
 }
 
-# A mining system's package: the release and the shared files (portable_fill_package), the
+# A mining system's package: the release and the shared files (mining_os_fill_package), the
 # system's configured file, its README (packaging/SYSTEM/README.in, when there is one, put before
 # the release's) and its scripts from packaging/SYSTEM, packed as ARCHIVE in BUILD_DIR,
 # or for "loopback" in BUILD_DIR/SYSTEM-loopback. Leaves the archive's path in package_archive.
-portable_make_package() {  # system, build dir, kind, archive, configured file, scripts...
+mining_os_make_package() {  # system, build dir, kind, archive, configured file, scripts...
     local system="$1" out="$2" kind="$3" archive="$4" configured="$5" script
     shift 5
     local folder="$portable_dir/$system-$kind/vl-gpu-miner"
-    portable_fill_package "$folder" "$kind"
-    portable_configure_file "packaging/$system/$configured.in" "$folder/$configured" 644
+    mining_os_fill_package "$folder" "$kind"
+    mining_os_configure_file "packaging/$system/$configured.in" "$folder/$configured" 644
     # A system's own README comes first, then the portable release's.
     if [[ -f "packaging/$system/README.in" ]]; then
-        portable_configure_file "packaging/$system/README.in" "$folder/README.system" 644
+        mining_os_configure_file "packaging/$system/README.in" "$folder/README.system" 644
         cat "$folder/README" >>"$folder/README.system"
         mv "$folder/README.system" "$folder/README"
     fi
@@ -66,23 +66,23 @@ portable_make_package() {  # system, build dir, kind, archive, configured file, 
 }
 
 # The HiveOS package (see scripts/package-hiveos.sh): vl-gpu-miner-<version>.tar.gz.
-portable_make_hiveos() {  # build dir, kind
+mining_os_make_hiveos() {  # build dir, kind
     [[ "$portable_version" != *-* ]] ||
         portable_fail "HiveOS takes the version from after the last dash: $portable_version may hold none"
-    portable_make_package hiveos "$1" "$2" "vl-gpu-miner-$portable_version.tar.gz" \
+    mining_os_make_package hiveos "$1" "$2" "vl-gpu-miner-$portable_version.tar.gz" \
         h-manifest.conf h-config.sh h-run.sh h-stats.sh
 }
 
 # The mmpOS package (see scripts/package-mmpos.sh): vl-gpu-miner-<version>-mmpos.tar.gz.
-portable_make_mmpos() {  # build dir, kind
-    portable_make_package mmpos "$1" "$2" "vl-gpu-miner-$portable_version-mmpos.tar.gz" \
+mining_os_make_mmpos() {  # build dir, kind
+    mining_os_make_package mmpos "$1" "$2" "vl-gpu-miner-$portable_version-mmpos.tar.gz" \
         mmp-external.conf mmp-launch.sh mmp-stats.sh
 }
 
 # What scripts/package-hiveos.sh and scripts/package-mmpos.sh run: [--loopback] [BUILD_DIR]
 # (default: $BUILD_DIR or build); the release first, then the system's package, whose path is
 # printed last.
-portable_package_script() {  # system (hiveos or mmpos), the script's arguments...
+mining_os_package_script() {  # system (hiveos or mmpos), the script's arguments...
     local system="$1" kind=builtin
     shift
     if [[ "${1:-}" == --loopback ]]; then
@@ -90,10 +90,8 @@ portable_package_script() {  # system (hiveos or mmpos), the script's arguments.
         shift
     fi
     BUILD_DIR=${1:-${BUILD_DIR:-build}}
-    if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-        cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    fi
+    configure_if_needed "$BUILD_DIR"
     portable_make_release "$BUILD_DIR" >/dev/null
-    "portable_make_$system" "$BUILD_DIR" "$kind"
+    "mining_os_make_$system" "$BUILD_DIR" "$kind"
     echo "$package_archive"
 }

@@ -15,7 +15,11 @@
 #                                    below changes (bullseye-portable-root.made-with says what it
 #                                    was made with);
 #   bullseye-portable-root/opt/vl-libmicrohttpd/   libmicrohttpd-dev's files, unpacked there.
-# The build tree is BUILD_DIR/portable/tree.
+# The build tree is BUILD_DIR/portable/tree. It sources tools/sim-harness.sh (cache_value,
+# configure_if_needed).
+
+# shellcheck source=tools/sim-harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/sim-harness.sh"
 
 portable_cache_dir="${VL_CACHE_DIR:-$HOME/.cache/vl-gpu-miner}"
 portable_root="$portable_cache_dir/bullseye-portable-root"
@@ -149,11 +153,6 @@ PC
     echo "$recipe" >"$prefix/made-with"
 }
 
-# A value of a build tree's CMake cache.
-portable_cache_value() {  # build dir, name
-    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
-}
-
 # Configures and builds the portable programs (vl-gpu-miner and vl-gpu-miner-loopback) of a build
 # tree's deployment in BUILD_DIR/portable. Sets portable_dir, portable_version and
 # portable_programs (the folder holding both programs).
@@ -179,7 +178,7 @@ portable_build_programs() {  # build dir
     local deployment=() name
     for name in VL_POOL_HOST VL_POOL_PORT VL_DEVFEE_WALLET VL_DESCRAMBLE_KEY VL_POOL_PASSWORD \
         VL_TEST_POOL_HOST VL_TEST_POOL_PORT; do
-        deployment+=("-D$name=$(portable_cache_value "$build" "$name")")
+        deployment+=("-D$name=$(cache_value "$build" "$name")")
     done
     portable_say "configuring the portable build in $portable_dir/tree"
     PKG_CONFIG_LIBDIR="$portable_root$portable_microhttpd_prefix/pkgconfig" \
@@ -265,7 +264,7 @@ portable_make_release() {  # build dir
     install -m 644 packaging/prometheus/vl-gpu-miner.rules.yml "$stage/prometheus/"
 
     local microhttpd="$portable_root$portable_microhttpd_prefix"
-    install -m 644 "$(portable_cache_value "$tree" VL_BLAKE3_DIR)/../LICENSE" "$stage/licenses/BLAKE3"
+    install -m 644 "$(cache_value "$tree" VL_BLAKE3_DIR)/../LICENSE" "$stage/licenses/BLAKE3"
     install -m 644 "$portable_root/usr/share/doc/libvulkan1/copyright" "$stage/licenses/libvulkan1"
     install -m 644 "$microhttpd/usr/share/doc/libmicrohttpd-dev/copyright" "$stage/licenses/libmicrohttpd"
     install -m 644 "$portable_root/usr/share/common-licenses/LGPL-2.1" "$stage/licenses/LGPL-2.1"
@@ -274,7 +273,7 @@ portable_make_release() {  # build dir
     local libvulkan_version microhttpd_version pool
     libvulkan_version=$(dpkg-query --admindir="$portable_root/var/lib/dpkg" -W -f '${Version}' libvulkan1)
     microhttpd_version=$(dpkg-deb -f "$microhttpd"/libmicrohttpd-dev_*.deb Version)
-    pool="$(portable_cache_value "$tree" VL_POOL_HOST):$(portable_cache_value "$tree" VL_POOL_PORT)"
+    pool="$(cache_value "$tree" VL_POOL_HOST):$(cache_value "$tree" VL_POOL_PORT)"
     sed -e "s|@VERSION@|$portable_version|g" -e "s|@POOL@|$pool|g" \
         -e "s|@LIBVULKAN_VERSION@|$libvulkan_version|g" \
         -e "s|@MICROHTTPD_VERSION@|$microhttpd_version|g" \
@@ -349,8 +348,9 @@ portable_stop_group() {
 # for their logs (sets "logs").
 portable_check_setup() {  # build dir, logs folder
     cmake --build "$1" -j"$(nproc)" --target vl-pool-sim >/dev/null
+    # shellcheck disable=SC2034  # sim and port are the harness's (start_simulator) and the checks'
     sim="$(cd "$1" && pwd)/tools/vl-pool-sim"
-    port=$(portable_cache_value "$portable_dir/tree" VL_TEST_POOL_PORT)
+    port=$(cache_value "$portable_dir/tree" VL_TEST_POOL_PORT)
     logs="$2"
     rm -rf "$logs"
     mkdir -p "$logs"

@@ -190,7 +190,8 @@ void render_sensor_gauges(Exposition& out, const StatusSnapshot& s) {
 // The rig's shares as a whole, its pool connection and its job.
 void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_low_difficulty_rejects_total", "counter",
-               "Rejections whose verdict speaks of low difficulty.", s.low_diff_rejects);
+               "Rejections whose verdict line contains \"low\" or \"difficult\", in any case.",
+               s.low_diff_rejects);
     out.single("vl_miner_cpu_filtered_total", "counter",
                "Nonces reported by a card that failed the CPU check or whose job had changed.",
                s.cpu_filtered);

@@ -2,15 +2,13 @@
 
 #include <cstddef>
 
+#include "base/digits.h"
+
 namespace vl {
 namespace {
 
 bool is_decimal_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool is_hex_digit(char c) {
-    return is_decimal_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The number of 16-bit groups in colon-separated groups (an IPv4 tail counts two), or -1 when

@@ -5,24 +5,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "base/digits.h"
 #include "model/file_descriptor.h"
 
 namespace vl::health {
 namespace fs = std::filesystem;
 namespace {
 
-bool is_hex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 bool all_hex(std::string_view text, std::size_t min, std::size_t max) {
-    return text.size() >= min && text.size() <= max && std::ranges::all_of(text, is_hex);
+    return text.size() >= min && text.size() <= max && std::ranges::all_of(text, is_hex_digit);
 }
 
 // The first 63 bytes of a small file, or nullopt when it cannot be opened or read. Opened
@@ -75,12 +70,9 @@ std::optional<unsigned> hwmon_number(std::string_view name) {
     constexpr std::string_view PREFIX = "hwmon";
     if (!name.starts_with(PREFIX)) return std::nullopt;
     name.remove_prefix(PREFIX.size());
-    unsigned number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
-        return std::nullopt;
-    }
-    return number;
+    const auto number = decimal_value(name, std::numeric_limits<unsigned>::max());
+    if (!number) return std::nullopt;
+    return static_cast<unsigned>(*number);
 }
 
 HwmonFiles files_in(const fs::path& dir) {
@@ -140,15 +132,10 @@ std::optional<std::int64_t> parse_sysfs_integer(std::string_view text) {
     }
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const std::int64_t digit = c - '0';
-        if (value > (max - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
+    constexpr auto MAX = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const auto magnitude = decimal_value(text, MAX);
+    if (!magnitude) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(*magnitude);
     return negative ? -value : value;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "base/digits.h"
+
 namespace vl {
 namespace {
 
@@ -27,13 +29,6 @@ std::size_t white_space_at_end(std::string_view text) {
         if (text.ends_with(w)) return w.size();
     }
     return 0;
-}
-
-int hex_digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 std::string_view strip_hex_prefixes(std::string_view text) {
@@ -81,19 +76,8 @@ std::optional<std::string> string_field(std::string_view line, std::string_view 
 std::optional<std::uint64_t> number_field(std::string_view line, std::string_view key) {
     const auto raw = raw_value(line, key);
     if (!raw) return std::nullopt;
-    constexpr std::uint64_t MAX = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t value = 0;
-    std::size_t digits = 0;
-    bool too_large = false;
-    for (const char c : *raw) {
-        if (c < '0' || c > '9') break;
-        ++digits;
-        const auto d = static_cast<std::uint64_t>(c - '0');
-        if (value > (MAX - d) / 10) too_large = true;  // keep scanning: the whole run counts
-        if (!too_large) value = value * 10 + d;
-    }
-    if (digits == 0 || too_large) return std::nullopt;
-    return value;
+    // The whole run of digits counts: one too large for 64 bits is no number.
+    return decimal_value(raw->substr(0, leading_decimal_digits(*raw)));
 }
 
 std::optional<bool> result_flag(std::string_view line) {

@@ -1,17 +1,14 @@
 #include "service/watchdog.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "base/digits.h"
 
 namespace vl {
 namespace {
 
-std::optional<unsigned long long> whole_number(const char* text) {
-    const std::string_view view(text);
-    unsigned long long value = 0;
-    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || ec != std::errc() || end != view.data() + view.size()) return std::nullopt;
-    return value;
+std::optional<std::uint64_t> whole_number(const char* text) {
+    return decimal_value(text);
 }
 
 }  // namespace
@@ -21,10 +18,10 @@ std::optional<std::chrono::microseconds> watchdog_interval(const char* usec, con
     if (usec == nullptr) return std::nullopt;
     if (pid != nullptr) {
         const auto named = whole_number(pid);
-        if (!named || *named != static_cast<unsigned long long>(self_pid)) return std::nullopt;
+        if (!named || *named != static_cast<std::uint64_t>(self_pid)) return std::nullopt;
     }
     const auto micro = whole_number(usec);
-    if (!micro || *micro == 0 || *micro > static_cast<unsigned long long>(INT64_MAX)) {
+    if (!micro || *micro == 0 || *micro > static_cast<std::uint64_t>(INT64_MAX)) {
         return std::nullopt;
     }
     return std::chrono::microseconds(static_cast<std::int64_t>(*micro));

@@ -38,7 +38,7 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     std::cout << "GET /summary\n" << reply->body;
     const json s = json::parse(reply->body);
     EXPECT_EQ(s["version"], std::string(test::EXPECTED_VERSION));
-    EXPECT_EQ(s["agent"], "k7-gpu/1.1");
+    EXPECT_EQ(s["agent"], test::EXPECTED_AGENT);
     EXPECT_GT(s["uptime_seconds"].get<double>(), 5.0);
     EXPECT_EQ(s["worker"], test::API_WALLET + ".api");
     EXPECT_EQ(s["devfee_worker"], test::DEVFEE_WORKER);

@@ -7,17 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "api/api_miner.h"
 #include "api/api_server.h"
+#include "support/process_memory.h"
+#include "support/sanitizers.h"
 
 namespace vl {
 namespace {
@@ -31,11 +33,7 @@ constexpr auto ENDPOINT_TIMEOUT = 5s;
 constexpr std::size_t RSS_SLACK_KB = 16 * 1024;
 // AddressSanitizer keeps freed memory in quarantine and the mining card's memory grows under it
 // for its own reasons: resident memory says nothing about the endpoint there (descriptors do).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool RESIDENT_MEMORY_TELLS = false;
-#else
-constexpr bool RESIDENT_MEMORY_TELLS = true;
-#endif
+constexpr bool RESIDENT_MEMORY_TELLS = !test::ADDRESS_SANITIZER;
 
 struct Baseline {
     std::size_t fds = 0;

@@ -120,13 +120,4 @@ std::size_t open_descriptors(int pid) {
     return count;
 }
 
-std::size_t resident_kilobytes(int pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtoul(line.c_str() + 6, nullptr, 10);
-    }
-    return 0;
-}
-
 }  // namespace vl::test

@@ -37,8 +37,7 @@ int listen_loopback(std::uint16_t port);
 // A port on 127.0.0.1 that was free a moment ago.
 std::uint16_t free_loopback_port();
 
-// Open descriptors and resident memory (kB) of a process, from /proc.
+// Open descriptors of a process, from /proc.
 std::size_t open_descriptors(int pid);
-std::size_t resident_kilobytes(int pid);
 
 }  // namespace vl::test

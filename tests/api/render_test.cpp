@@ -12,6 +12,7 @@
 
 #include "api/routes.h"
 #include "base/utf8.h"
+#include "support/expected_agent.h"
 
 namespace vl {
 namespace {
@@ -21,8 +22,8 @@ using nlohmann::json;
 // Two cards: one mining with a PCI address, one lost without; a job, a connected pool.
 StatusSnapshot sample_status() {
     StatusSnapshot s;
-    s.version = "1.1";
-    s.agent = "k7-gpu/1.1";
+    s.version = std::string(test::EXPECTED_VERSION);
+    s.agent = test::EXPECTED_AGENT;
     s.uptime_seconds = 125.5;
     s.worker = "0123.rig";
     s.devfee_worker = "abcd.devfee";
@@ -77,8 +78,8 @@ StatusSnapshot sample_status() {
 
 TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     const json j = json::parse(render_summary(sample_status()));
-    EXPECT_EQ(j["version"], "1.1");
-    EXPECT_EQ(j["agent"], "k7-gpu/1.1");
+    EXPECT_EQ(j["version"], std::string(test::EXPECTED_VERSION));
+    EXPECT_EQ(j["agent"], test::EXPECTED_AGENT);
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
@@ -253,7 +254,9 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     };
     const std::string a = R"x(card="0",name="Card \"A\" \\ (Vulkan)\nx")x";
     const std::string b = R"x(card="1",name="llvmpipe (Vulkan)")x";
-    EXPECT_TRUE(has(R"(vl_miner_build_info{version="1.1",agent="k7-gpu/1.1"} 1)")) << text;
+    EXPECT_TRUE(has("vl_miner_build_info{version=\"" + std::string(test::EXPECTED_VERSION) +
+                    "\",agent=\"" + test::EXPECTED_AGENT + "\"} 1"))
+        << text;
     EXPECT_TRUE(has("# TYPE vl_miner_build_info gauge"));
     EXPECT_TRUE(has("vl_miner_uptime_seconds 125.5"));
     EXPECT_TRUE(has("# TYPE vl_miner_nonces_total counter"));

@@ -26,6 +26,8 @@
 #include "bin/loopback_pool.h"
 #include "model/file_descriptor.h"
 #include "support/private_loopback.h"
+#include "support/process_memory.h"
+#include "support/sanitizers.h"
 #include "support/test_wallet.h"
 
 namespace vl {
@@ -47,17 +49,7 @@ constexpr auto STEP = 60s;
 
 // The sanitizers' allocators hold on to freed memory (ASan's quarantine alone keeps up to
 // 256 MiB), so resident memory only measures the miner itself in a build without them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
+constexpr bool SANITIZED = test::ANY_SANITIZER;
 
 std::unique_ptr<ChildProcess> start_simulator(const std::vector<std::string>& extra) {
     return test::start_pool_simulator(WORKER, extra);
@@ -75,16 +67,6 @@ bool process_alive(pid_t pid) {
     std::string pid_text, name, state;
     stat >> pid_text >> name >> state;  // the miner's name has no blanks
     return stat && state != "Z" && state != "X";
-}
-
-// A figure of /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when it cannot be read.
-long status_kib(pid_t pid, const std::string& name) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(name + ":", 0) == 0)
-            return std::strtol(line.c_str() + name.size() + 1, nullptr, 10);
-    }
-    return -1;
 }
 
 // Whether one of the process's threads is inside send (the sendto system call, as
@@ -324,7 +306,7 @@ TEST(HostilePool, EndlessLineEndsTheSessionWithMemoryBounded) {
     // Nobody listens yet: the miner is up, its card idle, and it waits for its second attempt.
     EXPECT_EQ(next_connection_error(*miner), "connect: Connection refused");
     expect_line(*miner, "reconnecting in 2s ...");
-    const long idle_peak = status_kib(miner->pid(), "VmHWM");
+    const long idle_peak = test::status_kib(miner->pid(), "VmHWM");
     ASSERT_GT(idle_peak, 0);
     auto sim = start_simulator(
         {"--zero-bits", "12", "--long-line-mib", "256", "--faulty-connections", "1"});
@@ -332,8 +314,8 @@ TEST(HostilePool, EndlessLineEndsTheSessionWithMemoryBounded) {
     expect_line(*miner, "JOB ");
     EXPECT_EQ(next_connection_error(*miner), "connection closed / read error");
     expect_recovery(*miner);
-    const long peak = status_kib(miner->pid(), "VmHWM");
-    const long resident = status_kib(miner->pid(), "VmRSS");
+    const long peak = test::status_kib(miner->pid(), "VmHWM");
+    const long resident = test::status_kib(miner->pid(), "VmRSS");
     std::cout << "miner memory: peak " << idle_peak << " KiB idle, " << peak
               << " KiB after the 256 MiB line; resident " << resident << " KiB\n";
     if (!SANITIZED) {

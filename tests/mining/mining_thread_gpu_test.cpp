@@ -1,11 +1,12 @@
 // The mining loop on a real card: every nonce it hands to submission meets the job's target.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,10 +18,12 @@
 #include "base/free_memory.h"
 #include "gpu/faults/fault_injector.h"
 #include "gpu/kernel_device.h"
+#include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
-#include "mining/mining_shared.h"
 #include "mining/test_clock.h"
+#include "support/process_memory.h"
+#include "support/sanitizers.h"
 #include "support/test_card.h"
 
 namespace vl {
@@ -269,12 +272,7 @@ std::size_t open_descriptors() {
 // Memory in use: what the allocator keeps free for later is given back first.
 std::size_t resident_kilobytes() {
     malloc_trim(0);
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoul(line.substr(6));
-    }
-    return 0;
+    return test::resident_kilobytes(::getpid());
 }
 
 // Cards lost without hanging come back again and again without the process growing.
@@ -301,12 +299,7 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     // memory waits in its quarantine, ThreadSanitizer keeps a history of the accesses, and under
     // the validation layer (VK_INSTANCE_LAYERS) every object leaves records of the layer's own:
     // resident memory says nothing there, descriptors do, and a few rounds show them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr bool SANITIZED = true;
-#else
-    constexpr bool SANITIZED = false;
-#endif
-    const bool memory_counts = !SANITIZED && std::getenv("VK_INSTANCE_LAYERS") == nullptr;
+    const bool memory_counts = !test::ANY_SANITIZER && std::getenv("VK_INSTANCE_LAYERS") == nullptr;
     const int WARM_UP = memory_counts ? 20 : 2;
     const int MEASURED = memory_counts ? 20 : 5;
     // Resident memory wanders by a megabyte or two from one recovery to the next: the median

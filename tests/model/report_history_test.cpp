@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/miner_status.h"
+#include "support/sanitizers.h"
 
 namespace vl {
 namespace {
@@ -73,9 +74,7 @@ TEST(ReportHistory, MissingCardsAreDefaultAndExtraOnesIgnored) {
 // The memory is taken when the record is made: a day of reports costs what the first did.
 // (Under AddressSanitizer malloc's own figures are not kept.)
 TEST(ReportHistory, AnHourAndADayTakeTheSameMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "malloc's figures are AddressSanitizer's here";
-#else
+    if (test::ADDRESS_SANITIZER) GTEST_SKIP() << "malloc's figures are AddressSanitizer's here";
     std::vector<CardPoint> cards(2);
     const std::size_t before = mallinfo2().uordblks;
     ReportHistory history(2);
@@ -89,7 +88,6 @@ TEST(ReportHistory, AnHourAndADayTakeTheSameMemory) {
     EXPECT_EQ(hour, made);
     EXPECT_EQ(day, made);
     EXPECT_EQ(history.size(), HISTORY_POINTS);
-#endif
 }
 
 // Each report becomes a point: the rates published, the cards' states and temperatures at

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "bin/vl-gpu-miner/deployment.h"
+#include "base/digits.h"
 #include "base/ip_address_text.h"
 #include "base/utf8.h"
+#include "bin/vl-gpu-miner/deployment.h"
 
 namespace vl {
 namespace {
-
-bool is_hex_digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 enum class Option {
     wallet,
@@ -190,17 +187,9 @@ std::string format_api_address(const ApiAddress& address) {
 
 std::optional<std::uint64_t> parse_decimal(std::string_view text, unsigned bits) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
     const std::uint64_t max =
         bits >= 64 ? std::numeric_limits<std::uint64_t>::max() : (std::uint64_t{1} << bits) - 1;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (max - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
+    return decimal_value(text, max);
 }
 
 std::variant<MinerConfig, CommandLineExit> parse_command_line(
