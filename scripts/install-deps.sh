@@ -5,7 +5,8 @@
 # devscripts' hardening-check, man-db, groff and systemd's systemd-analyze serve the Debian
 # package and its checks; prometheus's promtool tests the alerting rules and the metrics, its
 # server and curl and jq serve the prometheus stage; libmicrohttpd and nlohmann-json serve the
-# status endpoint and the pool simulator; chromium opens the status page in the browser test;
+# status endpoint and the pool simulator; wrk floods the endpoint in bench/endpoint-attacks.sh;
+# chromium opens the status page in the browser test;
 # iproute2's ip brings up the loopback of the scripts' private network namespaces; mmdebstrap
 # makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
 # the Debian 11 root that clang-14 builds the portable release against and that its checks run
@@ -19,7 +20,7 @@ PACKAGES=(
     libvulkan-dev mesa-vulkan-drivers glslang-tools vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
-    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium
+    prometheus curl jq libmicrohttpd-dev nlohmann-json3-dev chromium wrk
     iproute2 util-linux
     mmdebstrap
 )

@@ -49,12 +49,14 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.host = host;
     pool_.port = port;
 }
 
 void MinerStatus::note_connected(std::uint64_t connection_number) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.connected = true;
     pool_.since_unix_seconds = unix_seconds_now();
     pool_.connections = connection_number;
@@ -62,6 +64,7 @@ void MinerStatus::note_connected(std::uint64_t connection_number) {
 
 void MinerStatus::note_session_ended(std::string_view reason) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     if (pool_.connected) pool_.since_unix_seconds = unix_seconds_now();
     pool_.connected = false;
     pool_.last_error = reason;
@@ -70,6 +73,7 @@ void MinerStatus::note_session_ended(std::string_view reason) {
 void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> height,
                            std::uint32_t zero_bits) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     job_.present = true;
     job_.id = id;
     job_.height = height;
@@ -80,17 +84,20 @@ void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> hei
 
 void MinerStatus::note_zero_bits(std::uint32_t zero_bits) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     if (job_.present) job_.zero_bits = zero_bits;
 }
 
 void MinerStatus::note_no_job() {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     job_ = JobStatus{};
 }
 
 void MinerStatus::publish_rates(RateSnapshot rates) {
     rates.cards.resize(card_count());
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     record_history(rates);
     rates_ = std::move(rates);
 }
@@ -98,6 +105,7 @@ void MinerStatus::publish_rates(RateSnapshot rates) {
 void MinerStatus::publish_readings(std::vector<CardReadings> readings) {
     readings.resize(card_count());
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     readings_ = std::move(readings);
 }
 
