@@ -158,7 +158,9 @@ void ApiServer::serve() {
         wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS);
         accept_pending();
         MHD_run(daemon_);
-        cut_overdue(Clock::now());
+        // The connections cut are closed at once, not at the next run: until then they still
+        // count against their address's share, which their clients may be back for already.
+        if (cut_overdue(Clock::now())) MHD_run(daemon_);
         rest_after_answers();
     }
 }
@@ -180,7 +182,8 @@ void ApiServer::accept_pending() {
     }
 }
 
-void ApiServer::cut_overdue(Clock::time_point now) {
+bool ApiServer::cut_overdue(Clock::time_point now) {
+    bool any = false;
     for (auto& [connection, deadline] : deadlines_) {
         if (deadline.cut ||
             now - deadline.since < std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS)) {
@@ -189,7 +192,9 @@ void ApiServer::cut_overdue(Clock::time_point now) {
         // libmicrohttpd reads the end at its next run and closes the connection.
         cut_connection(deadline.fd);
         deadline.cut = true;
+        any = true;
     }
+    return any;
 }
 
 void ApiServer::rest_after_answers() {

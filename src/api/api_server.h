@@ -23,11 +23,12 @@ namespace vl {
 // CPU, and slow ones from holding the endpoint. A monitoring endpoint has few honest clients,
 // each with one connection that sends its request at once: the capacity leaves room for
 // them beside many patient attackers, a connection beyond it is closed at once instead of
-// waiting in the kernel's queue, one client address holds a sixteenth of it, and a request
+// waiting in the kernel's queue, one client address holds half of it (room for an honest
+// client behind the same address as many slow ones, and for the others), and a request
 // must be complete within its deadline (counted from the connection's accept, or from the
 // previous answer on a connection kept alive), however often it sends a byte.
-inline constexpr unsigned API_CONNECTION_LIMIT = 128;
-inline constexpr unsigned API_PER_ADDRESS_CONNECTIONS = 8;
+inline constexpr unsigned API_CONNECTION_LIMIT = 256;
+inline constexpr unsigned API_PER_ADDRESS_CONNECTIONS = 128;
 inline constexpr unsigned API_CONNECTION_TIMEOUT_SECONDS = 5;  // idle
 inline constexpr unsigned API_REQUEST_DEADLINE_SECONDS = 2;
 inline constexpr std::size_t API_CONNECTION_MEMORY_BYTES = 32 * 1024;  // caps a request's size
@@ -77,7 +78,7 @@ class ApiServer {
 
     void serve();                             // the endpoint's thread
     void accept_pending();                    // on the endpoint's thread, before a run
-    void cut_overdue(Clock::time_point now);  // on the endpoint's thread, between two runs
+    bool cut_overdue(Clock::time_point now);  // on the endpoint's thread: whether it cut any
     void rest_after_answers();                // on the endpoint's thread, after a run
 
     const MinerStatus& status_;
