@@ -128,6 +128,22 @@ TEST_F(ApiHostile, TwoHundredIdleConnectionsHeld) {
         if (fd >= 0) held.push_back(fd);
     }
     EXPECT_GE(held.size(), 16u);  // at least as many as the server serves at once
+    // Beyond its address's share the endpoint closes a connection at once (the others are cut
+    // at their deadline, later).
+    const auto still_open = [&held] {
+        return std::ranges::count_if(held, [](int fd) {
+            char byte = 0;
+            const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        });
+    };
+    const auto look_until = std::chrono::steady_clock::now() + 1s;
+    auto open = still_open();
+    while (open > API_PER_ADDRESS_CONNECTIONS && std::chrono::steady_clock::now() < look_until) {
+        std::this_thread::sleep_for(20ms);
+        open = still_open();
+    }
+    EXPECT_LE(open, API_PER_ADDRESS_CONNECTIONS);
     // Held past the server's time-out: the miner's own report comes regardless.
     const auto report = rig.miner->wait_for_line_containing("| total ", 15s);
     ASSERT_TRUE(report);
