@@ -12,10 +12,11 @@
 # llvm-14's symbolizer the fuzz targets; the Khronos validation layer the validation stage;
 # dpkg-dev, lintian, devscripts' hardening-check, man-db, groff and systemd's systemd-analyze
 # the Debian package and its checks; prometheus's promtool tests the alerting rules and the
-# metrics, its server and curl and jq serve the prometheus stage; chromium opens the status page
-# in the browser test; mmdebstrap makes the Debian 13 root whose Mesa vl-isa-report --trixie
-# compares with this machine's, and the Debian 11 root that clang-14 builds the portable release
-# against and that its checks run it in; shellcheck checks the scripts.
+# metrics, its server and curl and jq serve the prometheus stage; wrk floods the endpoint in
+# bench/endpoint-attacks.sh; chromium opens the status page in the browser test; mmdebstrap
+# makes the Debian 13 root whose Mesa vl-isa-report --trixie compares with this machine's, and
+# the Debian 11 root that clang-14 builds the portable release against and that its checks run
+# it in; shellcheck checks the scripts.
 set -euo pipefail
 RUN_PACKAGES=(
     build-essential cmake pkg-config
@@ -31,7 +32,7 @@ TEST_PACKAGES=(
     vulkan-validationlayers
     clang-14 libclang-rt-14-dev llvm-14
     dpkg-dev lintian devscripts binutils gzip man-db groff-base systemd systemd-container
-    prometheus curl jq chromium
+    prometheus curl jq chromium wrk
     mmdebstrap shellcheck
 )
 

@@ -3,7 +3,8 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <poll.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,25 +18,46 @@ namespace vl {
 // How long the endpoint's thread waits for network events at most: how late a request past its
 // deadline may be cut, and how long stopping may take.
 constexpr std::int32_t API_WAIT_MILLISECONDS = 250;
+// The longest rest after one run, however many requests it answered.
+constexpr auto API_LONGEST_REST = std::chrono::seconds(2);
+
+namespace {
+
+// The endpoint's headers on an answer: no caching, no framing, no guessing of types.
+void add_endpoint_headers(MHD_Response* response, const std::string& content_type) {
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, content_type.c_str());
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    MHD_add_response_header(response, "Content-Security-Policy", CONTENT_SECURITY_POLICY.data());
+    MHD_add_response_header(response, "X-Content-Type-Options", CONTENT_TYPE_OPTIONS.data());
+}
+
+// A request whose Host header names another site: a page that rebound its own name to this
+// address is not told anything.
+ApiResponse misdirected() {
+    return {421, "text/plain; charset=utf-8", "misdirected request: not this endpoint's name\n",
+            false};
+}
+
+}  // namespace
 
 struct ApiCallbacks {
     static MHD_Result handle_request(void* cls, MHD_Connection* connection, const char* url,
                                      const char* method, const char* /*version*/,
                                      const char* /*upload_data*/, std::size_t* /*upload_data_size*/,
                                      void** /*con_cls*/) {
-        const auto& server = *static_cast<const ApiServer*>(cls);
+        auto& server = *static_cast<ApiServer*>(cls);
+        ++server.answered_in_run_;
+        const char* host =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
+        const bool ours = host_allowed(server.hosts_,
+                                       host ? std::optional<std::string_view>(host) : std::nullopt);
         // Rendered into a buffer of its own before anything is sent: the status is copied
         // under its lock, the lock is released, and only then does libmicrohttpd write.
-        const ApiResponse answer = server.answer(method, url);
+        const ApiResponse answer = ours ? server.answer(method, url) : misdirected();
         MHD_Response* response = MHD_create_response_from_buffer(
             answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
         if (response == nullptr) return MHD_NO;
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
-                                answer.content_type.c_str());
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-        MHD_add_response_header(response, "Content-Security-Policy",
-                                CONTENT_SECURITY_POLICY.data());
-        MHD_add_response_header(response, "X-Content-Type-Options", CONTENT_TYPE_OPTIONS.data());
+        add_endpoint_headers(response, answer.content_type);
         if (answer.allow_header) {
             MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
         }
@@ -71,48 +93,31 @@ struct ApiCallbacks {
     }
 };
 
-namespace {
-
-// Whether two descriptors are the same open socket (or file).
-bool same_file(int a, int b) {
-    struct stat first {};
-    struct stat second {};
-    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
-}  // namespace
-
 Result<std::unique_ptr<ApiServer>> ApiServer::start(FileDescriptor listening,
-                                                    const MinerStatus& status,
-                                                    ApiIdentity identity) {
-    std::unique_ptr<ApiServer> server(new ApiServer(status, std::move(identity)));
-    // libmicrohttpd gets a copy of the socket: on some of its failures it closes the socket it
-    // was given (its thread not started) and on others it does not, so this side keeps one
-    // that it alone closes.
-    FileDescriptor handed(::fcntl(listening.get(), F_DUPFD_CLOEXEC, 0));
-    if (!handed) {
-        return Error{std::string("the HTTP server did not start: ") + std::strerror(errno)};
+                                                    const MinerStatus& status, ApiIdentity identity,
+                                                    HostPolicy hosts) {
+    // The server owns the socket from here: whatever fails, it is closed once, by its owner.
+    std::unique_ptr<ApiServer> server(
+        new ApiServer(status, std::move(identity), std::move(hosts), std::move(listening)));
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    if (::getsockopt(server->listening_.get(), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 ||
+        accepting == 0) {
+        return Error{"the HTTP server did not start: not a listening socket"};
     }
-    // Polled from our own thread (run_daemon_wait), which also cuts the requests past their
-    // deadline; the limits keep slow or hostile clients to a bounded number of small
-    // connections that end.
-    server->daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL, 0, nullptr, nullptr, &ApiCallbacks::handle_request, server.get(),
-        MHD_OPTION_LISTEN_SOCKET, handed.get(), MHD_OPTION_CONNECTION_LIMIT, API_CONNECTION_LIMIT,
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, API_PER_ADDRESS_CONNECTIONS,
-        MHD_OPTION_CONNECTION_TIMEOUT, API_CONNECTION_TIMEOUT_SECONDS,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, API_CONNECTION_MEMORY_BYTES,
-        MHD_OPTION_NOTIFY_CONNECTION, &ApiCallbacks::connection_event, server.get(),
-        MHD_OPTION_NOTIFY_COMPLETED, &ApiCallbacks::request_completed, server.get(),
-        MHD_OPTION_END);
-    if (server->daemon_ == nullptr) {
-        // The copy is closed here only if it is still that socket: the original, still open,
-        // keeps its identity from passing to anything opened since.
-        if (!same_file(handed.get(), listening.get())) handed.release();
-        return Error{"the HTTP server did not start"};
-    }
-    handed.release();  // the daemon closes it when it stops
+    // This side accepts (accept_pending), so that a connection beyond the capacity is closed at
+    // once rather than left in the kernel's queue; libmicrohttpd is polled from our own thread,
+    // which also cuts the requests past their deadline.
+    server->daemon_ =
+        MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+                         &ApiCallbacks::handle_request, server.get(), MHD_OPTION_CONNECTION_LIMIT,
+                         API_CONNECTION_LIMIT, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                         API_PER_ADDRESS_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
+                         API_CONNECTION_TIMEOUT_SECONDS, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         API_CONNECTION_MEMORY_BYTES, MHD_OPTION_NOTIFY_CONNECTION,
+                         &ApiCallbacks::connection_event, server.get(), MHD_OPTION_NOTIFY_COMPLETED,
+                         &ApiCallbacks::request_completed, server.get(), MHD_OPTION_END);
+    if (server->daemon_ == nullptr) return Error{"the HTTP server did not start"};
     try {
         server->thread_ = std::thread([raw = server.get()] { raw->serve(); });
     } catch (const std::system_error& error) {
@@ -129,39 +134,56 @@ ApiServer::~ApiServer() {
 
 namespace {
 
-// Waits up to `milliseconds` for the daemon's sockets, or less when one of its time-outs comes
-// sooner, and runs it. libmicrohttpd before 0.9.73 (Debian 11's, which the portable build links)
-// has no MHD_run_wait: there the same wait is made on its epoll descriptor.
-bool run_daemon_wait(MHD_Daemon* daemon, int milliseconds) {
-#if MHD_VERSION >= 0x00097300
-    return MHD_run_wait(daemon, milliseconds) == MHD_YES;
-#else
+// Waits up to `milliseconds` for a new connection or the daemon's sockets, or less when one of
+// its time-outs comes sooner. The daemon's epoll descriptor is waited on directly, which every
+// libmicrohttpd has (Debian 11's, which the portable build links, has no MHD_run_wait).
+void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
     const union MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
-    if (info == nullptr) return false;
     MHD_UNSIGNED_LONG_LONG due = 0;
     int wait = milliseconds;
     if (MHD_get_timeout(daemon, &due) == MHD_YES && due < static_cast<unsigned>(wait)) {
         wait = static_cast<int>(due);
     }
-    pollfd ready{info->epoll_fd, POLLIN, 0};
-    if (::poll(&ready, 1, wait) < 0 && errno != EINTR) return false;
-    return MHD_run(daemon) == MHD_YES;
-#endif
+    pollfd ready[2] = {{listening, POLLIN, 0}, {info ? info->epoll_fd : -1, POLLIN, 0}};
+    if (::poll(ready, 2, wait) < 0 && errno != EINTR) {
+        // A failed poll comes back at once: do not spin on it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
 }
 
 }  // namespace
 
 void ApiServer::serve() {
     while (!stopping_) {
-        if (!run_daemon_wait(daemon_, API_WAIT_MILLISECONDS)) {
-            // A failed poll comes back at once: do not spin on it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(API_WAIT_MILLISECONDS));
-        }
-        cut_overdue(Clock::now());
+        wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS);
+        accept_pending();
+        MHD_run(daemon_);
+        // The connections cut are closed at once, not at the next run: until then they still
+        // count against their address's share, which their clients may be back for already.
+        if (cut_overdue(Clock::now())) MHD_run(daemon_);
+        rest_after_answers();
     }
 }
 
-void ApiServer::cut_overdue(Clock::time_point now) {
+void ApiServer::accept_pending() {
+    // Bounded, so that a storm of connections cannot keep the thread from its connections.
+    for (unsigned n = 0; n < API_CONNECTION_LIMIT; ++n) {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        const int fd = ::accept4(listening_.get(), reinterpret_cast<sockaddr*>(&address), &size,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;  // none left (or a failure the next wait tells again)
+        if (deadlines_.size() >= API_CONNECTION_LIMIT) {
+            ::close(fd);  // beyond the capacity: the client learns at once, and may try again
+            continue;
+        }
+        // libmicrohttpd closes it itself when it refuses it (its address holds its share).
+        MHD_add_connection(daemon_, fd, reinterpret_cast<const sockaddr*>(&address), size);
+    }
+}
+
+bool ApiServer::cut_overdue(Clock::time_point now) {
+    bool any = false;
     for (auto& [connection, deadline] : deadlines_) {
         if (deadline.cut ||
             now - deadline.since < std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS)) {
@@ -170,8 +192,55 @@ void ApiServer::cut_overdue(Clock::time_point now) {
         // libmicrohttpd reads the end at its next run and closes the connection.
         cut_connection(deadline.fd);
         deadline.cut = true;
+        any = true;
+    }
+    return any;
+}
+
+void ApiServer::rest_after_answers() {
+    if (answered_in_run_ == 0) return;
+    auto rest = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(answered_in_run_) / API_REQUESTS_PER_SECOND));
+    answered_in_run_ = 0;
+    if (rest > API_LONGEST_REST) rest = API_LONGEST_REST;
+    const auto until = Clock::now() + rest;
+    while (!stopping_ && Clock::now() < until) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(
+            until - Clock::now(), std::chrono::milliseconds(API_WAIT_MILLISECONDS)));
     }
 }
+
+namespace {
+
+// What a kept document must agree with: the status's generation and every counter and state
+// it shows (a share, a card's state), so that only the figures that move all the time (rates
+// within a report, nonces, times) can be up to DocumentCache::MAX_AGE old.
+std::uint64_t change_stamp(const MinerStatus& status) {
+    constexpr auto relaxed = std::memory_order_relaxed;
+    // A multiplier per value, so that two counters moving in step do not cancel out.
+    std::uint64_t stamp = status.generation();
+    const auto mix = [&stamp](std::uint64_t value) { stamp = stamp * 1'000'003 + value; };
+    mix(status.submitted.load(relaxed));
+    mix(status.accepted.load(relaxed));
+    mix(status.rejected.load(relaxed));
+    mix(status.low_diff_rejects.load(relaxed));
+    mix(status.cpu_filtered.load(relaxed));
+    mix(status.dropped.load(relaxed));
+    for (std::size_t k = 0; k < status.card_count(); ++k) {
+        const CardCounters& card = status.card(k);
+        mix(static_cast<std::uint64_t>(card.state.load(relaxed)));
+        mix(card.threads.load(relaxed));
+        mix(card.iters.load(relaxed));
+        mix(card.submitted.load(relaxed));
+        mix(card.accepted.load(relaxed));
+        mix(card.rejected.load(relaxed));
+        mix(card.failures.load(relaxed));
+        mix(card.recoveries.load(relaxed));
+    }
+    return stamp;
+}
+
+}  // namespace
 
 ApiResponse ApiServer::answer(std::string_view method, std::string_view path) const {
     const auto snapshot = [this] {
@@ -181,7 +250,10 @@ ApiResponse ApiServer::answer(std::string_view method, std::string_view path) co
         return s;
     };
     const auto history = [this] { return status_.history(); };
-    return respond(method, path, StatusSource{snapshot, history});
+    const auto render = [&] { return respond(method, path, StatusSource{snapshot, history}); };
+    if ((method != "GET" && method != "HEAD") || !DocumentCache::keeps(path)) return render();
+    const std::lock_guard lock(cache_mutex_);
+    return cache_.fetch(path, change_stamp(status_), Clock::now(), render);
 }
 
 }  // namespace vl

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <utility>
 
+#include "base/terminal_text.h"
+
 namespace vl {
 namespace {
 
@@ -102,8 +104,9 @@ std::string format_event_line(double seconds, std::string_view message) {
     const int n = std::snprintf(nullptr, 0, "[+%7.1fs] ", seconds);
     std::string line(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
     if (n > 0) std::snprintf(line.data(), line.size() + 1, "[+%7.1fs] ", seconds);
-    line.reserve(line.size() + message.size() + 1);
-    line.append(message);
+    // Messages carry what peers sent (a pool's job id, its verdict lines): the one place where
+    // every line passes is where their control characters are made harmless.
+    line.append(terminal_safe(message));
     line.push_back('\n');
     return line;
 }

@@ -15,7 +15,9 @@ void set_start_instant();
 // Seconds since START_INSTANT (0 while it is unset), as the event lines show them.
 double seconds_since_start();
 
-// "[+{:7.1}s] {}\n": seconds with one decimal (exact ties to even), right-aligned in 7 columns.
+// "[+{:7.1}s] {}\n": seconds with one decimal (exact ties to even), right-aligned in 7 columns;
+// the message as terminal_safe gives it, so that no control character of a peer's text reaches
+// the terminal.
 std::string format_event_line(double seconds, std::string_view message);
 
 // Writes one event line to standard output, or hands it to the line sink when one is set.

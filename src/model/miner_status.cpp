@@ -43,12 +43,14 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.host = host;
     pool_.port = port;
 }
 
 void MinerStatus::note_connected(std::uint64_t connection_number) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.connected = true;
     pool_.since_unix_seconds = unix_seconds_now();
     pool_.connections = connection_number;
@@ -61,12 +63,14 @@ void MinerStatus::note_connected(std::uint64_t connection_number) {
 
 void MinerStatus::note_subscribed() {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.phase = PoolPhase::authorizing;
     pool_.phase_since = clock_.steady();
 }
 
 void MinerStatus::note_authorization(bool authorized, std::string_view refusal) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     pool_.phase = PoolPhase::receiving;
     pool_.phase_since = clock_.steady();
     pool_.authorization = authorized ? Authorization::authorized : Authorization::refused;
@@ -80,6 +84,7 @@ void MinerStatus::note_read_end(std::string_view detail) {
 
 void MinerStatus::note_session_ended(std::string_view reason) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     if (pool_.connected) pool_.since_unix_seconds = unix_seconds_now();
     pool_.connected = false;
     pool_.last_error = reason;
@@ -92,6 +97,7 @@ void MinerStatus::note_session_ended(std::string_view reason) {
 void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> height,
                            std::uint32_t zero_bits) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     job_.present = true;
     job_.id = id;
     job_.height = height;
@@ -102,17 +108,20 @@ void MinerStatus::note_job(std::string_view id, std::optional<std::uint64_t> hei
 
 void MinerStatus::note_zero_bits(std::uint32_t zero_bits) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     if (job_.present) job_.zero_bits = zero_bits;
 }
 
 void MinerStatus::note_no_job() {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     job_ = JobStatus{};
 }
 
 void MinerStatus::publish_rates(RateSnapshot rates) {
     rates.cards.resize(card_count());
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     record_history(rates);
     rates_ = std::move(rates);
 }
@@ -120,27 +129,32 @@ void MinerStatus::publish_rates(RateSnapshot rates) {
 void MinerStatus::publish_readings(std::vector<CardReadings> readings) {
     readings.resize(card_count());
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     readings_ = std::move(readings);
 }
 
 void MinerStatus::note_card_failed(std::size_t index, std::string_view reason) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     recoveries_.at(index) = CardRecovery{std::string(reason), "", 0, 0.0};
 }
 
 void MinerStatus::note_next_attempt(std::size_t index, std::chrono::milliseconds wait) {
     const double at = std::chrono::duration<double>(clock_.since_unix_epoch() + wait).count();
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     recoveries_.at(index).next_attempt_unix_seconds = at;
 }
 
 void MinerStatus::note_attempt_started(std::size_t index) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     recoveries_.at(index).next_attempt_unix_seconds = 0.0;
 }
 
 void MinerStatus::note_attempt_failed(std::size_t index, std::string_view error) {
     std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
     CardRecovery& recovery = recoveries_.at(index);
     recovery.last_error = error;
     ++recovery.failed_attempts;

@@ -212,6 +212,11 @@ class MinerStatus {
     // Everything, for a rendering. The version and agent texts are the caller's.
     StatusSnapshot snapshot() const;
 
+    // Counts the changes of everything guarded by status_mutex_ (pool, job, reports, sensors'
+    // looks): a rendering of them is out of date once it moves. The atomic counters are not in
+    // it.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+
   private:
     const std::unique_ptr<CardCounters[]> cards_;
     const Clock& clock_;
@@ -224,6 +229,7 @@ class MinerStatus {
     std::vector<CardReadings> readings_;    // guarded by status_mutex_
     std::vector<CardRecovery> recoveries_;  // guarded by status_mutex_; per card, the latest
     ReportHistory history_;                 // guarded by status_mutex_
+    std::atomic<std::uint64_t> generation_{0};  // raised by every change, under the lock
 
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);

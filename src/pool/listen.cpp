@@ -12,7 +12,10 @@
 namespace vl {
 namespace {
 
-constexpr int LISTEN_BACKLOG = 64;
+// Room for as many connections as the status endpoint serves, arriving at once (slow clients
+// cut together at their deadline come back together): a connection the queue has no room for
+// waits for the kernel to retry after a second.
+constexpr int LISTEN_BACKLOG = 256;
 
 struct AddrInfoDeleter {
     void operator()(addrinfo* list) const noexcept { ::freeaddrinfo(list); }

@@ -83,7 +83,7 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     EXPECT_EQ(head->status, 200);
     EXPECT_EQ(head->body, "");
     const auto post = http_exchange(rig.port,
-                                    "POST /summary HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                    "POST /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                                     "Content-Length: 5\r\n\r\nhello");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->status, 405);

@@ -126,6 +126,22 @@ TEST_F(ApiHostile, TwoHundredIdleConnectionsHeld) {
         if (fd >= 0) held.push_back(fd);
     }
     EXPECT_GE(held.size(), 16u);  // at least as many as the server serves at once
+    // Beyond its address's share the endpoint closes a connection at once (the others are cut
+    // at their deadline, later).
+    const auto still_open = [&held] {
+        return std::ranges::count_if(held, [](int fd) {
+            char byte = 0;
+            const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        });
+    };
+    const auto look_until = std::chrono::steady_clock::now() + 1s;
+    auto open = still_open();
+    while (open > API_PER_ADDRESS_CONNECTIONS && std::chrono::steady_clock::now() < look_until) {
+        std::this_thread::sleep_for(20ms);
+        open = still_open();
+    }
+    EXPECT_LE(open, API_PER_ADDRESS_CONNECTIONS);
     // Held past the server's time-out: the miner's own report comes regardless.
     const auto report = rig.miner->wait_for_line_containing("| total ", 15s);
     ASSERT_TRUE(report);
@@ -136,11 +152,13 @@ TEST_F(ApiHostile, TwoHundredIdleConnectionsHeld) {
 }
 
 TEST_F(ApiHostile, OneMebibyteRequestLine) {
-    const std::string request = "GET /" + std::string(1 << 20, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string request =
+        "GET /" + std::string(1 << 20, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n";
     const auto reply = http_exchange(rig.port, request, 10s);
     if (reply) {
         EXPECT_GE(reply->status, 400) << reply->head;
-        std::cout << "1 MiB request line: " << reply->head.substr(0, reply->head.find('\r')) << "\n";
+        std::cout << "1 MiB request line: " << reply->head.substr(0, reply->head.find('\r'))
+                  << "\n";
     } else {
         std::cout << "1 MiB request line: connection closed without a reply\n";
     }
@@ -276,6 +294,194 @@ TEST_F(ApiHostile, SlowClientsHoldOneAddressOnlyAndOnlyUntilTheDeadline) {
     expect_recovered("16 slow clients");
 }
 
+// A page that rebound its own name to 127.0.0.1 sends that name as Host: it is told nothing;
+// loopback's own names, with or without a port, are answered.
+TEST_F(ApiHostile, RequestsForAnotherHostAreRefused) {
+    struct Case {
+        const char* host;  // nullptr: no Host header (HTTP/1.0)
+        int status;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", 200},
+        {"127.0.0.1:4068", 200},
+        {"localhost", 200},
+        {"localhost:8080", 200},
+        {"[::1]:4068", 200},
+        {nullptr, 200},
+        {"attacker.example", 421},
+        {"attacker.example:4068", 421},
+        {"127.0.0.2", 421},
+        {"192.168.1.5", 421},
+        {"localhost.attacker.example", 421},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host ? c.host : "(none)");
+        for (const char* path : {"/summary", "/metrics", "/history", "/health", "/"}) {
+            const std::string request = c.host ? std::string("GET ") + path +
+                                                     " HTTP/1.1\r\nHost: " + c.host +
+                                                     "\r\nConnection: close\r\n\r\n"
+                                               : std::string("GET ") + path + " HTTP/1.0\r\n\r\n";
+            const auto reply = http_exchange(rig.port, request, 5s);
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->status == 503 ? 200 : reply->status, c.status) << path;
+            EXPECT_NE(reply->head.find("X-Content-Type-Options: nosniff"), std::string::npos);
+            EXPECT_NE(reply->head.find("Content-Security-Policy: "), std::string::npos);
+            if (c.status == 421) {
+                EXPECT_EQ(reply->body.find(test::API_WALLET), std::string::npos) << path;
+                EXPECT_EQ(reply->body.find("pool"), std::string::npos) << path;
+            }
+        }
+    }
+    expect_recovered("requests for another host");
+}
+
+// Connections that trickle a byte of an endless request every 2 s, from `addresses` loopback
+// addresses (127.0.0.2 and on), opened again as soon as the endpoint lets one go, on a thread
+// of their own until the object ends.
+class SlowClients {
+  public:
+    SlowClients(std::uint16_t port, int addresses, int connections)
+        : port_(port), addresses_(addresses), fds_(static_cast<std::size_t>(connections), -1) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~SlowClients() {
+        stop_ = true;
+        thread_.join();
+        for (const int fd : fds_) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    // How many connections were opened again after the endpoint let them go.
+    std::size_t reopened() const { return reopened_; }
+    static std::string address(int k) { return "127.0.0." + std::to_string(2 + k); }
+
+  private:
+    void run() {
+        const std::string request = "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+        auto next_byte = std::chrono::steady_clock::now();
+        std::vector<std::size_t> sent(fds_.size(), 0);
+        while (!stop_) {
+            const bool trickle = std::chrono::steady_clock::now() >= next_byte;
+            if (trickle) next_byte += 2s;
+            for (std::size_t i = 0; i < fds_.size() && !stop_; ++i) {
+                int& fd = fds_[i];
+                if (fd >= 0) {  // has the endpoint let it go?
+                    char byte = 0;
+                    const ssize_t n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+                    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                        ::close(fd);
+                        fd = -1;
+                        ++reopened_;
+                    }
+                }
+                if (fd < 0) {
+                    const std::string source = address(static_cast<int>(i) % addresses_);
+                    fd = test::connect_loopback(port_, source.c_str());
+                    sent[i] = 0;
+                }
+                if (fd >= 0 && trickle) {
+                    const char byte = sent[i] < request.size() ? request[sent[i]] : 'a';
+                    ::send(fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    ++sent[i];
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    const std::uint16_t port_;
+    const int addresses_;
+    std::vector<int> fds_;  // the thread's alone until it has ended
+    std::atomic<std::size_t> reopened_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// An honest client's requests, one after another for `seconds`, from `source`: how many were
+// answered and the slowest answer.
+struct HonestRecord {
+    int sent = 0;
+    int answered = 0;
+    double slowest = 0.0;
+};
+HonestRecord honest_requests(std::uint16_t port, const char* source, std::chrono::seconds length) {
+    HonestRecord record;
+    const auto end = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto asked = std::chrono::steady_clock::now();
+        const auto reply = http_request(port, "GET", "/summary", 30s, source);
+        const double took =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+        ++record.sent;
+        if (reply && reply->status == 200) {
+            ++record.answered;
+            record.slowest = std::max(record.slowest, took);
+        }
+        std::this_thread::sleep_for(250ms);
+    }
+    return record;
+}
+
+// 80 slow connections from 20 addresses leave the endpoint room: an honest client is answered
+// all along, from an address of its own and from one of the attackers'. The bound is generous
+// (the figures: bench/endpoint-attacks.sh).
+TEST_F(ApiHostile, HonestRequestsAreAnsweredWhileSlowClientsFromTwentyAddressesHoldOn) {
+    SlowClients slow(rig.port, 20, 80);
+    std::this_thread::sleep_for(1s);  // all of them connected and trickling
+    HonestRecord own;
+    HonestRecord shared;
+    std::thread other([&] { shared = honest_requests(rig.port, "127.0.0.2", 6s); });
+    own = honest_requests(rig.port, "127.0.0.1", 6s);
+    other.join();
+    std::cout << "80 slow clients from 20 addresses: from 127.0.0.1 " << own.answered << " of "
+              << own.sent << " answered, the slowest in " << own.slowest << " s; from 127.0.0.2 "
+              << shared.answered << " of " << shared.sent << ", the slowest in " << shared.slowest
+              << " s; " << slow.reopened() << " slow connections let go and opened again\n";
+    EXPECT_GT(own.sent, 0);
+    EXPECT_EQ(own.answered, own.sent);
+    EXPECT_EQ(shared.answered, shared.sent);
+    EXPECT_LT(own.slowest, 20.0);
+    EXPECT_LT(shared.slowest, 20.0);
+}
+
+// What slow clients cost an honest one: for each count of addresses in VL_API_SLOW_MEASURE
+// ("1,10,20"), 80 slow connections from that many addresses for VL_API_SLOW_SECONDS (60) while
+// an honest client asks from 127.0.0.1 and from 127.0.0.2. A measurement, not a check: it
+// prints its figures (bench/endpoint-attacks.sh runs it).
+TEST(ApiSlowClientsCost, HonestAnswersUnderSlowClients) {
+    const char* configured = std::getenv("VL_API_SLOW_MEASURE");
+    if (configured == nullptr) GTEST_SKIP() << "set VL_API_SLOW_MEASURE=1,10,20 to measure";
+    const char* length_text = std::getenv("VL_API_SLOW_SECONDS");
+    const auto length = std::chrono::seconds(length_text ? std::atoi(length_text) : 60);
+    test::ApiMiner rig{{"--zero-bits", "20"}};
+    std::string list = configured;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const int addresses = std::max(1, std::atoi(list.substr(at, comma - at).c_str()));
+        at = comma + 1;
+        HonestRecord own;
+        HonestRecord shared;
+        std::size_t reopened = 0;
+        {
+            SlowClients slow(rig.port, addresses, 80);
+            std::this_thread::sleep_for(1s);
+            std::thread other([&] { shared = honest_requests(rig.port, "127.0.0.2", length); });
+            own = honest_requests(rig.port, "127.0.0.1", length);
+            other.join();
+            reopened = slow.reopened();
+        }
+        std::cout << "slow clients: 80 connections from " << addresses << " address(es) for "
+                  << length.count() << " s: honest from 127.0.0.1 " << own.answered << "/"
+                  << own.sent << " answered, slowest " << own.slowest
+                  << " s; honest from 127.0.0.2 (an attacker's) " << shared.answered << "/"
+                  << shared.sent << " answered, slowest " << shared.slowest << " s; " << reopened
+                  << " slow connections let go and opened again\n";
+        std::this_thread::sleep_for(3s);  // the last ones cut
+    }
+    rig.miner->stop(SIGKILL);
+    rig.sim->stop(SIGTERM);
+}
+
 // A request every millisecond. 3 s by default; VL_API_FLOOD_SECONDS=30 runs the full form.
 TEST_F(ApiHostile, RequestFlood) {
     const char* configured = std::getenv("VL_API_FLOOD_SECONDS");
@@ -344,9 +550,9 @@ TEST(ApiFloodCost, MiningRateWithAndWithoutAFlood) {
     for (double r : quiet) std::cout << " " << r / 1e6;
     std::cout << "\nflooded 10 s rates (MH/s):";
     for (double r : flooded) std::cout << " " << r / 1e6;
-    std::cout << "\nmean quiet " << mean(quiet) / 1e6 << " MH/s, mean flooded " << mean(flooded) / 1e6
-              << " MH/s, cost " << 100.0 * (1.0 - mean(flooded) / mean(quiet)) << " %, "
-              << requests << " requests\n";
+    std::cout << "\nmean quiet " << mean(quiet) / 1e6 << " MH/s, mean flooded "
+              << mean(flooded) / 1e6 << " MH/s, cost "
+              << 100.0 * (1.0 - mean(flooded) / mean(quiet)) << " %, " << requests << " requests\n";
     EXPECT_GT(mean(quiet), 0.0);
     rig.miner->stop(SIGKILL);
     rig.sim->stop(SIGTERM);

@@ -93,7 +93,7 @@ TEST(ApiServerStart, ClosesTheListeningSocketExactlyOnce) {
     };
     const Case cases[] = {
         {"started, then stopped", listening, true, false},
-        {"libmicrohttpd refuses what it is given", not_a_socket, false, false},
+        {"not a listening socket", not_a_socket, false, false},
         {"no thread can be made", listening, false, true},
     };
     for (const Case& c : cases) {

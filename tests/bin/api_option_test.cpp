@@ -65,7 +65,8 @@ TEST(ApiOption, AddressForms) {
             ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
             EXPECT_FALSE(std::get<std::string>(parsed).empty());
         } else {
-            ASSERT_TRUE(std::holds_alternative<ApiAddress>(parsed)) << std::get<std::string>(parsed);
+            ASSERT_TRUE(std::holds_alternative<ApiAddress>(parsed))
+                << std::get<std::string>(parsed);
             EXPECT_EQ(std::get<ApiAddress>(parsed), (ApiAddress{c.host, c.port}));
         }
     }
@@ -109,6 +110,42 @@ TEST(ApiOption, OnTheCommandLine) {
     const auto version = parse({"--api", "nonsense", "--version"});
     ASSERT_TRUE(std::holds_alternative<CommandLineExit>(version));
     EXPECT_EQ(std::get<CommandLineExit>(version).kind, CommandLineExit::Kind::version);
+}
+
+TEST(ApiOption, HostNames) {
+    const auto none = parse({"--wallet", "x", "--api", "0.0.0.0:4068"});
+    ASSERT_TRUE(std::holds_alternative<MinerConfig>(none));
+    EXPECT_FALSE(std::get<MinerConfig>(none).api_hosts);  // the machine's host name, later
+
+    const auto later = parse({"--api-hosts", "a", "--wallet", "x", "--api-hosts", "rig-1.lan,Mon"});
+    ASSERT_TRUE(std::holds_alternative<MinerConfig>(later));
+    EXPECT_EQ(std::get<MinerConfig>(later).api_hosts,
+              (std::vector<std::string>{"rig-1.lan", "Mon"}));
+
+    struct Case {
+        const char* value;
+        const char* error;
+    };
+    const Case bad[] = {
+        {"", R"(--api-hosts : "" is not a host name; the value is NAME[,NAME...])"},
+        {"a,,b", R"(--api-hosts a,,b: "" is not a host name; the value is NAME[,NAME...])"},
+        {"a,", R"(--api-hosts a,: "" is not a host name; the value is NAME[,NAME...])"},
+        {"rig 1", R"(--api-hosts rig 1: "rig 1" is not a host name; the value is NAME[,NAME...])"},
+        {"[::1]", R"(--api-hosts [::1]: "[::1]" is not a host name; the value is NAME[,NAME...])"},
+        {"rig:80",
+         R"(--api-hosts rig:80: "rig:80" is not a host name; the value is NAME[,NAME...])"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.value);
+        const auto parsed = parse({"--wallet", "x", "--api-hosts", c.value});
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(parsed));
+        EXPECT_EQ(std::get<CommandLineExit>(parsed).kind, CommandLineExit::Kind::bad_value);
+        EXPECT_EQ(std::get<CommandLineExit>(parsed).argument, c.error);
+    }
+    const auto last = parse({"--wallet", "x", "--api-hosts"});
+    ASSERT_TRUE(std::holds_alternative<CommandLineExit>(last));
+    EXPECT_EQ(std::get<CommandLineExit>(last).argument,
+              "--api-hosts needs a value: NAME[,NAME...]");
 }
 
 }  // namespace

@@ -567,5 +567,73 @@ TEST(HostilePool, StalledReaderCannotHoldTheMinerOnceTheSessionHasEnded) {
     finish(*miner, *sim);
 }
 
+// Whether a console line holds a control character other than tab (the line feed that ended it
+// is gone), or a C1 control as UTF-8.
+bool has_terminal_control(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return true;
+        if (byte == 0xC2 && i + 1 < line.size() &&
+            static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pool whose job id and verdict lines hold terminal controls (a title, a cleared screen, a
+// carriage return that forges a line, C1's CSI): the console shows each as a visible escape,
+// while the submissions carry the job id exactly as the pool sent it.
+TEST(HostilePool, ControlCharactersOfThePoolNeverReachTheTerminal) {
+    const std::string job_id =
+        "E\x1b]0;PWNED\x07\x1b[2J\r\xc2\x9b"
+        "31m";
+    const std::string shown_id = "E\\x1b]0;PWNED\\x07\\x1b[2J\\x0d\\u009b31m";
+    RawPool pool;
+    ASSERT_TRUE(pool.listening());
+    auto miner = start_miner({"--threads", "64", "--iters", "1"});
+    ASSERT_TRUE(pool.accept_miner(STEP));
+    EXPECT_NE(pool.read_line(10s).find(R"("method":"subscribe")"), std::string::npos);
+    ASSERT_TRUE(pool.send(R"({"id":1,"result":{"session_id":"raw","extranonce_hint":"0x00"}})"
+                          "\n"));
+    EXPECT_NE(pool.read_line(10s).find(R"("method":"authorize")"), std::string::npos);
+    // Every nonce is a share.
+    ASSERT_TRUE(pool.send(R"({"id":2,"result":true,"error":null})"
+                          "\n"
+                          R"({"method":"notify","params":{"job_id":")" +
+                          job_id + R"(","header_prefix":")" + std::string(168, '5') +
+                          R"(","share_target":")" + std::string(64, 'f') +
+                          R"("}})"
+                          "\n"));
+    expect_line(*miner, "JOB " + shown_id + " ");
+    // The first submission carries the id byte for byte; its verdicts hold controls too.
+    std::string submit;
+    for (int i = 0; i < 20 && submit.find(R"("method":"submit")") == std::string::npos; ++i) {
+        submit = pool.read_line(10s);
+    }
+    EXPECT_NE(submit.find(R"("job_id":")" + job_id + R"(")"), std::string::npos) << submit;
+    const std::size_t id_at = submit.find(R"("id":)");
+    ASSERT_NE(id_at, std::string::npos) << submit;
+    const std::string id = submit.substr(id_at + 5, submit.find(',', id_at) - id_at - 5);
+    ASSERT_TRUE(
+        pool.send("{\"id\":" + id + ",\"result\":true,\"error\":null,\"note\":\"\x1b[2J\"}\n"));
+    ASSERT_TRUE(
+        pool.send("{\"id\":" + id + ",\"result\":false,\"error\":\"\x1b]52;c;aGk=\x07\"}\n"));
+    expect_line(*miner, R"(,"note":"\x1b[2J"})");
+    expect_line(*miner,
+                R"(REJECTED  {"id":)" + id + R"(,"result":false,"error":"\x1b]52;c;aGk=\x07"})");
+    // A submission is said once its send has returned, which may be after its verdicts came.
+    EXPECT_TRUE(miner->wait_for_line_anywhere("SUBMIT id=" + id + " ", STEP));
+    miner->stop(SIGKILL);
+    std::size_t submits_shown = 0;
+    for (const std::string& line : miner->lines()) {
+        EXPECT_FALSE(has_terminal_control(line)) << line;
+        submits_shown +=
+            line.find("SUBMIT ") != std::string::npos && line.find(shown_id) != std::string::npos;
+    }
+    EXPECT_GE(submits_shown, 1u);
+}
+
 }  // namespace
 }  // namespace vl

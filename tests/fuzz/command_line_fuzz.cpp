@@ -33,6 +33,7 @@ bool same_config(const MinerConfig& a, const MinerConfig& b) {
     return a.wallet == b.wallet && a.rig == b.rig && a.host == b.host && a.port == b.port &&
            a.threads == b.threads && a.iters == b.iters && a.gpu_index == b.gpu_index &&
            a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit && a.api == b.api &&
+           a.api_hosts == b.api_hosts &&
            a.geometry_given == b.geometry_given && a.auto_geometry == b.auto_geometry &&
            a.exit_on_lost_card == b.exit_on_lost_card;
 }
@@ -93,6 +94,32 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
                                                              *why + "; the value is [ADDRESS:]PORT"};
             }
             config.api = std::get<ApiAddress>(std::move(address));
+        } else if (name == "--api-hosts") {
+            if (!value) {
+                return CommandLineExit{Kind::bad_value, "--api-hosts needs a value: NAME[,NAME...]"};
+            }
+            // Split at every comma; each piece one or more of [A-Za-z0-9.-], 253 at most.
+            std::vector<std::string> names(1);
+            for (const char c : *value) {
+                if (c == ',') {
+                    names.emplace_back();
+                } else {
+                    names.back().push_back(c);
+                }
+            }
+            for (const std::string& piece : names) {
+                const bool ok = !piece.empty() && piece.size() <= 253 &&
+                                piece.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
+                                    std::string::npos;
+                if (!ok) {
+                    return CommandLineExit{Kind::bad_value, "--api-hosts " + std::string(*value) +
+                                                                ": \"" + piece +
+                                                                "\" is not a host name; the value "
+                                                                "is NAME[,NAME...]"};
+                }
+            }
+            config.api_hosts = std::move(names);
         } else if (name == "--temp-limit") {
             const auto limit = value ? reference_decimal(*value, 32) : std::nullopt;
             if (!limit || *limit < 40 || *limit > 110) {

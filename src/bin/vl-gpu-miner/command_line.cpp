@@ -24,6 +24,7 @@ enum class Option {
     exit_on_lost_card,
     temp_limit,
     api,
+    api_hosts,
 };
 
 std::optional<Option> option_named(std::string_view name) {
@@ -39,6 +40,7 @@ std::optional<Option> option_named(std::string_view name) {
     if (name == "--exit-on-lost-card") return Option::exit_on_lost_card;
     if (name == "--temp-limit") return Option::temp_limit;
     if (name == "--api") return Option::api;
+    if (name == "--api-hosts") return Option::api_hosts;
     return std::nullopt;
 }
 
@@ -121,8 +123,20 @@ std::optional<CommandLineExit> apply_api(bool has_value, std::string_view value,
     return std::nullopt;
 }
 
+std::optional<CommandLineExit> apply_api_hosts(bool has_value, std::string_view value,
+                                               MinerConfig& config) {
+    if (!has_value) return bad_value("--api-hosts needs a value: NAME[,NAME...]");
+    auto parsed = parse_host_names(value);
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+        return bad_value("--api-hosts " + std::string(value) + ": " + *why +
+                         "; the value is NAME[,NAME...]");
+    }
+    config.api_hosts = std::get<std::vector<std::string>>(std::move(parsed));
+    return std::nullopt;
+}
+
 // One option that takes a value, with its value (absent when the option stands last). Only
-// --temp-limit and --api refuse a bad value; the others ignore it.
+// --temp-limit, --api and --api-hosts refuse a bad value; the others ignore it.
 std::optional<CommandLineExit> apply_valued_option(Option option, bool has_value,
                                                    std::string_view value, MinerConfig& config) {
     switch (option) {
@@ -137,6 +151,7 @@ std::optional<CommandLineExit> apply_valued_option(Option option, bool has_value
             break;
         case Option::temp_limit: return apply_temp_limit(has_value, value, config);
         case Option::api: return apply_api(has_value, value, config);
+        case Option::api_hosts: return apply_api_hosts(has_value, value, config);
         case Option::list_gpus:
         case Option::auto_geometry:
         case Option::exit_on_lost_card: break;  // flags, see apply_flag
@@ -178,6 +193,24 @@ std::variant<ApiAddress, std::string> parse_api_address(std::string_view text) {
     }
     address.port = static_cast<std::uint16_t>(*port);
     return address;
+}
+
+std::variant<std::vector<std::string>, std::string> parse_host_names(std::string_view text) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view name = text.substr(start, comma - start);
+        const bool host_name =
+            !name.empty() && name.size() <= 253 && std::ranges::all_of(name, [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || c == '-' || c == '.';
+            });
+        if (!host_name) return quoted(name) + " is not a host name";
+        names.emplace_back(name);
+        if (comma == std::string_view::npos) return names;
+        start = comma + 1;
+    }
 }
 
 std::string format_api_address(const ApiAddress& address) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "bin/vl-gpu-miner/miner_agent.h"
 #include "model/dispatch_limits.h"
@@ -37,6 +38,10 @@ inline constexpr std::string_view DEFAULT_API_HOST = "127.0.0.1";
 // "PORT" (on 127.0.0.1), "A.B.C.D:PORT" or "[IPv6]:PORT"; the error says what is wrong.
 std::variant<ApiAddress, std::string> parse_api_address(std::string_view text);
 
+// --api-hosts's value: host names (letters, digits, '-' and '.') separated by commas; the
+// error says what is wrong.
+std::variant<std::vector<std::string>, std::string> parse_host_names(std::string_view text);
+
 // "127.0.0.1:4068", "[::1]:4068".
 std::string format_api_address(const ApiAddress& address);
 
@@ -59,6 +64,9 @@ struct MinerConfig {
     bool list_gpus = false;
     std::optional<unsigned> temp_limit;  // degrees Celsius; absent: no limit
     std::optional<ApiAddress> api;  // --api; absent: nothing listens
+    // --api-hosts: the host names the status endpoint answers to besides its address;
+    // absent: the machine's host name, unless it listens on loopback.
+    std::optional<std::vector<std::string>> api_hosts;
     std::string pool_host;       // always the built-in host
     std::uint16_t pool_port = 0; // always the built-in port
     std::string worker;          // "{wallet}.{rig}"
