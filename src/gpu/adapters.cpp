@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/console.h"
+#include "gpu/device_profile_query.h"
 #include "gpu/driver_listing_unchecked.h"
 #include "gpu/kernel_device.h"
 #include "gpu/kernel_module.h"
@@ -15,6 +16,10 @@ Adapter::Adapter(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Adapter::Adapter(Adapter&&) noexcept = default;
 Adapter& Adapter::operator=(Adapter&&) noexcept = default;
 Adapter::~Adapter() = default;
+
+const gpu::DeviceProfile& Adapter::profile() const {
+    return state_->profile;
+}
 
 std::optional<Adapter> AdapterInventory::take(std::size_t index) {
     if (index >= adapters.size()) return std::nullopt;
@@ -80,18 +85,18 @@ AdapterInventory enumerate_adapters() {
     for (VkPhysicalDevice device : devices) {
         VkPhysicalDeviceProperties properties{};
         vkGetPhysicalDeviceProperties(device, &properties);
+        gpu::DeviceProfile profile = gpu::profile_of(*inventory.instance, device);
         AdapterDescription description;
-        description.adapter_name = properties.deviceName;
+        description.adapter_name = profile.name;
         description.backend = BACKEND_VULKAN;
-        // Vulkan's physical device types are the codes 0..4 of the description.
-        description.device_type = static_cast<std::uint8_t>(properties.deviceType);
+        description.device_type = profile.device_type;
         description.pci_address = pci_address_of(*inventory.instance, device, properties);
         description.device_uuid = device_uuid_of(*inventory.instance, device, properties);
-        description.kernel_form = gpu::kernel_form_text(
-            properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU, gpu::preferred_module(device));
+        description.kernel_form =
+            gpu::kernel_form_text(profile.software, gpu::preferred_module(device, profile));
         inventory.descriptions.push_back(std::move(description));
-        inventory.adapters.emplace_back(
-            Adapter(std::make_unique<Adapter::State>(Adapter::State{inventory.instance, device})));
+        inventory.adapters.emplace_back(Adapter(std::make_unique<Adapter::State>(
+            Adapter::State{inventory.instance, device, std::move(profile)})));
     }
     AdapterClassLists classes = classify(inventory.descriptions);
     inventory.discrete = std::move(classes.discrete);

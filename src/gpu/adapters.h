@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gpu/adapter_selection.h"
+#include "gpu/device_profile.h"
 
 // The machine's Vulkan adapters: discovery, the listing lines and the inventory that start-up
 // takes its cards from.
@@ -28,6 +29,8 @@ class Adapter {
     ~Adapter();
 
     State& state() { return *state_; }
+    // What the driver says the device is, read when the adapter was found.
+    const gpu::DeviceProfile& profile() const;
 
   private:
     std::unique_ptr<State> state_;

@@ -16,14 +16,14 @@ namespace {
 
 // What the device is, as its driver reports it; and the name it goes by in debuggers.
 DeviceFacts describe(const Device& device, VkPhysicalDevice physical_device,
-                     std::string_view device_label, const ChosenModule& module) {
+                     const DeviceProfile& profile, std::string_view device_label,
+                     const ChosenModule& module) {
     const std::string label(device_label);
     name_object(device, VK_OBJECT_TYPE_DEVICE, handle_bits(device.handle()), label.c_str());
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     DeviceFacts facts;
-    facts.name = properties.deviceName;
-    facts.software = properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
+    facts.profile = profile;
     facts.shader_cores = query_shader_cores(device.instance(), physical_device);
     facts.int16_module = module.needs_int16;
     facts.kernel_module = module.kind;
@@ -32,12 +32,14 @@ DeviceFacts describe(const Device& device, VkPhysicalDevice physical_device,
 }
 
 // Everything a run uses, made on the device just created, in the order it is needed.
-Result<std::unique_ptr<KernelDevice::State>> build(Device device, VkPhysicalDevice physical_device,
+Result<std::unique_ptr<KernelDevice::State>> build(Device device, const Adapter::State& adapter,
                                                    std::uint32_t queue_family,
                                                    const KernelSetup& setup,
                                                    const ChosenModule& module,
                                                    std::shared_ptr<QueueCalls> calls) {
-    DeviceFacts facts = describe(device, physical_device, setup.device_label, module);
+    const VkPhysicalDevice physical_device = adapter.physical_device;
+    DeviceFacts facts =
+        describe(device, physical_device, adapter.profile, setup.device_label, module);
     auto pipelines = KernelPipelines::create(device, setup, module.spirv);
     if (!pipelines) return pipelines.error();
     auto buffers = KernelBuffers::create(device, physical_device, setup.params_size,
@@ -70,10 +72,10 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     const auto family = compute_queue_family(physical_device);
     if (!family) return Error{"no queue family with compute support"};
     // The module decides the one optional feature a kernel may need.
-    const ChosenModule module = choose_module(physical_device, setup);
+    const ChosenModule module = choose_module(physical_device, adapter_state.profile, setup);
     auto device = create_compute_device(adapter_state.instance, physical_device, *family, module);
     if (!device) return device.error();
-    auto state = build(std::move(device).value(), physical_device, *family, setup, module,
+    auto state = build(std::move(device).value(), adapter_state, *family, setup, module,
                        calls ? std::move(calls) : vulkan_queue_calls());
     if (!state) return state.error();
     return KernelDevice(std::move(state).value());
@@ -118,11 +120,12 @@ Result<void> KernelDevice::run_empty(std::chrono::nanoseconds deadline) {
 }
 
 std::string_view KernelDevice::device_name() const {
-    return state_ ? std::string_view(state_->facts.name) : std::string_view();
+    return state_ ? std::string_view(state_->facts.profile.name) : std::string_view();
 }
 
-bool KernelDevice::is_software() const {
-    return state_ && state_->facts.software;
+const DeviceProfile& KernelDevice::profile() const {
+    static const DeviceProfile none;
+    return state_ ? state_->facts.profile : none;
 }
 
 ShaderCores KernelDevice::shader_cores() const {
@@ -135,12 +138,6 @@ bool KernelDevice::uses_int16_module() const {
 
 KernelModule KernelDevice::module() const {
     return state_ ? state_->facts.kernel_module : KernelModule::plain;
-}
-
-bool is_software_rasteriser(Adapter& adapter) {
-    VkPhysicalDeviceProperties properties{};
-    vkGetPhysicalDeviceProperties(adapter.state().physical_device, &properties);
-    return properties.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU;
 }
 
 ShaderCores shader_cores_of(Adapter& adapter) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gpu/adapters.h"
+#include "gpu/device_profile.h"
 #include "gpu/shader_cores.h"
 #include "model/result.h"
 
@@ -53,9 +54,6 @@ struct KernelSetup {
     std::uint32_t params_size = 0;  // bytes of the uniform block
     std::uint32_t result_size = 0;  // bytes of the storage block, multiple of 4
 };
-
-// Whether the adapter is a software rasteriser running on the CPU (Vulkan device type Cpu).
-bool is_software_rasteriser(Adapter& adapter);
 
 // What the adapter's driver says about its shader cores (zeros where it says nothing).
 ShaderCores shader_cores_of(Adapter& adapter);
@@ -102,8 +100,8 @@ class KernelDevice {
     // The device's name as its driver reports it.
     std::string_view device_name() const;
 
-    // Whether the device is a software rasteriser running on the CPU (Vulkan device type Cpu).
-    bool is_software() const;
+    // What the driver says the device is (its adapter's profile); an empty one when closed.
+    const DeviceProfile& profile() const;
 
     // The driver's figures for the card's shader cores, zeros where it gives none.
     ShaderCores shader_cores() const;

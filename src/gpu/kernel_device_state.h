@@ -17,8 +17,7 @@ namespace vl::gpu {
 
 // The device as its driver reports it.
 struct DeviceFacts {
-    std::string name;
-    bool software = false;
+    DeviceProfile profile;  // the adapter's, as read when it was found
     ShaderCores shader_cores;
     bool int16_module = false;
     KernelModule kernel_module = KernelModule::plain;  // never by_driver

@@ -14,10 +14,30 @@ constexpr std::uint32_t INTEL_VENDOR = 0x8086;
 // CUDA's compiler, which makes one funnel shift of a 64-bit shift but three of the other
 // modules' rotations by an amount it does not know (docs/performance.md). Intel's cards: ANV
 // makes one ror of each rotation of the plain module but two moves of the 16-bit types' swap.
-KernelModule module_by_driver(const VkPhysicalDeviceProperties& properties) {
-    if (properties.vendorID == NVIDIA_VENDOR) return KernelModule::wide_rotations;
-    if (properties.vendorID == INTEL_VENDOR) return KernelModule::plain;
+KernelModule module_by_driver(const DeviceProfile& profile) {
+    if (profile.vendor_id == NVIDIA_VENDOR) return KernelModule::wide_rotations;
+    if (profile.vendor_id == INTEL_VENDOR) return KernelModule::plain;
     return KernelModule::int16;
+}
+
+// The module of those present that the device runs: the wanted one where the device offers
+// its feature, else the plain one.
+KernelModule module_for(VkPhysicalDevice physical_device, const DeviceProfile& profile,
+                        KernelModule forced, bool has_int16, bool has_wide_rotations) {
+    // Read even when there is no choice to make: a device is created only with features the
+    // driver was asked about.
+    VkPhysicalDeviceFeatures offered{};
+    vkGetPhysicalDeviceFeatures(physical_device, &offered);
+    const KernelModule wanted =
+        forced == KernelModule::by_driver ? module_by_driver(profile) : forced;
+    if (wanted == KernelModule::int16 && has_int16 && offered.shaderInt16 == VK_TRUE) {
+        return wanted;
+    }
+    if (wanted == KernelModule::wide_rotations && has_wide_rotations &&
+        offered.shaderInt64 == VK_TRUE) {
+        return wanted;
+    }
+    return KernelModule::plain;
 }
 
 }  // namespace
@@ -44,33 +64,22 @@ std::string kernel_form_text(bool software_form, KernelModule module) {
     return text;
 }
 
-KernelModule preferred_module(VkPhysicalDevice physical_device) {
-    VkPhysicalDeviceFeatures offered{};
-    vkGetPhysicalDeviceFeatures(physical_device, &offered);
-    VkPhysicalDeviceProperties properties{};
-    vkGetPhysicalDeviceProperties(physical_device, &properties);
-    const KernelModule wanted = module_by_driver(properties);
-    if (wanted == KernelModule::int16 && offered.shaderInt16 == VK_TRUE) return wanted;
-    if (wanted == KernelModule::wide_rotations && offered.shaderInt64 == VK_TRUE) return wanted;
-    return KernelModule::plain;
+KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile) {
+    return module_for(physical_device, profile, KernelModule::by_driver, true, true);
 }
 
-ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup) {
-    // Read even when there is no choice to make: a device is created only with features the
-    // driver was asked about.
-    VkPhysicalDeviceFeatures offered{};
-    vkGetPhysicalDeviceFeatures(physical_device, &offered);
-    VkPhysicalDeviceProperties properties{};
-    vkGetPhysicalDeviceProperties(physical_device, &properties);
-    const KernelModule wanted =
-        setup.module == KernelModule::by_driver ? module_by_driver(properties) : setup.module;
-    if (wanted == KernelModule::int16 && !setup.spirv_int16.empty() &&
-        offered.shaderInt16 == VK_TRUE) {
-        return ChosenModule{setup.spirv_int16, true, false, KernelModule::int16};
-    }
-    if (wanted == KernelModule::wide_rotations && !setup.spirv_wide_rotations.empty() &&
-        offered.shaderInt64 == VK_TRUE) {
-        return ChosenModule{setup.spirv_wide_rotations, false, true, KernelModule::wide_rotations};
+ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
+                           const KernelSetup& setup) {
+    switch (module_for(physical_device, profile, setup.module, !setup.spirv_int16.empty(),
+                       !setup.spirv_wide_rotations.empty())) {
+        case KernelModule::int16:
+            return ChosenModule{setup.spirv_int16, true, false, KernelModule::int16};
+        case KernelModule::wide_rotations:
+            return ChosenModule{setup.spirv_wide_rotations, false, true,
+                                KernelModule::wide_rotations};
+        case KernelModule::by_driver:
+        case KernelModule::plain:
+            break;
     }
     return ChosenModule{setup.spirv, false, false, KernelModule::plain};
 }

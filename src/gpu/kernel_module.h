@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "gpu/device_profile.h"
 #include "gpu/kernel_device.h"
 #include "gpu/vulkan_objects.h"
 #include "model/result.h"
@@ -22,18 +23,19 @@ struct ChosenModule {
     KernelModule kind = KernelModule::plain;
 };
 
-// The one place that decides which of the setup's modules a device runs, from its vendor, its
-// driver and its features (see KernelSetup::module for a forced choice): the 64-bit-rotations
-// module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's own driver)
-// make one funnel shift of a 64-bit shift but three instructions of the other modules'
+// The one place that decides which of the setup's modules a device runs, from its profile (its
+// vendor and driver) and its features (see KernelSetup::module for a forced choice): the
+// 64-bit-rotations module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's
+// own driver) make one funnel shift of a 64-bit shift but three instructions of the other modules'
 // rotations; the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
 // 16-bit halves where a rotation is one instruction; elsewhere the 16-bit-types module when
 // the device offers shaderInt16. The plain module whenever the one chosen is missing or its
 // feature is not offered.
-ChosenModule choose_module(VkPhysicalDevice physical_device, const KernelSetup& setup);
+ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
+                           const KernelSetup& setup);
 
 // The module choose_module picks for a setup that has every module, without a forced choice.
-KernelModule preferred_module(VkPhysicalDevice physical_device);
+KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile);
 
 // The device features a module needs, to enable at device creation.
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module);

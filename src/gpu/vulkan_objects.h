@@ -144,10 +144,11 @@ class DeviceObject {
 
 namespace vl {
 
-// The adapter's Vulkan side.
+// The adapter's Vulkan side, and what its driver says it is.
 struct Adapter::State {
     std::shared_ptr<const gpu::Instance> instance;
     VkPhysicalDevice physical_device = nullptr;
+    gpu::DeviceProfile profile;
 };
 
 }  // namespace vl

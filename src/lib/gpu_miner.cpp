@@ -27,16 +27,17 @@ gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, gpu::KernelModule module)
 
 Result<GpuMiner> GpuMiner::open(Adapter&& adapter, const CardOptions& options) {
     const KernelChoice& choice = options.kernel;
+    // Every choice below that depends on the device reads its profile.
+    const bool software = adapter.profile().software;
     const bool gpu_form = choice.form == KernelChoice::Form::for_device
-                              ? !gpu::is_software_rasteriser(adapter)
+                              ? !software
                               : choice.form == KernelChoice::Form::gpu;
     const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.module);
     auto device = gpu::KernelDevice::open(std::move(adapter), setup, options.queue);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
     // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.
     const std::uint32_t minimum_slice =
-        device.value().is_software() ? minimum_slice_threads(std::thread::hardware_concurrency())
-                                     : 0;
+        software ? minimum_slice_threads(std::thread::hardware_concurrency()) : 0;
     return GpuMiner(std::move(device).value(), minimum_slice, gpu_form, options.deadlines);
 }
 

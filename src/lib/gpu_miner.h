@@ -83,7 +83,7 @@ class GpuMiner {
     std::string_view device_name() const { return device_.device_name(); }
 
     // Whether the card is a software rasteriser (its batches may be sliced, see run_batch).
-    bool is_software() const { return device_.is_software(); }
+    bool is_software() const { return device_.profile().software; }
 
     // The driver's figures for the card's shader cores (zeros where it gives none), and the
     // fewest threads of one dispatch of a sliced batch (0 on hardware): what the card's

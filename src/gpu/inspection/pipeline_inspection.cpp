@@ -260,7 +260,8 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     const Adapter::State& adapter_state = adapter.value().state();
 
     PipelineInspection inspection = describe_device(adapter_state.physical_device);
-    const ChosenModule module = choose_module(adapter_state.physical_device, setup);
+    const ChosenModule module =
+        choose_module(adapter_state.physical_device, adapter_state.profile, setup);
     inspection.int16_module = module.needs_int16;
     inspection.module_name = kernel_module_name(module.kind);
 
