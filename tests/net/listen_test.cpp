@@ -1,4 +1,4 @@
-#include "pool/listen.h"
+#include "net/listen.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -6,7 +6,7 @@
 
 #include <fcntl.h>
 
-#include "pool/connect.h"
+#include "net/connect.h"
 
 namespace vl {
 namespace {
