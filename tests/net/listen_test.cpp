@@ -1,10 +1,9 @@
 #include "net/listen.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <fcntl.h>
 
 #include "net/connect.h"
 
