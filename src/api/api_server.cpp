@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <microhttpd.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "pool/listen.h"
+#include "net/listen.h"
 
 namespace vl {
 
@@ -99,10 +98,7 @@ Result<std::unique_ptr<ApiServer>> ApiServer::start(FileDescriptor listening,
     // The server owns the socket from here: whatever fails, it is closed once, by its owner.
     std::unique_ptr<ApiServer> server(
         new ApiServer(status, std::move(identity), std::move(hosts), std::move(listening)));
-    int accepting = 0;
-    socklen_t size = sizeof accepting;
-    if (::getsockopt(server->listening_.get(), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 ||
-        accepting == 0) {
+    if (!is_listening_socket(server->listening_.get())) {
         return Error{"the HTTP server did not start: not a listening socket"};
     }
     // This side accepts (accept_pending), so that a connection beyond the capacity is closed at
@@ -168,17 +164,15 @@ void ApiServer::serve() {
 void ApiServer::accept_pending() {
     // Bounded, so that a storm of connections cannot keep the thread from its connections.
     for (unsigned n = 0; n < API_CONNECTION_LIMIT; ++n) {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        const int fd = ::accept4(listening_.get(), reinterpret_cast<sockaddr*>(&address), &size,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;  // none left (or a failure the next wait tells again)
+        const auto accepted = accept_connection(listening_.get());
+        if (!accepted) return;  // none left (or a failure the next wait tells again)
         if (deadlines_.size() >= API_CONNECTION_LIMIT) {
-            ::close(fd);  // beyond the capacity: the client learns at once, and may try again
+            ::close(
+                accepted->fd);  // beyond the capacity: the client learns at once, and may try again
             continue;
         }
         // libmicrohttpd closes it itself when it refuses it (its address holds its share).
-        MHD_add_connection(daemon_, fd, reinterpret_cast<const sockaddr*>(&address), size);
+        MHD_add_connection(daemon_, accepted->fd, accepted->peer(), accepted->address_size);
     }
 }
 

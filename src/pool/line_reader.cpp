@@ -1,11 +1,10 @@
 #include "pool/line_reader.h"
 
-#include <sys/socket.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "base/utf8.h"
+#include "net/stream_io.h"
 
 namespace vl {
 
@@ -13,7 +12,7 @@ LineReader::Fill LineReader::fill_if_empty() {
     if (position_ < filled_) return Fill::data;
     if (ended_) return Fill::end_of_stream;
     for (;;) {
-        const ssize_t n = ::recv(socket_.get(), buffer_.data(), buffer_.size(), 0);
+        const ssize_t n = receive_some(socket_.get(), buffer_.data(), buffer_.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             receive_errno_ = errno;

@@ -1,28 +1,8 @@
 #include "pool/pool_link.h"
 
-#include <sys/socket.h>
-
-#include <cerrno>
+#include "net/stream_io.h"
 
 namespace vl {
-namespace {
-
-bool send_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        // MSG_NOSIGNAL: a connection closed by the pool is an error here, not a SIGPIPE.
-        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
-
 std::uint64_t PoolLink::store_writer(FileDescriptor connection) {
     std::lock_guard lock(writer_mutex_);
     writer_ = std::move(connection);  // the old descriptor, if any, closes here

@@ -1,16 +1,13 @@
 #include "pool/session.h"
 
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
 #include <cerrno>
 #include <system_error>
 
 #include "base/console.h"
-#include "pool/connect.h"
+#include "net/connect.h"
+#include "net/connection_options.h"
 #include "pool/fields.h"
 #include "pool/handle_line.h"
 #include "pool/line_reader.h"
@@ -30,29 +27,6 @@ std::string authorize_request(std::string_view worker) {
     return R"({"id":2,"method":"authorize","params":{"worker":")" + std::string(worker) +
            R"(","pass":")" + std::string(AUTHORIZE_PASS) + R"("}})";
 }
-
-// Failures are harmless here: the session works without either option.
-void set_socket_options(int fd) {
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const timeval timeout{RECEIVE_TIMEOUT_SECONDS, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-}
-
-// Shuts the connection down when the session ends, however it ends. A submission blocked in a
-// send to a pool that no longer reads holds the writer mutex; the connection loop needs that
-// mutex to drop the connection, so without the shutdown the miner would hang for as long as
-// the pool keeps the socket open. After it, the blocked send fails at once.
-class ShutdownOnExit {
-  public:
-    explicit ShutdownOnExit(int fd) noexcept : fd_(fd) {}
-    ShutdownOnExit(const ShutdownOnExit&) = delete;
-    ShutdownOnExit& operator=(const ShutdownOnExit&) = delete;
-    ~ShutdownOnExit() { ::shutdown(fd_, SHUT_RDWR); }
-
-  private:
-    int fd_;
-};
 
 // The reason a session returns is the short one; the status keeps what ended the reading.
 bool read_a_line(SessionShared& shared, LineReader& reader, ReadResult& read) {
@@ -124,7 +98,7 @@ std::string run_session(SessionShared& shared, std::string_view host, std::uint1
 
 std::string run_connected_session(SessionShared& shared, FileDescriptor connection,
                                   std::string_view agent) {
-    set_socket_options(connection.get());
+    set_connection_options(connection.get(), RECEIVE_TIMEOUT_SECONDS);
     // The receiving handle; descriptors 0..2 stay clear of sockets.
     const int duplicate = ::fcntl(connection.get(), F_DUPFD_CLOEXEC, 3);
     if (duplicate < 0) return "clone: " + std::generic_category().message(errno);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/miner_status.h"
-#include "pool/notify_socket.h"
+#include "net/notify_socket.h"
 
 namespace vl {
 

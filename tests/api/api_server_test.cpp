@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "pool/listen.h"
+#include "net/listen.h"
 
 namespace {
 

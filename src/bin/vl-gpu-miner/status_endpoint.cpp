@@ -6,7 +6,7 @@
 #include <string>
 
 #include "api/host_check.h"
-#include "pool/listen.h"
+#include "net/listen.h"
 
 namespace vl {
 namespace {

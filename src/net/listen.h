@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/file_descriptor.h"
 #include "model/result.h"
+
+struct sockaddr;  // the socket headers' address type
 
 namespace vl {
 
@@ -17,5 +21,21 @@ Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port);
 // the descriptor: the owner's next read sees the end and closes it. For a server that must let
 // go of a client that sends too slowly.
 void cut_connection(int fd);
+
+// Whether fd is a socket that listens for connections.
+bool is_listening_socket(int fd);
+
+// A connection taken from a listening socket, non-blocking and close-on-exec, with the address
+// of its peer. Its taker closes fd or hands it on.
+struct AcceptedConnection {
+    int fd = -1;
+    alignas(8) std::array<unsigned char, 128> address{};  // a sockaddr_storage
+    unsigned address_size = 0;
+
+    const sockaddr* peer() const noexcept;
+};
+
+// The next pending connection, or nullopt when none is left (or accepting failed).
+std::optional<AcceptedConnection> accept_connection(int listening);
 
 }  // namespace vl

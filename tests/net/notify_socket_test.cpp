@@ -1,4 +1,4 @@
-#include "pool/notify_socket.h"
+#include "net/notify_socket.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -20,7 +20,8 @@ TEST(NotifySocketAddress, PathsAndAbstractNamesOnly) {
     };
     const Case cases[] = {
         {"/run/systemd/notify", "/run/systemd/notify"},
-        {"@/org/freedesktop/systemd1/notify/123", std::string("\0/org/freedesktop/systemd1/notify/123", 37)},
+        {"@/org/freedesktop/systemd1/notify/123",
+         std::string("\0/org/freedesktop/systemd1/notify/123", 37)},
         {"", std::nullopt},
         {"@", std::nullopt},
         {"relative/path", std::nullopt},
@@ -48,8 +49,8 @@ int bound_datagram_socket(const std::string& path_bytes) {
 }
 
 TEST(NotifySocket, EachMessageIsOneDatagramToPathOrAbstractName) {
-    const std::string dir = std::filesystem::temp_directory_path() /
-                            ("vl-notify-" + std::to_string(::getpid()));
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("vl-notify-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string names[] = {dir + "/notify", "@vl-notify-test-" + std::to_string(::getpid())};
     for (const std::string& name : names) {

@@ -1,4 +1,4 @@
-#include "pool/connect.h"
+#include "net/connect.h"
 
 #include <netdb.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "pool/notify_socket.h"
+#include "net/notify_socket.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,4 +1,4 @@
-#include "pool/listen.h"
+#include "net/listen.h"
 
 #include <netdb.h>
 #include <netinet/in.h>
@@ -25,8 +25,8 @@ struct AddrInfoDeleter {
 
 Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port) {
     const std::string host(address);
-    const std::string shown =
-        (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + std::to_string(port);
+    const std::string shown = (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
+                              ":" + std::to_string(port);
     const auto failed = [&shown](int error) {
         return Error{shown + ": " + std::generic_category().message(error)};
     };
@@ -44,9 +44,8 @@ Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port) 
     }
     const std::unique_ptr<addrinfo, AddrInfoDeleter> list(found);
 
-    FileDescriptor socket(::socket(found->ai_family,
-                                   found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
-                                   found->ai_protocol));
+    FileDescriptor socket(::socket(
+        found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, found->ai_protocol));
     if (!socket) return failed(errno);
     const int on = 1;
     // A restarted miner can take its port back while old connections linger in TIME_WAIT.
@@ -61,6 +60,28 @@ Result<FileDescriptor> listen_tcp(std::string_view address, std::uint16_t port) 
 
 void cut_connection(int fd) {
     ::shutdown(fd, SHUT_RDWR);
+}
+
+bool is_listening_socket(int fd) {
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    return ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) == 0 && accepting != 0;
+}
+
+const sockaddr* AcceptedConnection::peer() const noexcept {
+    return reinterpret_cast<const sockaddr*>(address.data());
+}
+
+std::optional<AcceptedConnection> accept_connection(int listening) {
+    static_assert(sizeof(sockaddr_storage) == sizeof(AcceptedConnection::address));
+    static_assert(alignof(sockaddr_storage) <= 8);
+    AcceptedConnection accepted;
+    socklen_t size = sizeof accepted.address;
+    accepted.fd = ::accept4(listening, reinterpret_cast<sockaddr*>(accepted.address.data()), &size,
+                            SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (accepted.fd < 0) return std::nullopt;
+    accepted.address_size = size;
+    return accepted;
 }
 
 }  // namespace vl

@@ -1,12 +1,11 @@
-#include "pool/listen.h"
+#include "net/listen.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <fcntl.h>
-
-#include "pool/connect.h"
+#include "net/connect.h"
 
 namespace vl {
 namespace {
