@@ -86,7 +86,7 @@ Result<void> KernelDevice::run(std::size_t variant, std::span<const std::uint8_t
                                std::chrono::nanoseconds deadline) {
     if (!state_) return Error{"device not open"};
     State& s = *state_;
-    if (s.failure) return Error{"device unusable after " + *s.failure};
+    if (s.failure) return Error{s.failure->kind, "device unusable after " + s.failure->message};
     // Mistakes of the caller, refused before anything reaches the device.
     if (variant >= s.pipelines.pipelines.size()) {
         return Error{"no pipeline " + std::to_string(variant)};
@@ -112,7 +112,7 @@ Result<void> KernelDevice::run(std::size_t variant, std::span<const std::uint8_t
 Result<void> KernelDevice::run_empty(std::chrono::nanoseconds deadline) {
     if (!state_) return Error{"device not open"};
     State& s = *state_;
-    if (s.failure) return Error{"device unusable after " + *s.failure};
+    if (s.failure) return Error{s.failure->kind, "device unusable after " + s.failure->message};
     if (auto done = s.submission.submit_and_wait(s.recording.empty(), deadline); !done) {
         return s.fail(done.error());
     }

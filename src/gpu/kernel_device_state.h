@@ -35,7 +35,7 @@ struct KernelDevice::State {
     RunRecording recording;
     RunSubmission submission;
     // The first failure; once set the device is unusable.
-    std::optional<std::string> failure;
+    std::optional<Error> failure;
 
     State(Device made, DeviceFacts described, const KernelSetup& setup, KernelPipelines built,
           KernelBuffers placed, RunRecording recorded, RunSubmission submitting)
@@ -58,7 +58,7 @@ struct KernelDevice::State {
     }
 
     Error fail(const Error& error) {
-        failure = error.message;
+        failure = error;
         return error;
     }
 };

@@ -18,6 +18,10 @@ std::string seconds_text(std::chrono::nanoseconds duration) {
     return text;
 }
 
+ErrorKind kind_of(VkResult r) {
+    return r == VK_ERROR_DEVICE_LOST ? ErrorKind::lost : ErrorKind::other;
+}
+
 }  // namespace
 
 Result<RunSubmission> RunSubmission::create(VkDevice device, std::uint32_t queue_family,
@@ -45,7 +49,7 @@ Result<void> RunSubmission::submit_and_wait(VkCommandBuffer commands,
     r = calls_->submit(queue_, commands, fence);
     // A failed submission leaves the resources as they were, or the device is lost: either
     // way nothing of it runs on.
-    if (r != VK_SUCCESS) return Error{vk_failure("vkQueueSubmit", r)};
+    if (r != VK_SUCCESS) return Error{kind_of(r), vk_failure("vkQueueSubmit", r)};
 
     for (;;) {
         const auto left = give_up_at - std::chrono::steady_clock::now();
@@ -56,13 +60,14 @@ Result<void> RunSubmission::submit_and_wait(VkCommandBuffer commands,
         if (r != VK_TIMEOUT) {
             // A lost device completes nothing more; other failures leave the state unknown.
             work_outstanding_ = r != VK_ERROR_DEVICE_LOST;
-            return Error{vk_failure("vkWaitForFences", r)};
+            return Error{kind_of(r), vk_failure("vkWaitForFences", r)};
         }
         if (left <= std::chrono::nanoseconds(0)) {
             // The last wait had no time left, so the work was not done at the deadline even
             // if this thread was held up after an earlier slice.
             work_outstanding_ = true;
-            return Error{"the card did not complete its work within " + seconds_text(deadline)};
+            return Error{ErrorKind::hung,
+                         "the card did not complete its work within " + seconds_text(deadline)};
         }
     }
 }

@@ -19,11 +19,12 @@ ReopenOutcome reopen_card(const CardIdentity& identity, const CardOptions& optio
     }
     auto card = GpuMiner::open(std::move(*adapter), options);
     if (!card) {
-        outcome.failure = card.error().message;
+        outcome.failure = card.error();
         return outcome;
     }
     if (auto checked = self_check(card.value()); !checked) {
-        outcome.failure = "self-check FAILED: " + checked.error().message;
+        outcome.failure =
+            Error{checked.error().kind, "self-check FAILED: " + checked.error().message};
         outcome.left_behind = card.value().release();
         return outcome;
     }

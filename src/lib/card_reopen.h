@@ -6,13 +6,14 @@
 #include "gpu/adapter_selection.h"
 #include "gpu/kernel_device.h"
 #include "lib/gpu_miner.h"
+#include "model/result.h"
 
 namespace vl {
 
 // What opening a card again came to.
 struct ReopenOutcome {
     std::optional<GpuMiner> card;  // open and checked
-    std::string failure;           // why not, when it is not
+    Error failure;                 // why not, when it is not (of the kind of its cause)
     // The device opened for it failed its self-check by never finishing, and had to be left
     // behind (see gpu::KernelDevice::release).
     bool left_behind = false;

@@ -11,8 +11,7 @@ Result<BatchOutcome> GpuMiningCard::run_batch(const MiningHeader& header, std::u
     return card_->run_batch(header, zero_bits, base_nonce, threads, iters);
 }
 
-std::chrono::nanoseconds GpuMiningCard::batch_bound(std::uint32_t zero_bits,
-                                                    std::uint32_t threads,
+std::chrono::nanoseconds GpuMiningCard::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
                                                     std::uint32_t iters) const {
     return card_ ? card_->batch_bound(zero_bits, threads, iters) : std::chrono::nanoseconds(0);
 }
@@ -27,7 +26,7 @@ Result<void> GpuMiningCard::reopen() {
     release();
     ReopenOutcome reopened = reopen_card(identity_, options_);
     if (reopened.left_behind) ++left_behind_;
-    if (!reopened.card) return Error{reopened.failure};
+    if (!reopened.card) return reopened.failure;
     card_ = std::move(reopened.card);
     card_->note_dispatch_bounds_in(bound_note_);
     return {};

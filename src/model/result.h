@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
 
 namespace vl {
 
-// Why an operation failed, in words fit for the console.
+// What kind of failure an Error is, for the callers that act on it; the message says the rest.
+enum class ErrorKind : std::uint8_t {
+    other,
+    lost,  // the card's device is lost (VK_ERROR_DEVICE_LOST): it completes nothing more
+    hung,  // the card did not complete its work by the run's deadline
+};
+
+// Why an operation failed, in words fit for the console, and its kind. Error{message} is of
+// kind other.
 struct Error {
+    Error() = default;
+    Error(std::string text) : message(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    Error(ErrorKind of, std::string text) : kind(of), message(std::move(text)) {}
+
+    ErrorKind kind = ErrorKind::other;
     std::string message;
 };
 
@@ -15,8 +29,8 @@ struct Error {
 // between modules; nothing throws across them.
 template <class T>
 class Result {
-public:
-    Result(T value) : state_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  public:
+    Result(T value) : state_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
     Result(Error error) : state_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const noexcept { return state_.index() == 0; }
@@ -27,14 +41,14 @@ public:
     T&& value() && { return std::get<0>(std::move(state_)); }
     const Error& error() const { return std::get<1>(state_); }
 
-private:
+  private:
     std::variant<T, Error> state_;
 };
 
 // Success without a value, or an Error.
 template <>
 class Result<void> {
-public:
+  public:
     Result() = default;
     Result(Error error) : error_(std::move(error)), failed_(true) {}  // NOLINT
 
@@ -42,7 +56,7 @@ public:
     explicit operator bool() const noexcept { return ok(); }
     const Error& error() const { return error_; }
 
-private:
+  private:
     Error error_;
     bool failed_ = false;
 };

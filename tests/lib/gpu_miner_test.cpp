@@ -22,9 +22,9 @@ namespace vl {
 namespace {
 
 using test::cpu_zero_bits;
+using test::junk_params;
 using test::open_test_card;
 using test::seeded_header;
-using test::junk_params;
 using test::with_nonce;
 
 BatchOutcome run(GpuMiner& card, const ParamsBlock& params, std::uint32_t threads) {
@@ -254,14 +254,17 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         faults.fail_next_run(c.point);
         const auto lost = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(lost.ok());
+        EXPECT_EQ(lost.error().kind, ErrorKind::lost);
         EXPECT_EQ(lost.error().message, c.message);
 
-        // The card stays unusable; nothing it returns is taken for a result.
+        // The card stays unusable, still lost; nothing it returns is taken for a result.
         const auto later = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
+        EXPECT_EQ(later.error().kind, ErrorKind::lost);
         EXPECT_NE(later.error().message.find(c.message), std::string::npos);
         const auto checked = self_check(card);
         ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error().kind, ErrorKind::lost);
         EXPECT_NE(checked.error().message.find(c.message), std::string::npos);
     }
 }
@@ -291,10 +294,11 @@ class GpuMinerHang : public ::testing::Test {
     static constexpr DeadlineSettings BOUNDS{std::chrono::seconds(2), std::chrono::seconds(2),
                                              std::chrono::microseconds(5), 20};
 
-    // The card is unusable for good, and says why.
+    // The card is unusable for good, still hung, and says why.
     void expect_unusable(const std::string& why) {
         const auto later = card_->run_batch(seeded_header(90), 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
+        EXPECT_EQ(later.error().kind, ErrorKind::hung);
         EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
     }
 
@@ -321,6 +325,7 @@ TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
     const auto checked = self_check(*card_);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(checked.ok());
+    EXPECT_EQ(checked.error().kind, ErrorKind::hung);
     EXPECT_EQ(checked.error().message, "the card did not complete its work within 2.0 s");
     EXPECT_GE(took, BOUNDS.self_check);
     EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
@@ -340,9 +345,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     const auto hung = card_->run_batch(header, 256, 0, 65536, 4);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(hung.ok());
-    EXPECT_NE(hung.error().message.find("the card did not complete its work within "),
-              std::string::npos)
-        << hung.error().message;
+    EXPECT_EQ(hung.error().kind, ErrorKind::hung) << hung.error().message;
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");

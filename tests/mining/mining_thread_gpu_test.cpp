@@ -122,9 +122,10 @@ struct RecoveryRun {
         args.on_lost = [this] { lost_for_good = true; };
         std::atomic<bool> keep_running{true};
         std::thread miner([&] {
-            run_mining_loop(card, shared.job, shared.status, args,
-                            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
-                            &keep_running);
+            run_mining_loop(
+                card, shared.job, shared.status, args,
+                [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
+                &keep_running);
         });
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!lost_for_good && !until(shared.status) &&
@@ -204,7 +205,13 @@ class StuckAtEveryOpening final : public MiningCard {
     void release() override { card_.release(); }
     Result<void> reopen() override {
         faults_.fail_next_run(gpu::FailurePoint::stuck);  // the opening's self-check
-        return card_.reopen();
+        Result<void> reopened = card_.reopen();
+        // Given up as hung, like the batch before it.
+        EXPECT_FALSE(reopened.ok());
+        if (!reopened) {
+            EXPECT_EQ(reopened.error().kind, ErrorKind::hung) << reopened.error().message;
+        }
+        return reopened;
     }
     std::size_t devices_left_behind() const override { return card_.devices_left_behind(); }
 
@@ -288,7 +295,9 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     const auto lose_and_recover = [&] {
         ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
         faulty.faults.fail_next_run(gpu::FailurePoint::wait);
-        ASSERT_FALSE(card.run_batch(header, 256, 0, 4096, 4).ok());
+        const Result<BatchOutcome> lost = card.run_batch(header, 256, 0, 4096, 4);
+        ASSERT_FALSE(lost.ok());
+        EXPECT_EQ(lost.error().kind, ErrorKind::lost) << lost.error().message;
         card.release();
         const Result<void> reopened = card.reopen();
         ASSERT_TRUE(reopened.ok()) << reopened.error().message;
