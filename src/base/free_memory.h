@@ -21,8 +21,9 @@ void bound_allocator_arenas();
 // at 128 KiB but raises them as blocks are freed, up to 32 and 64 MiB, and the driver's compiler
 // frees blocks of a megabyte and more on every card opened again: afterwards those blocks are
 // carved from the arenas, and each compile leaves holes between what stays that no trim can give
-// back. Held at glibc's starting value, a two-card rig failing every 30 s kept 35 MB resident in
-// its arenas for 32 MB in use, instead of 48 MB, and twelve cards hold 242 MB instead of 270 MB.
+// back. Held at glibc's starting value, a two-card rig failing every 55 s for 20 minutes ended
+// at 103 MB instead of 116 MB (its arenas 35 MB resident for 32 MB in use, instead of 48 MB),
+// and twelve cards hold 242 MB instead of 270 MB.
 // Mining allocates only small blocks: the rate is the same.
 inline constexpr int ALLOCATOR_THRESHOLD_BYTES = 128 * 1024;
 
