@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace vl {
 
@@ -10,6 +11,20 @@ void bound_allocator_arenas() {
     // An operator's own MALLOC_ARENA_MAX, which glibc has read already, stays in force.
     if (std::getenv("MALLOC_ARENA_MAX") != nullptr) return;
     mallopt(M_ARENA_MAX, MALLOC_ARENAS);
+}
+
+void hold_allocator_thresholds() {
+    // An operator's own thresholds, which glibc has read already, stay in force.
+    const char* const tunables = std::getenv("GLIBC_TUNABLES");
+    const bool tuned = tunables != nullptr && (std::strstr(tunables, "mmap_threshold") != nullptr ||
+                                               std::strstr(tunables, "trim_threshold") != nullptr);
+    if (tuned || std::getenv("MALLOC_MMAP_THRESHOLD_") != nullptr ||
+        std::getenv("MALLOC_TRIM_THRESHOLD_") != nullptr) {
+        return;
+    }
+    // Setting either one stops glibc from raising both as blocks are freed.
+    mallopt(M_MMAP_THRESHOLD, ALLOCATOR_THRESHOLD_BYTES);
+    mallopt(M_TRIM_THRESHOLD, ALLOCATOR_THRESHOLD_BYTES);
 }
 
 void return_free_memory() {

@@ -16,6 +16,22 @@ inline constexpr int MALLOC_ARENAS = 8;
 // any thread starts.
 void bound_allocator_arenas();
 
+// The size from which a block gets a mapping of its own (given back whole when freed), and the
+// free space at the top of an arena past which the arena gives the rest back. glibc starts both
+// at 128 KiB but raises them as blocks are freed, up to 32 and 64 MiB, and the driver's compiler
+// frees blocks of a megabyte and more on every card opened again: afterwards those blocks are
+// carved from the arenas, and each compile leaves holes between what stays that no trim can give
+// back. Held at glibc's starting value, a two-card rig failing every 55 s for 20 minutes ended
+// at 103 MB instead of 116 MB (its arenas 35 MB resident for 32 MB in use, instead of 48 MB),
+// and twelve cards hold 242 MB instead of 270 MB.
+// Mining allocates only small blocks: the rate is the same.
+inline constexpr int ALLOCATOR_THRESHOLD_BYTES = 128 * 1024;
+
+// Holds both thresholds at ALLOCATOR_THRESHOLD_BYTES unless the environment sets them
+// (GLIBC_TUNABLES, MALLOC_MMAP_THRESHOLD_, MALLOC_TRIM_THRESHOLD_). Called with
+// bound_allocator_arenas, before any thread starts.
+void hold_allocator_thresholds();
+
 // Gives the memory the allocator holds free (in every thread's arena) back to the system. A
 // card opened again has its kernel compiled by the driver on a thread of its own, which leaves
 // tens of megabytes free in that thread's arena; without this, resident memory would climb by

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <latch>
 #include <string>
 #include <thread>
@@ -54,6 +55,42 @@ TEST(AllocatorArenas, ManyThreadsShareTheBoundedArenas) {
     const int arenas = arenas_in_use();
     EXPECT_GE(arenas, 2);  // the threads did get arenas besides main's
     EXPECT_LE(arenas, MALLOC_ARENAS);
+}
+
+// Where the blocks go, so that the compiler cannot drop a malloc and its free.
+void* volatile kept_block = nullptr;
+
+// The driver's compiler frees blocks of megabytes on every card opened again. With glibc's
+// thresholds left to rise, the first such block freed lifts them to its size: every block below
+// it is carved from an arena from then on, where the next compile's blocks leave holes between
+// what stays. Held, a block of a few hundred kilobytes still gets a mapping of its own after
+// one of megabytes was freed.
+TEST(AllocatorThresholds, LargeBlocksKeepTheirOwnMappingsAfterALargerOneIsFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's";
+#endif
+    const char* const tunables = std::getenv("GLIBC_TUNABLES");
+    if ((tunables != nullptr && std::strstr(tunables, "threshold") != nullptr) ||
+        std::getenv("MALLOC_MMAP_THRESHOLD_") != nullptr ||
+        std::getenv("MALLOC_TRIM_THRESHOLD_") != nullptr) {
+        GTEST_SKIP() << "the environment sets the allocator's thresholds";
+    }
+    hold_allocator_thresholds();
+    constexpr std::size_t LARGE = 4 << 20;
+    constexpr std::size_t BLOCK = 256 << 10;  // above ALLOCATOR_THRESHOLD_BYTES, below LARGE
+    static_assert(BLOCK > ALLOCATOR_THRESHOLD_BYTES);
+    kept_block = std::malloc(LARGE);
+    ASSERT_NE(kept_block, nullptr);
+    std::memset(kept_block, 1, LARGE);
+    std::free(kept_block);
+    const std::size_t mappings_before = mallinfo2().hblks;
+    kept_block = std::malloc(BLOCK);
+    ASSERT_NE(kept_block, nullptr);
+    const std::size_t mappings_with_block = mallinfo2().hblks;
+    std::free(kept_block);
+    const std::size_t mappings_after = mallinfo2().hblks;
+    EXPECT_EQ(mappings_with_block, mappings_before + 1);
+    EXPECT_EQ(mappings_after, mappings_before);  // given back whole on its free
 }
 
 }  // namespace

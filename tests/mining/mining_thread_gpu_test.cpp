@@ -288,6 +288,7 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     // a busy machine with many processors gives each reopening's driver threads arenas of their
     // own, and resident memory climbs with every one until glibc's limit is reached.
     bound_allocator_arenas();
+    hold_allocator_thresholds();
     FaultyTestCard faulty;
     ASSERT_TRUE(faulty.card);
     GpuMiningCard& card = *faulty.card;

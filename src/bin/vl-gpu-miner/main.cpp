@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     vl::bound_allocator_arenas();  // before any thread, the driver's included, starts
+    vl::hold_allocator_thresholds();
     // Before anything opens a descriptor: a closed standard output would otherwise become the
     // pool socket's number, and every console line would go to the pool.
     if (!vl::hold_standard_descriptors()) {
