@@ -527,6 +527,28 @@ class RawPool {
     std::string pending_;
 };
 
+// The miner's side of a session up to a job, played by the raw pool: it answers subscribe and
+// authorize, then sends job `job_id` with an easy target, on which every nonce is a share.
+// Failed when a line could not be sent.
+testing::AssertionResult offer_easy_job(RawPool& pool, const std::string& job_id) {
+    EXPECT_NE(pool.read_line(10s).find(R"("method":"subscribe")"), std::string::npos);
+    if (!pool.send(R"({"id":1,"result":{"session_id":"raw","extranonce_hint":"0x00"}})"
+                   "\n")) {
+        return testing::AssertionFailure() << "the subscribe response could not be sent";
+    }
+    EXPECT_NE(pool.read_line(10s).find(R"("method":"authorize")"), std::string::npos);
+    if (!pool.send(R"({"id":2,"result":true,"error":null})"
+                   "\n"
+                   R"({"method":"notify","params":{"job_id":")" +
+                   job_id + R"(","header_prefix":")" + std::string(168, '5') +
+                   R"(","share_target":")" + std::string(64, 'f') +
+                   R"("}})"
+                   "\n")) {
+        return testing::AssertionFailure() << "the job could not be sent";
+    }
+    return testing::AssertionSuccess();
+}
+
 // A pool that stops reading for good while the miner's submission waits on it, and then sends
 // a line that ends the session: the connection has failed, so the waiting submission must give
 // up and the loop must go on to its next connection, although the pool holds the socket open
@@ -537,17 +559,8 @@ TEST(HostilePool, StalledReaderCannotHoldTheMinerOnceTheSessionHasEnded) {
     ASSERT_TRUE(pool.listening());
     auto miner = start_miner({"--threads", "64", "--iters", "1"});
     ASSERT_TRUE(pool.accept_miner(STEP));
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"subscribe")"), std::string::npos);
-    ASSERT_TRUE(pool.send(R"({"id":1,"result":{"session_id":"raw","extranonce_hint":"0x00"}})"
-                          "\n"));
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"authorize")"), std::string::npos);
-    // An easy target: every nonce is a share. From here on the pool reads nothing.
-    ASSERT_TRUE(pool.send(R"({"id":2,"result":true,"error":null})"
-                          "\n"
-                          R"({"method":"notify","params":{"job_id":"j1","header_prefix":")" +
-                          std::string(168, '5') + R"(","share_target":")" + std::string(64, 'f') +
-                          R"("}})"
-                          "\n"));
+    // From here on the pool reads nothing.
+    ASSERT_TRUE(offer_easy_job(pool, "j1"));
     expect_line(*miner, "JOB j1 ");
     const std::optional<bool> blocked = wait_until_a_sender_blocks(*miner, 60s);
     if (!blocked) GTEST_SKIP() << "this kernel does not show what threads are doing";
@@ -594,18 +607,7 @@ TEST(HostilePool, ControlCharactersOfThePoolNeverReachTheTerminal) {
     ASSERT_TRUE(pool.listening());
     auto miner = start_miner({"--threads", "64", "--iters", "1"});
     ASSERT_TRUE(pool.accept_miner(STEP));
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"subscribe")"), std::string::npos);
-    ASSERT_TRUE(pool.send(R"({"id":1,"result":{"session_id":"raw","extranonce_hint":"0x00"}})"
-                          "\n"));
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"authorize")"), std::string::npos);
-    // Every nonce is a share.
-    ASSERT_TRUE(pool.send(R"({"id":2,"result":true,"error":null})"
-                          "\n"
-                          R"({"method":"notify","params":{"job_id":")" +
-                          job_id + R"(","header_prefix":")" + std::string(168, '5') +
-                          R"(","share_target":")" + std::string(64, 'f') +
-                          R"("}})"
-                          "\n"));
+    ASSERT_TRUE(offer_easy_job(pool, job_id));
     expect_line(*miner, "JOB " + shown_id + " ");
     // The first submission carries the id byte for byte; its verdicts hold controls too.
     std::string submit;
