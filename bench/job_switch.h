@@ -5,7 +5,7 @@
 
 #include "lib/gpu_miner.h"
 #include "mining/mining_thread.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::bench {
 

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 
 namespace vl::bench {
 

@@ -10,9 +10,9 @@
 #include "api/document_cache.h"
 #include "api/host_check.h"
 #include "api/routes.h"
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "model/miner_status.h"
-#include "model/result.h"
+#include "base/result.h"
 
 struct MHD_Connection;
 struct MHD_Daemon;

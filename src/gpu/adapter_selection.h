@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/result.h"
+#include "base/result.h"
 
 // How the miner names, sorts and chooses the machine's adapters. Everything here is a pure
 // function of the adapter descriptions, so that every machine can be described by a table.

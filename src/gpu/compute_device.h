@@ -10,7 +10,7 @@
 
 #include "gpu/kernel_module.h"
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

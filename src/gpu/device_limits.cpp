@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/dispatch_limits.h"
+#include "base/dispatch_limits.h"
 
 namespace vl::gpu {
 namespace {

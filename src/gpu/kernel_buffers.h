@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

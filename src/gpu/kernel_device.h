@@ -12,7 +12,7 @@
 #include "gpu/adapters.h"
 #include "gpu/device_profile.h"
 #include "gpu/shader_cores.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

@@ -12,7 +12,7 @@
 #include "gpu/device_profile.h"
 #include "gpu/kernel_device.h"
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

@@ -8,7 +8,7 @@
 
 #include "gpu/kernel_device.h"
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

@@ -11,7 +11,7 @@
 #include "gpu/kernel_buffers.h"
 #include "gpu/kernel_pipelines.h"
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

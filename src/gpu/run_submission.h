@@ -9,7 +9,7 @@
 
 #include "gpu/queue_calls.h"
 #include "gpu/vulkan_objects.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

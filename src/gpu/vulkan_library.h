@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/result.h"
+#include "base/result.h"
 
 // Where the Vulkan loader (libvulkan.so.1) comes from. The ordinary build links it: the dynamic
 // linker has loaded it before the program starts. The portable build opens it at run time: the

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "gpu/adapters.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl::gpu {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/digits.h"
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 
 namespace vl::health {
 namespace fs = std::filesystem;

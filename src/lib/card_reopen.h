@@ -6,7 +6,7 @@
 #include "gpu/adapter_selection.h"
 #include "gpu/kernel_device.h"
 #include "lib/gpu_miner.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

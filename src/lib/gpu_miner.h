@@ -12,7 +12,7 @@
 #include "lib/batch_deadline.h"
 #include "lib/kernel_params.h"
 #include "model/mining_header.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

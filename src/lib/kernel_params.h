@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/dispatch_limits.h"
+#include "base/dispatch_limits.h"
 #include "model/mining_header.h"
 
 // The blocks the host and the proof-of-work kernel exchange: the 128-byte parameter block the

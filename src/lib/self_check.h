@@ -6,7 +6,7 @@
 #include "lib/gpu_miner.h"
 #include "lib/kernel_params.h"
 #include "model/mining_header.h"
-#include "model/result.h"
+#include "base/result.h"
 
 // Before a card may mine, its kernel hashes one fixed header and the result must equal the
 // CPU's BLAKE3 of the same bytes.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mining/geometry_tuner.h"
-#include "model/clock.h"
+#include "base/clock.h"
 
 namespace vl {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/dispatch_limits.h"
+#include "base/dispatch_limits.h"
 
 // How a card chooses its own dispatch geometry when the user gives none.
 //

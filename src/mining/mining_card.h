@@ -10,7 +10,7 @@
 #include "lib/gpu_miner.h"
 #include "model/mining_header.h"
 #include "mining/recovery.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/card_readings.h"
-#include "model/clock.h"
+#include "base/clock.h"
 #include "model/report_history.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/file_descriptor.h"
-#include "model/result.h"
+#include "base/file_descriptor.h"
+#include "base/result.h"
 
 namespace vl {
 

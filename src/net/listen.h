@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "model/file_descriptor.h"
-#include "model/result.h"
+#include "base/file_descriptor.h"
+#include "base/result.h"
 
 struct sockaddr;  // the socket headers' address type
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/file_descriptor.h"
-#include "model/result.h"
+#include "base/file_descriptor.h"
+#include "base/result.h"
 
 namespace vl {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 
 namespace vl {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "pool/line_reader.h"
 #include "pool/session_shared.h"
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bin/loopback_pool.h"
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "support/private_loopback.h"
 #include "support/process_memory.h"
 #include "support/sanitizers.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "pool/line_reader.h"
 
 namespace vl {

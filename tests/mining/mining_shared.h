@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/clock.h"
+#include "base/clock.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "model/clock.h"
+#include "base/clock.h"
 
 namespace vl::test {
 

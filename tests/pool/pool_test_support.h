@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
 #include "pool/pool_link.h"

@@ -8,7 +8,7 @@
 #include "bin/vl-gpu-miner/test_hooks.h"
 #include "gpu/adapter_selection.h"
 #include "lib/gpu_miner.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

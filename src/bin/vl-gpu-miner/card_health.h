@@ -8,7 +8,7 @@
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "health/monitor.h"
 #include "model/miner_status.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

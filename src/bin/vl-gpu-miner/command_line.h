@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bin/vl-gpu-miner/miner_agent.h"
-#include "model/dispatch_limits.h"
+#include "base/dispatch_limits.h"
 
 namespace vl {
 

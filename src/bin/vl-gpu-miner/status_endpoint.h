@@ -5,9 +5,9 @@
 
 #include "api/api_server.h"
 #include "bin/vl-gpu-miner/command_line.h"
-#include "model/file_descriptor.h"
+#include "base/file_descriptor.h"
 #include "model/miner_status.h"
-#include "model/result.h"
+#include "base/result.h"
 
 namespace vl {
 

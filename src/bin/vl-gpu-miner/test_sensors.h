@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/result.h"
+#include "base/result.h"
 
 // What the end-to-end tests set up in the loopback build to watch the temperature limit on
 // software cards: a folder that stands for the machine's root when the sensors are looked

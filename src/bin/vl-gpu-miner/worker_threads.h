@@ -10,7 +10,7 @@
 #include "health/monitor.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
-#include "model/result.h"
+#include "base/result.h"
 #include "pool/pool_link.h"
 #include "service/notifier.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gpu/kernel_device.h"
-#include "model/result.h"
+#include "base/result.h"
 
 // What a driver's shader compiler made of a compute kernel, as the driver reports it through
 // VK_KHR_pipeline_executable_properties: statistics (instructions, registers, spills,
