@@ -10,14 +10,30 @@ namespace vl::gpu {
 namespace {
 
 // Objects that unfinished work may still use are left behind rather than destroyed under it:
-// the card is dead by then and the process goes on without it. They are kept here, for the
-// rest of the process, rather than dropped, so that they stay reachable.
+// the card is dead by then and the process goes on without it. They are kept here, reachable,
+// until their work has ended: each device opened or let go afterwards destroys those whose
+// work has (a device kept for good held some 15 MB and a thread per processor).
 std::mutex abandoned_mutex;
-// Guarded by abandoned_mutex; never destroyed, not even at exit.
+// Guarded by abandoned_mutex; the vector itself is never destroyed, not even at exit.
 auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
+
+// Destroys the devices left behind whose work has ended since (a card that was only slow: its
+// work finished after the deadline and after the device was let go), outside the lock.
+void reclaim_finished() {
+    std::vector<std::unique_ptr<KernelDevice::State>> finished;
+    {
+        const std::lock_guard<std::mutex> lock(abandoned_mutex);
+        for (auto& state : *abandoned) {
+            if (state->submission.outstanding_work_ended()) finished.push_back(std::move(state));
+        }
+        std::erase(*abandoned, nullptr);
+    }
+    for (auto& state : finished) state->submission.forget_outstanding_work();
+}
 
 // True when the device had to be left behind.
 bool dispose(std::unique_ptr<KernelDevice::State>& state) {
+    reclaim_finished();
     RunSubmission* const submission = state ? &state->submission : nullptr;
     if (submission != nullptr && submission->work_outstanding() &&
         submission->outstanding_work_ended()) {
@@ -50,6 +66,10 @@ KernelDevice::~KernelDevice() {
 
 bool KernelDevice::release() {
     return dispose(state_);
+}
+
+void KernelDevice::reclaim_abandoned() {
+    reclaim_finished();
 }
 
 std::size_t KernelDevice::abandoned_count() {

@@ -60,6 +60,8 @@ KernelDevice::KernelDevice(std::unique_ptr<State> state) : state_(std::move(stat
 
 Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup,
                                         std::shared_ptr<QueueCalls> calls) {
+    // Devices left behind by earlier openings whose work has ended since go first.
+    reclaim_abandoned();
     // The adapter is released when this function returns, whatever the outcome.
     Adapter taken = std::move(adapter);
     const Adapter::State& adapter_state = taken.state();

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "gpu/adapters.h"
 #include "gpu/device_profile.h"
 #include "gpu/shader_cores.h"
-#include "base/result.h"
 
 namespace vl::gpu {
 
@@ -115,11 +115,13 @@ class KernelDevice {
     // never finished. True when it was left behind. The device is closed afterwards either way.
     bool release();
 
-    // Devices whose work never completed are kept, never destroyed, for the rest of the
-    // process; a device whose late work has finished by the time it is let go is destroyed
-    // instead. Tests: how many are kept, and destroying them once the work they hold is known
-    // to have finished (the stuck fault submits none, gpu/faults), so that the leak checker
-    // sees a clean exit.
+    // Devices whose work had not completed when they were let go are kept, never destroyed
+    // under it; a device whose late work has finished by the time it is let go is destroyed
+    // instead, and a kept one once its work has ended: every later open and release destroys
+    // those (reclaim_abandoned). Tests: how many are kept, and destroying them once the work
+    // they hold is known to have finished (the stuck fault submits none, gpu/faults), so that
+    // the leak checker sees a clean exit.
+    static void reclaim_abandoned();
     static std::size_t abandoned_count();
     static void destroy_abandoned();
 

@@ -1,6 +1,9 @@
 #include "gpu/faults/fault_injector.h"
 
 #include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "gpu/queue_calls.h"
@@ -24,13 +27,23 @@ class FaultyQueue final : public QueueCallsWrapper {
                 return VK_ERROR_DEVICE_LOST;
             case FailurePoint::stuck:
                 return VK_SUCCESS;  // nothing reaches the queue: the fence never signals
+            case FailurePoint::late: {
+                const std::lock_guard<std::mutex> lock(held_mutex_);
+                held_ = Held{queue, commands, fence, nullptr};
+                return VK_SUCCESS;  // until finish_late_work
+            }
             default:
                 return QueueCallsWrapper::submit(queue, commands, fence);
         }
     }
 
     VkResult wait(VkDevice device, VkFence fence, std::uint64_t timeout_ns) override {
-        if (running_ == FailurePoint::hang || running_ == FailurePoint::stuck) {
+        if (running_ == FailurePoint::late) {
+            const std::lock_guard<std::mutex> lock(held_mutex_);
+            if (held_) held_->device = device;
+        }
+        if (running_ == FailurePoint::hang || running_ == FailurePoint::stuck ||
+            running_ == FailurePoint::late) {
             // As if the work never finished: the wait takes its whole time and times out.
             std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
             return VK_TIMEOUT;
@@ -41,7 +54,26 @@ class FaultyQueue final : public QueueCallsWrapper {
         return r;
     }
 
+    void finish_late_work() {
+        const std::lock_guard<std::mutex> lock(held_mutex_);
+        if (!held_) return;
+        if (QueueCallsWrapper::submit(held_->queue, held_->commands, held_->fence) == VK_SUCCESS &&
+            held_->device != nullptr) {
+            QueueCallsWrapper::wait(held_->device, held_->fence, UINT64_MAX);
+        }
+        held_.reset();
+    }
+
   private:
+    // A late run's submission, and the device its wait named.
+    struct Held {
+        VkQueue queue;
+        VkCommandBuffer commands;
+        VkFence fence;
+        VkDevice device;
+    };
+    std::mutex held_mutex_;
+    std::optional<Held> held_;  // guarded by held_mutex_
     // Set by whoever decides the fault, possibly another thread than the card's.
     std::atomic<FailurePoint> armed_{FailurePoint::none};
     // The point of the run in flight; the card's thread alone reads and writes it.
@@ -52,6 +84,10 @@ FaultInjector::FaultInjector() : queue_(std::make_shared<FaultyQueue>()) {}
 
 void FaultInjector::fail_next_run(FailurePoint point) {
     queue_->arm(point);
+}
+
+void FaultInjector::finish_late_work() {
+    queue_->finish_late_work();
 }
 
 std::shared_ptr<QueueCalls> FaultInjector::queue() const {

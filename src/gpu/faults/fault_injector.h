@@ -19,8 +19,10 @@ class FaultyQueue;  // fault_injector.cpp
 //   stuck: the same, but the work never reaches the queue, so its fence never signals and the
 //          device stays busy for good;
 //   freeze: the submission never returns, as if blocked inside the driver where no deadline
-//           reaches.
-enum class FailurePoint { none, submit, wait, hang, stuck, freeze };
+//           reaches;
+//   late: as stuck until finish_late_work() hands the work to the queue (a card whose work
+//         finishes after its device was let go). In-process tests only.
+enum class FailurePoint { none, submit, wait, hang, stuck, freeze, late };
 
 // One card's faults: every device opened for the card submits and waits through queue(), which
 // is Vulkan's own except for the one run after each fail_next_run. Copies share the same card.
@@ -30,6 +32,9 @@ class FaultInjector {
 
     // The card's next run, on whichever of its devices makes it, fails at `point`.
     void fail_next_run(FailurePoint point);
+
+    // Submits the work a late run held back and waits until it is done.
+    void finish_late_work();
 
     // The queue calls to open the card's devices with.
     std::shared_ptr<QueueCalls> queue() const;
