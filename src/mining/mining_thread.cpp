@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "base/console.h"
 #include "base/free_memory.h"
@@ -68,7 +69,7 @@ class DriverCall {
 
 // What became of the card, as the first line of its recovery says: its device was lost, its
 // work was not done by the deadline (the device may still be busy with it), or another failure.
-std::string failure_words(ErrorKind kind) {
+std::string_view failure_words(ErrorKind kind) {
     switch (kind) {
         case ErrorKind::gone:
             return "device lost: ";
@@ -99,7 +100,8 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         if (args.on_lost) args.on_lost();
         return false;
     };
-    const std::string failed_line = gpu + failure_words(failure.kind) + failure.message;
+    std::string failed_line = gpu;
+    failed_line.append(failure_words(failure.kind)).append(failure.message);
     if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed_line);
     const auto wait_before = [&](std::size_t attempt) {
         return args.recovery_waits
