@@ -236,8 +236,8 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         std::string message;
     };
     const Case cases[] = {
-        {gpu::FailurePoint::submit, "vkQueueSubmit: VK_ERROR_DEVICE_LOST"},
-        {gpu::FailurePoint::wait, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
+        {gpu::FailurePoint::lost_at_submit, "vkQueueSubmit: VK_ERROR_DEVICE_LOST"},
+        {gpu::FailurePoint::lost, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
     };
     const MiningHeader header = seeded_header(80);
     for (const auto& c : cases) {

@@ -143,7 +143,7 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     FaultyTestCard faulty;
     ASSERT_TRUE(faulty.card);
     GpuMiningCard& card = *faulty.card;
-    faulty.faults.fail_next_run(gpu::FailurePoint::wait);  // the first batch is lost
+    faulty.faults.fail_next_run(gpu::FailurePoint::lost);  // the first batch is lost
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
@@ -296,7 +296,7 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     const MiningHeader header = assemble_header(HeaderPrefix{}, 0);
     const auto lose_and_recover = [&] {
         ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
-        faulty.faults.fail_next_run(gpu::FailurePoint::wait);
+        faulty.faults.fail_next_run(gpu::FailurePoint::lost);
         const Result<BatchOutcome> lost = card.run_batch(header, 256, 0, 4096, 4);
         ASSERT_FALSE(lost.ok());
         EXPECT_EQ(lost.error().kind, ErrorKind::gone) << lost.error().message;

@@ -20,25 +20,36 @@ class FaultyQueue final : public QueueCallsWrapper {
         switch (running_) {
             case FailurePoint::freeze:
                 for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-            case FailurePoint::submit:
+            case FailurePoint::lost_at_submit:
                 return VK_ERROR_DEVICE_LOST;
             case FailurePoint::stuck:
                 return VK_SUCCESS;  // nothing reaches the queue: the fence never signals
-            default:
-                return QueueCallsWrapper::submit(queue, commands, fence);
+            case FailurePoint::none:
+            case FailurePoint::lost:
+            case FailurePoint::hang:
+                break;
         }
+        return QueueCallsWrapper::submit(queue, commands, fence);
     }
 
     VkResult wait(VkDevice device, VkFence fence, std::uint64_t timeout_ns) override {
-        if (running_ == FailurePoint::hang || running_ == FailurePoint::stuck) {
-            // As if the work never finished: the wait takes its whole time and times out.
-            std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
-            return VK_TIMEOUT;
+        switch (running_) {
+            case FailurePoint::hang:
+            case FailurePoint::stuck:
+                // As if the work never finished: the wait takes its whole time and times out.
+                std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
+                return VK_TIMEOUT;
+            case FailurePoint::lost: {
+                // A lost card, once the real work it was given is over.
+                const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
+                return r == VK_SUCCESS ? VK_ERROR_DEVICE_LOST : r;
+            }
+            case FailurePoint::none:
+            case FailurePoint::lost_at_submit:  // the run ended at its submission
+            case FailurePoint::freeze:          // the submission never returned
+                break;
         }
-        const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
-        // A lost card, once the real work it was given is over.
-        if (running_ == FailurePoint::wait && r == VK_SUCCESS) return VK_ERROR_DEVICE_LOST;
-        return r;
+        return QueueCallsWrapper::wait(device, fence, timeout_ns);
     }
 
   private:
@@ -47,6 +58,13 @@ class FaultyQueue final : public QueueCallsWrapper {
     // The point of the run in flight; the card's thread alone reads and writes it.
     FailurePoint running_ = FailurePoint::none;
 };
+
+FailurePoint fault_kind_named(std::string_view name) {
+    for (const FaultKind& kind : FAULT_KINDS) {
+        if (kind.name == name) return kind.point;
+    }
+    return FailurePoint::none;
+}
 
 FaultInjector::FaultInjector() : queue_(std::make_shared<FaultyQueue>()) {}
 
