@@ -38,7 +38,6 @@ double elapsed_seconds() {
 // Serialises whole writes to standard output and standard error, which are often one pipe
 // (2>&1): no text of ours lands inside a line of ours.
 std::mutex console_mutex;
-LineSink line_sink;  // guarded by console_mutex; empty: event lines go to standard output
 // Event lines dropped since the last one written, because standard output (a pipe or a
 // socket) was not being read; guarded by console_mutex.
 std::uint64_t lines_dropped = 0;
@@ -161,10 +160,6 @@ std::string format_event_line(double seconds, std::string_view message) {
 void log_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
     std::lock_guard lock(console_mutex);
-    if (line_sink) {
-        line_sink(line);
-        return;
-    }
     if (!stdout_can_fill()) {
         write_all(STDOUT_FILENO, line);
         return;
@@ -172,11 +167,6 @@ void log_line(std::string_view message) {
     // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
     // this thread (and, through the lock, every other) for as long as the reader sleeps.
     write_to_filling_stdout(line);
-}
-
-LineSink set_line_sink(LineSink sink) {
-    std::lock_guard lock(console_mutex);
-    return std::exchange(line_sink, std::move(sink));
 }
 
 void write_stdout(std::string_view text) {

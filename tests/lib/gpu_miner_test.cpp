@@ -254,17 +254,17 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         faults.fail_next_run(c.point);
         const auto lost = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(lost.ok());
-        EXPECT_EQ(lost.error().kind, ErrorKind::lost);
+        EXPECT_EQ(lost.error().kind, ErrorKind::gone);
         EXPECT_EQ(lost.error().message, c.message);
 
         // The card stays unusable, still lost; nothing it returns is taken for a result.
         const auto later = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
-        EXPECT_EQ(later.error().kind, ErrorKind::lost);
+        EXPECT_EQ(later.error().kind, ErrorKind::gone);
         EXPECT_NE(later.error().message.find(c.message), std::string::npos);
         const auto checked = self_check(card);
         ASSERT_FALSE(checked.ok());
-        EXPECT_EQ(checked.error().kind, ErrorKind::lost);
+        EXPECT_EQ(checked.error().kind, ErrorKind::gone);
         EXPECT_NE(checked.error().message.find(c.message), std::string::npos);
     }
 }
@@ -298,7 +298,7 @@ class GpuMinerHang : public ::testing::Test {
     void expect_unusable(const std::string& why) {
         const auto later = card_->run_batch(seeded_header(90), 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
-        EXPECT_EQ(later.error().kind, ErrorKind::hung);
+        EXPECT_EQ(later.error().kind, ErrorKind::timed_out);
         EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
     }
 
@@ -325,7 +325,7 @@ TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
     const auto checked = self_check(*card_);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(checked.ok());
-    EXPECT_EQ(checked.error().kind, ErrorKind::hung);
+    EXPECT_EQ(checked.error().kind, ErrorKind::timed_out);
     EXPECT_EQ(checked.error().message, "the card did not complete its work within 2.0 s");
     EXPECT_GE(took, BOUNDS.self_check);
     EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
@@ -345,7 +345,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     const auto hung = card_->run_batch(header, 256, 0, 65536, 4);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(hung.ok());
-    EXPECT_EQ(hung.error().kind, ErrorKind::hung) << hung.error().message;
+    EXPECT_EQ(hung.error().kind, ErrorKind::timed_out) << hung.error().message;
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");
@@ -391,7 +391,7 @@ TEST_F(GpuMinerHang, ASlowDispatchIsGivenUpAtItsBound) {
     const auto cut = card_->run_batch(seeded_header(93), 256, 0, 16384, 1);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(cut.ok());
-    EXPECT_EQ(cut.error().kind, ErrorKind::hung);
+    EXPECT_EQ(cut.error().kind, ErrorKind::timed_out);
     EXPECT_EQ(cut.error().message, "the card did not complete its work within 0.1 s");
     EXPECT_GE(took, MINIMUM);
     expect_unusable("did not complete its work within 0.1 s");
