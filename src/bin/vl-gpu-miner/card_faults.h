@@ -13,7 +13,7 @@
 #include "base/result.h"
 #include "bin/vl-gpu-miner/card_hooks.h"
 #include "gpu/faults/fault_injector.h"
-#include "mining/mining_card.h"
+#include "mining/gpu_mining_card.h"
 
 // Faults that the end-to-end tests inject into cards of the loopback build, to watch the
 // program lose a card and bring it back, skip one that hangs at start-up, or stop the service
