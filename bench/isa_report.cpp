@@ -147,6 +147,7 @@ int inspect_family(const Options& options) {
         setup.spirv = words;
         setup.spirv_int16 = words;
         setup.spirv_wide_rotations = words;
+        setup.spirv_multiply_adds = words;
     }
     const auto inspection = vl::gpu::inspect_kernel_pipeline(setup, vl::GpuMiner::MINING_PIPELINE);
     if (!inspection) {
@@ -176,8 +177,9 @@ int inspect_family(const Options& options) {
     const vl::gpu::IsaListing listing = vl::gpu::parse_isa_listing(*assembly, dialect);
     const auto loops = vl::gpu::innermost_loops(listing);
 
-    std::printf("%s\tdevice=%s\tdriver=%s\tmodule=%s\tinstructions=%zu\tloops=%zu", ROW_MARK,
-                inspection.value().device_name.c_str(), inspection.value().driver_info.c_str(),
+    std::printf("%s\tdevice=%s\tdevice_id=%04x\tdriver=%s\tmodule=%s\tinstructions=%zu\tloops=%zu",
+                ROW_MARK, inspection.value().device_name.c_str(), inspection.value().device_id,
+                inspection.value().driver_info.c_str(),
                 !options.spirv_file.empty() ? "the file"
                                             : std::string(inspection.value().module_name).c_str(),
                 listing.instructions.size(), loops.size());

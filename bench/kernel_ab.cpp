@@ -58,6 +58,7 @@ std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::u
     setup.spirv = spirv;
     setup.spirv_int16 = spirv;
     setup.spirv_wide_rotations = spirv;
+    setup.spirv_multiply_adds = spirv;
     auto device =
         vl::gpu::KernelDevice::open(std::move(*inventory.take(inventory.cpu_software[0])), setup);
     if (!device) {

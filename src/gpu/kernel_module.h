@@ -27,7 +27,7 @@ struct ChosenModule {
 // vendor and driver) and its features (see KernelSetup::module for a forced choice): the
 // 64-bit-rotations module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's
 // own driver) make one funnel shift of a 64-bit shift but three instructions of the other modules'
-// rotations; the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
+// rotations, with its additions as multiply-adds on Turing, Ampere and Ada (by PCI device ID); the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
 // 16-bit halves where a rotation is one instruction; elsewhere the 16-bit-types module when
 // the device offers shaderInt16. The plain module whenever the one chosen is missing or its
 // feature is not offered.

@@ -154,6 +154,7 @@ PipelineInspection describe_device(VkPhysicalDevice physical_device) {
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
+    inspection.device_id = properties.deviceID;
     if (offers_device_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
         inspection.driver_info =
             chained_properties<VkPhysicalDeviceDriverProperties>(

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gpu/kernel_device.h"
 #include "base/result.h"
+#include "gpu/kernel_device.h"
 
 // What a driver's shader compiler made of a compute kernel, as the driver reports it through
 // VK_KHR_pipeline_executable_properties: statistics (instructions, registers, spills,
@@ -40,9 +40,10 @@ struct PipelineExecutable {
 };
 
 struct PipelineInspection {
-    std::string device_name;    // the physical device the pipeline was built for
-    std::string driver_info;    // the driver's own version text ("Mesa 25.0.7"), when it gives one
-    bool int16_module = false;  // built from the setup's 16-bit-types module
+    std::string device_name;  // the physical device the pipeline was built for
+    std::string driver_info;  // the driver's own version text ("Mesa 25.0.7"), when it gives one
+    std::uint32_t device_id = 0;   // the PCI device ID the driver reports
+    bool int16_module = false;     // built from the setup's 16-bit-types module
     std::string_view module_name;  // the module's name (kernel_module_name)
     std::vector<PipelineExecutable> executables;
 };
