@@ -182,7 +182,7 @@ int inspect_family(const Options& options) {
                 inspection.value().driver_info.c_str(),
                 !options.spirv_file.empty() ? "the file"
                                             : std::string(inspection.value().module_name).c_str(),
-                listing.instructions.size(), loops.size());
+                vl::gpu::driver_instruction_count(listing), loops.size());
     if (!loops.empty()) {
         const vl::gpu::IsaLoopCounts counts = vl::gpu::count_loop(listing, loops.front(), dialect);
         std::printf("\tloop_valu=%zu\tnonce_valu=%zu", counts.valu, counts.path_valu);
@@ -190,14 +190,18 @@ int inspect_family(const Options& options) {
             std::printf("\tkind_%s=%zu", kind.c_str(), count);
         }
     }
-    const std::map<std::string, std::string> amd_statistics = {{"vgprs", "VGPRs"},
+    const std::map<std::string, std::string> amd_statistics = {{"driver_instructions", "Instructions"},
+                                                               {"vopd", "VOPD"},
+                                                               {"vgprs", "VGPRs"},
                                                                {"sgprs", "SGPRs"},
                                                                {"spilled_vgprs", "Spilled VGPRs"},
                                                                {"spilled_sgprs", "Spilled SGPRs"},
                                                                {"waves", "Subgroups per SIMD"}};
-    const std::map<std::string, std::string> nvidia_statistics = {{"registers", "Number of GPRs"},
+    const std::map<std::string, std::string> nvidia_statistics = {{"driver_instructions", "Instruction count"},
+                                                                  {"registers", "Number of GPRs"},
                                                                   {"scratch", "SLM Size"}};
     const std::map<std::string, std::string> intel_statistics = {
+        {"driver_instructions", "Instruction Count"},
         {"registers", "Max live registers"},
         {"spills", "Spill Count"},
         {"fills", "Fill Count"},
