@@ -164,12 +164,14 @@ Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
 Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
                                                         VkPipelineLayout layout,
                                                         const SpecializationValues& values,
-                                                        VkPipelineCreateFlags flags) {
+                                                        VkPipelineCreateFlags flags,
+                                                        const void* stage_next) {
     const Specialization specialization(values);
     VkComputePipelineCreateInfo info{};
     info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
     info.flags = flags;
     info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    info.stage.pNext = stage_next;
     info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
     info.stage.module = module;
     info.stage.pName = "main";

@@ -54,10 +54,12 @@ Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
                                                           std::span<const std::uint32_t> spirv);
 
 // The compute pipeline of the module's "main" for one variant's specialization values.
+// `stage_next` is chained into the stage's creation (a required subgroup size, say).
 Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
                                                         VkPipelineLayout layout,
                                                         const SpecializationValues& values,
-                                                        VkPipelineCreateFlags flags = 0);
+                                                        VkPipelineCreateFlags flags = 0,
+                                                        const void* stage_next = nullptr);
 
 // VkSpecializationInfo for the values of constants 0, 1, ...; valid while both this object and
 // the values live.

@@ -195,6 +195,7 @@ bool has_three_inputs(std::string_view operands) {
 }
 
 std::string aco_kind(std::string_view m) {
+    if (m.starts_with("v_dual_")) return "dual";  // two operations in one issue slot
     if (m.starts_with("v_alignbit_b32") || m.starts_with("v_alignbyte_b32") ||
         m.starts_with("v_perm_b32"))
         return "rotate";

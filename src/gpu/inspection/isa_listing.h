@@ -88,7 +88,8 @@ struct IsaLoopCounts {
 // (an addition of three registers or constants: v_add3_u32, iadd3 and add3 without a zero
 // operand), "logic3" (a logic operation of three inputs: v_xor3_b32, v_and_or_b32,
 // v_or3_b32, v_bfi_b32, lop3 without a zero operand, bfn), "shift" (a plain shift, or NAK's
-// funnel shift of one register with zero, or v_lshl_or_b32), "add", "logic", "move", "imad"
+// funnel shift of one register with zero, or v_lshl_or_b32), "dual" (RDNA 3's v_dual_*: two
+// operations in one issue slot), "add", "logic", "move", "imad"
 // (NAK's multiply-add, which adds or moves on NVIDIA's floating-point pipe) and "other".
 std::string instruction_kind(IsaDialect dialect, const IsaInstruction& instruction);
 

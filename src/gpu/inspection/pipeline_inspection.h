@@ -52,6 +52,9 @@ struct PipelineInspection {
 // pipeline executable properties, from the module and with the features that a KernelDevice
 // would use there, and returns what the driver reports about it. Errors: no such device, no
 // such variant, or the Vulkan call that failed.
-Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant);
+// `subgroup_size`, when not 0, is required of the pipeline (VK_EXT_subgroup_size_control): 32
+// makes RADV compile for wave32, where RDNA 3 and later can issue two operations at once.
+Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant,
+                                                   std::uint32_t subgroup_size = 0);
 
 }  // namespace vl::gpu
