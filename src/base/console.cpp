@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "base/terminal_text.h"
@@ -26,7 +26,6 @@ using Clock = std::chrono::steady_clock;
 std::atomic<Clock::rep> start_instant{INT64_MIN};
 
 std::mutex stdout_mutex;  // serialises whole writes to standard output
-LineSink line_sink;       // guarded by stdout_mutex; empty: event lines go to standard output
 // Event lines dropped since the last one written, because standard output (a pipe or a
 // socket) was not being read; guarded by stdout_mutex.
 std::uint64_t lines_dropped = 0;
@@ -40,8 +39,7 @@ constexpr int FULL_OUTPUT_WAIT_MILLISECONDS = 100;
 // every thread that logs.
 bool stdout_can_fill() {
     struct stat info {};
-    return ::fstat(STDOUT_FILENO, &info) == 0 &&
-           (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    return ::fstat(STDOUT_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
 // Writes all of text or gives up on the first real error (a closed pipe, a full disk): the
@@ -114,10 +112,6 @@ std::string format_event_line(double seconds, std::string_view message) {
 void log_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
     std::lock_guard lock(stdout_mutex);
-    if (line_sink) {
-        line_sink(line);
-        return;
-    }
     if (!stdout_can_fill()) {
         write_all(STDOUT_FILENO, line);
         return;
@@ -140,11 +134,6 @@ void log_line(std::string_view message) {
         }
     }
     write_all(STDOUT_FILENO, fit_for_one_write(line));
-}
-
-LineSink set_line_sink(LineSink sink) {
-    std::lock_guard lock(stdout_mutex);
-    return std::exchange(line_sink, std::move(sink));
 }
 
 void write_stdout(std::string_view text) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,16 +19,8 @@ double seconds_since_start();
 // the terminal.
 std::string format_event_line(double seconds, std::string_view message);
 
-// Writes one event line to standard output, or hands it to the line sink when one is set.
+// Writes one event line to standard output.
 void log_line(std::string_view message);
-
-// Where event lines go instead of standard output: the whole line, time prefix and line feed
-// included. Called under the console lock, so lines reach it one at a time, in order; it must
-// not log itself. Tests capture the miner's events in-process with it.
-using LineSink = std::function<void(std::string_view line)>;
-
-// Sets the sink (an empty one restores standard output) and gives back the previous one.
-LineSink set_line_sink(LineSink sink);
 
 // Plain output without the time prefix (version text, banner; usage and errors on stderr).
 // A stream that cannot be written drops the text: the miner has no error path for its console.

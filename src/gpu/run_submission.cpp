@@ -19,7 +19,7 @@ std::string seconds_text(std::chrono::nanoseconds duration) {
 }
 
 ErrorKind kind_of(VkResult r) {
-    return r == VK_ERROR_DEVICE_LOST ? ErrorKind::lost : ErrorKind::other;
+    return r == VK_ERROR_DEVICE_LOST ? ErrorKind::gone : ErrorKind::other;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ Result<void> RunSubmission::submit_and_wait(VkCommandBuffer commands,
             // The last wait had no time left, so the work was not done at the deadline even
             // if this thread was held up after an earlier slice.
             work_outstanding_ = true;
-            return Error{ErrorKind::hung,
+            return Error{ErrorKind::timed_out,
                          "the card did not complete its work within " + seconds_text(deadline)};
         }
     }

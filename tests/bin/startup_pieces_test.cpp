@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
@@ -98,8 +100,8 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         std::uint64_t failing_openings;
     };
     const Case cases[] = {
-        {"1:20", true, 1, 20, gpu::FailurePoint::wait, 0},
-        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait, 0},
+        {"1:20", true, 1, 20, gpu::FailurePoint::lost, 0},
+        {"1:20:lost", true, 1, 20, gpu::FailurePoint::lost, 0},
         {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang, 0},
         {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang, 0},
         {"1:3:hang:4", true, 1, 3, gpu::FailurePoint::hang, 4},
@@ -142,6 +144,26 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
     ASSERT_TRUE(timed.ok());
     EXPECT_FALSE(timed.value().front().at_self_check());
     EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
+}
+
+// Every kind of the table reads back as its own point, and the message of a text that is none
+// names them all.
+TEST(CardFault, EveryKindOfTheTableIsReadByItsName) {
+    std::set<gpu::FailurePoint> points;
+    for (const gpu::FaultKind& kind : gpu::FAULT_KINDS) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_NE(kind.point, gpu::FailurePoint::none);
+        EXPECT_TRUE(points.insert(kind.point).second) << "two names for one kind";
+        const auto faults = parse_card_faults("2:7:" + std::string(kind.name) + ":1");
+        ASSERT_TRUE(faults.ok()) << faults.error().message;
+        EXPECT_EQ(faults.value().front().point, kind.point);
+        const auto refused = parse_card_faults("2:7:" + std::string(kind.name) + "x");
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().message.find(std::string(kind.name)), std::string::npos)
+            << refused.error().message;
+    }
+    EXPECT_FALSE(parse_card_faults("2:7:none").ok());
+    EXPECT_FALSE(parse_card_faults("2:7:wait").ok());
 }
 
 // The recovery waits: one for every card first, then any for single cards.
