@@ -129,7 +129,8 @@ json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
     return json{
         {"index", card.index},
         {"name", card.label},
-        {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
+        {"pci_address", text_or_null(card.pci_address)},
+        {"kernel_form", text_or_null(card.kernel_form)},
         {"state", std::string(card_state_name(card.state))},
         {"threads", card.threads},
         {"iters", card.iters},

@@ -24,7 +24,7 @@ std::string_view card_state_name(CardState state) {
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
-                         const Clock& clock)
+                         std::vector<std::string> kernel_forms, const Clock& clock)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
       hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
@@ -32,6 +32,10 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
       card_pci_addresses([&] {
           pci_addresses.resize(card_labels.size());
           return std::move(pci_addresses);
+      }()),
+      card_kernel_forms([&] {
+          kernel_forms.resize(card_labels.size());
+          return std::move(kernel_forms);
       }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())),
       clock_(clock),
@@ -230,6 +234,7 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.index = k;
         card.label = card_labels[k];
         card.pci_address = card_pci_addresses[k];
+        card.kernel_form = card_kernel_forms[k];
         card.state = c.state.load();
         card.threads = c.threads.load();
         card.iters = c.iters.load();

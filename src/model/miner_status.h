@@ -117,6 +117,7 @@ struct CardSnapshot {
     std::size_t index = 0;
     std::string label;
     std::string pci_address;  // empty when the driver does not say
+    std::string kernel_form;  // the build of the kernel it runs; empty where not known
     CardState state = CardState::ready;
     std::uint32_t threads = 0;
     std::uint32_t iters = 0;
@@ -158,7 +159,7 @@ class MinerStatus {
     // from `clock`, which outlives the status.
     MinerStatus(std::string worker_name, std::string devfee_worker_name,
                 std::vector<std::string> labels, std::vector<std::string> pci_addresses = {},
-                const Clock& clock = real_clock());
+                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock());
     MinerStatus(const MinerStatus&) = delete;
     MinerStatus& operator=(const MinerStatus&) = delete;
 
@@ -168,6 +169,8 @@ class MinerStatus {
     const std::unique_ptr<std::atomic<std::uint64_t>[]> hash_counts;
     const std::vector<std::string> card_labels;         // "{adapter name} ({back end})"
     const std::vector<std::string> card_pci_addresses;  // "" where the driver does not say
+    // The build of the kernel each card runs ("GPU form with 16-bit types"); "" where unknown.
+    const std::vector<std::string> card_kernel_forms;
 
     std::size_t card_count() const noexcept { return card_labels.size(); }
     const Clock& clock() const noexcept { return clock_; }

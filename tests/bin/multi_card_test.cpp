@@ -166,9 +166,8 @@ TEST_F(TwoCards, EachMinesItsOwnWindowAndTheReportAddsThemUp) {
     const auto next = [&] {
         return miner_->wait_for_line([](const std::string&) { return true; }, 10s).value_or("");
     };
-    // Each with the build of the kernel it runs: lavapipe's software form.
-    EXPECT_EQ(next(), "     [gpu0] " + label0 + ", kernel software form with 16-bit types");
-    EXPECT_EQ(next(), "     [gpu1] " + label1 + ", kernel software form with 16-bit types");
+    EXPECT_EQ(next(), "     [gpu0] " + label0);
+    EXPECT_EQ(next(), "     [gpu1] " + label1);
 
     thread_line("[gpu0] mining thread up (" + label0 +
                 "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0");

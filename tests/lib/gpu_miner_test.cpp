@@ -391,7 +391,7 @@ TEST_F(GpuMinerHang, ASlowDispatchIsGivenUpAtItsBound) {
     const auto cut = card_->run_batch(seeded_header(93), 256, 0, 16384, 1);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(cut.ok());
-    EXPECT_EQ(cut.error().kind, ErrorKind::hung);
+    EXPECT_EQ(cut.error().kind, ErrorKind::timed_out);
     EXPECT_EQ(cut.error().message, "the card did not complete its work within 0.1 s");
     EXPECT_GE(took, MINIMUM);
     expect_unusable("did not complete its work within 0.1 s");

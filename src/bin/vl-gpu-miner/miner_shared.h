@@ -18,9 +18,9 @@ namespace vl {
 //   the reporter and the health monitor: the status; the status endpoint: the status, const.
 struct MinerShared {
     MinerShared(std::string worker, std::string devfee_worker, std::vector<std::string> labels,
-                std::vector<std::string> pci_addresses)
+                std::vector<std::string> pci_addresses, std::vector<std::string> kernel_forms)
         : status(std::move(worker), std::move(devfee_worker), std::move(labels),
-                 std::move(pci_addresses)) {}
+                 std::move(pci_addresses), std::move(kernel_forms)) {}
     MinerShared(const MinerShared&) = delete;
     MinerShared& operator=(const MinerShared&) = delete;
 
