@@ -45,6 +45,12 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
     recoveries_.resize(card_labels.size());
 }
 
+void MinerStatus::note_options(const RunOptions& options) {
+    std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
+    options_ = options;
+}
+
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
     std::lock_guard lock(status_mutex_);
     generation_.fetch_add(1, std::memory_order_release);
@@ -205,6 +211,7 @@ StatusSnapshot MinerStatus::snapshot() const {
     std::vector<CardRecovery> recoveries;
     {
         std::lock_guard lock(status_mutex_);
+        s.options = options_;
         s.pool = pool_;
         s.job = job_;
         rates = rates_;

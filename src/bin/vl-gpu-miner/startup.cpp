@@ -52,6 +52,7 @@ std::shared_ptr<MinerShared> make_shared_objects(const MinerConfig& config,
     auto shared =
         std::make_shared<MinerShared>(config.worker, config.devfee_worker, std::move(labels),
                                       std::move(pci_addresses), std::move(kernel_forms));
+    shared->status.note_options(config);
     shared->status.note_pool_address(config.pool_host, config.pool_port);
     return shared;
 }
