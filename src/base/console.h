@@ -28,6 +28,10 @@ double seconds_since_start();
 std::string format_event_line(double seconds, std::string_view message);
 
 // Writes one event line to standard output.
+// Every line goes out whole, however long. When standard output is a pipe or a socket whose
+// reader has stopped, a line waits at most 100 ms and is then dropped (the next ones at once,
+// until the reader reads again; then how many were dropped is said); a line the reader stopped
+// taking part way through is finished before anything else is written.
 void log_line(std::string_view message);
 
 // Plain output without the time prefix (version text, banner; usage and errors on stderr).

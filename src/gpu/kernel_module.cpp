@@ -64,10 +64,6 @@ std::string kernel_form_text(bool software_form, KernelModule module) {
     return text;
 }
 
-KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile) {
-    return module_for(physical_device, profile, KernelModule::by_driver, true, true);
-}
-
 ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
                            const KernelSetup& setup) {
     switch (module_for(physical_device, profile, setup.module, !setup.spirv_int16.empty(),

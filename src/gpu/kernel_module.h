@@ -34,9 +34,6 @@ struct ChosenModule {
 ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
                            const KernelSetup& setup);
 
-// The module choose_module picks for a setup that has every module, without a forced choice.
-KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile);
-
 // The device features a module needs, to enable at device creation.
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module);
 

@@ -22,7 +22,8 @@ std::string_view card_state_name(CardState state) {
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
-                         const Clock& clock, std::optional<std::chrono::nanoseconds> started)
+                         std::vector<std::string> kernel_forms, const Clock& clock,
+                         std::optional<std::chrono::nanoseconds> started)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
       hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
@@ -31,6 +32,10 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
           pci_addresses.resize(card_labels.size());
           return std::move(pci_addresses);
       }()),
+      card_kernel_forms([&] {
+          kernel_forms.resize(card_labels.size());
+          return std::move(kernel_forms);
+      }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())),
       clock_(clock),
       started_(started ? *started : clock.steady()),
@@ -38,6 +43,12 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
     recoveries_.resize(card_labels.size());
+}
+
+void MinerStatus::note_options(const RunOptions& options) {
+    std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
+    options_ = options;
 }
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
@@ -200,6 +211,7 @@ StatusSnapshot MinerStatus::snapshot() const {
     std::vector<CardRecovery> recoveries;
     {
         std::lock_guard lock(status_mutex_);
+        s.options = options_;
         s.pool = pool_;
         s.job = job_;
         rates = rates_;
@@ -229,6 +241,7 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.index = k;
         card.label = card_labels[k];
         card.pci_address = card_pci_addresses[k];
+        card.kernel_form = card_kernel_forms[k];
         card.state = c.state.load();
         card.threads = c.threads.load();
         card.iters = c.iters.load();

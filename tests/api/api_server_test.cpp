@@ -140,7 +140,7 @@ TEST(ApiServerClock, KeptDocumentsAndTheirUptimeFollowTheStatussClock) {
     const auto advance = [](std::chrono::milliseconds by) {
         now_ns += std::chrono::nanoseconds(by).count();
     };
-    const MinerStatus status("w.rig", "d.devfee", {"card"}, {}, clock,
+    const MinerStatus status("w.rig", "d.devfee", {"card"}, {}, {}, clock,
                              std::chrono::hours(5) - std::chrono::seconds(42));
     auto listening = listen_tcp("127.0.0.1", 0);
     ASSERT_TRUE(listening) << listening.error().message;

@@ -1,7 +1,10 @@
 #include "base/console.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -67,9 +70,102 @@ TEST(LogLine, ConcurrentLinesNeverMix) {
     EXPECT_EQ(count_b, per_thread);
 }
 
+// Standard output a pipe of the given size for the duration of the object; its reading end is
+// the test's, without blocking.
+class StdoutPipe {
+  public:
+    explicit StdoutPipe(int size) {
+        if (::pipe2(fds_, O_CLOEXEC) != 0) return;
+        size_ = ::fcntl(fds_[1], F_SETPIPE_SZ, size);
+        ::fcntl(fds_[0], F_SETFL, O_NONBLOCK);
+        saved_ = ::dup(STDOUT_FILENO);
+        ::dup2(fds_[1], STDOUT_FILENO);
+    }
+    ~StdoutPipe() {
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    int size() const { return size_; }
+    // Everything the pipe holds now, appended to what was read before.
+    const std::string& drain() {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(fds_[0], buffer, sizeof buffer)) > 0) {
+            text_.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text_;
+    }
+
+  private:
+    int fds_[2] = {-1, -1};
+    int saved_ = -1;
+    int size_ = -1;
+    std::string text_;
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A pool's long error text reaches a pipe whole: written in pieces, never cut at the size of
+// one atomic write (PIPE_BUF).
+TEST(LogLine, ALineLongerThanOneAtomicWriteReachesThePipeWhole) {
+    StdoutPipe pipe(1 << 20);
+    if (pipe.size() < 400'000) GTEST_SKIP() << "this system gives no pipe of 1 MiB";
+    const std::string error(5000, 'e');
+    const std::string huge(300'000, 'h');
+    log_line(error);
+    log_line(huge);
+    EXPECT_EQ(pipe.drain(), "[+    0.0s] " + error + "\n[+    0.0s] " + huge + "\n");
+}
+
+// A reader that stops in the middle of a long line holds nobody up: the line waits 100 ms, the
+// lines after it are dropped at once, and once the reader reads again it gets the rest of that
+// line, then how many were dropped, then the next lines; never a part of one.
+TEST(LogLine, AReaderThatStopsMidLineGetsTheLineWholeAndTheDropsCounted) {
+    StdoutPipe pipe(8192);
+    ASSERT_EQ(pipe.size(), 8192) << "a pipe of two pages";
+    const std::string first(20'000, 'a');
+    log_line(first);  // two pages go out, then nobody reads
+    log_line("dropped 1");
+    log_line("dropped 2");
+    int logged = 0;
+    while (logged < 100 && !pipe.drain().ends_with(" tick " + std::to_string(logged - 1) + "\n")) {
+        log_line("tick " + std::to_string(logged++));
+    }
+    const std::vector<std::string> lines = lines_of(pipe.drain());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[+    0.0s] " + first);
+    std::uint64_t dropped = 0;
+    std::vector<int> ticks;
+    const std::string note = " console line(s) dropped: standard output was not read";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].substr(0, 12), "[+    0.0s] ") << lines[i];
+        const std::string message = lines[i].substr(12);
+        if (message.ends_with(note)) {
+            dropped += std::stoull(message);
+        } else {
+            ASSERT_TRUE(message.starts_with("tick ")) << "a line cut: " << message;
+            ticks.push_back(std::stoi(message.substr(5)));
+            EXPECT_EQ(message, "tick " + std::to_string(ticks.back()));
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end()));
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), logged - 1);  // the console caught up: nothing is held back now
+    EXPECT_GE(dropped, 2u);
+    EXPECT_EQ(dropped + ticks.size(), 2u + static_cast<std::size_t>(logged));
+}
+
 // START_INSTANT is a reading of the clock it is set on, and every event line reads the time
 // from that clock: a test that drives the clock drives the lines' times. Setting it again, on
-// any clock, changes nothing. (No other test of this program sets it.)
+// any clock, changes nothing. (No other test of this program sets it, and
+// the tests before this one see it unset.)
 TEST(LogLine, TimesComeFromTheClockTheStartInstantWasSetOn) {
     // Both outlive the test: the console reads the clock for the rest of the program.
     static std::atomic<std::int64_t> now_ns{

@@ -69,8 +69,7 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
         separator,
         "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner",
         "  GPUs    : 1 card(s)",
-        // lavapipe runs the branch-free software form, from the module it offers features for
-        "     [gpu0] " + label + ", kernel software form with 16-bit types",
+        "     [gpu0] " + label,
         std::string("  pool    : ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT,
         "  wallet  : " + WALLET_LOWER,
         "  worker  : " + WALLET_LOWER + ".e2e",

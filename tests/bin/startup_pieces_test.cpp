@@ -66,7 +66,7 @@ TEST(Banner, LineByLine) {
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
     PoolLink link;
     test::TestClock clock;
-    MinerStatus status("w", "d", {"c"}, {}, clock);
+    MinerStatus status("w", "d", {"c"}, {}, {}, clock);
     std::vector<std::chrono::milliseconds> waits;
     clock.on_sleep = [&](std::chrono::milliseconds wait) {
         EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";

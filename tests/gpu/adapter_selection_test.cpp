@@ -14,7 +14,7 @@ namespace vl {
 namespace {
 
 AdapterDescription adapter(const char* name, std::uint8_t device_type) {
-    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", "", ""};
+    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", ""};
 }
 
 const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
@@ -52,19 +52,13 @@ TEST(AdapterNames, ListingLineAndCardLabel) {
     EXPECT_EQ(adapter_listing_line(3, VIRTUAL), "  [adapter3] virtio-gpu (Vulkan) type=VirtualGpu");
     EXPECT_EQ(card_label(INTEGRATED), "Intel UHD 770 (Vulkan)");
 
-    // The PCI address follows where the driver gave one.
+    // Nothing follows the device type: not the PCI address, which the driver may give, nor
+    // anything else a description carries.
     AdapterDescription placed = DISCRETE_B;
     placed.pci_address = "0000:01:00.0";
+    placed.device_uuid = "0123456789abcdef0123456789abcdef";
     EXPECT_EQ(adapter_listing_line(1, placed),
-              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0");
-    EXPECT_EQ(pci_suffix(""), "");
-
-    // Then the build of the kernel the card would run.
-    placed.kernel_form = gpu::kernel_form_text(false, gpu::KernelModule::wide_rotations);
-    EXPECT_EQ(adapter_listing_line(1, placed),
-              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0, "
-              "kernel GPU form with 64-bit rotations");
-    EXPECT_EQ(kernel_suffix(""), "");
+              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu");
 }
 
 TEST(AdapterNames, KernelFormNamesTheLoopAndTheModule) {
@@ -263,7 +257,7 @@ TEST(AdapterInventory, AnAdapterIsTakenOnce) {
 // reset; two adapters that are the same device (one driver listed twice) by their ordinal.
 TEST(CardIdentity, FindsTheSameCardInAnotherOrderOrNotAtAll) {
     const auto card = [](const char* name, const char* pci, const char* uuid) {
-        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid, ""};
+        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid};
     };
     const std::vector<AdapterDescription> before = {
         card("Radeon RX 7900", "0000:03:00.0", "aa"), card("Radeon RX 7900", "0000:04:00.0", "bb"),

@@ -135,7 +135,7 @@ TEST(MinerStatus, EveryTimeItShowsIsReadFromItsClock) {
     std::chrono::system_clock::duration unix = seconds(1'700'000'000);
     clock.now = [&steady] { return steady; };
     clock.unix_now = [&unix] { return unix; };
-    MinerStatus status("w", "d", {"a (Vulkan)"}, {}, clock, steady - seconds(5));
+    MinerStatus status("w", "d", {"a (Vulkan)"}, {}, {}, clock, steady - seconds(5));
     EXPECT_EQ(status.snapshot().uptime_seconds, 5.0);
     status.note_connected(1);
     status.note_job("j", std::nullopt, 20);
@@ -154,7 +154,7 @@ TEST(MinerStatus, EveryTimeItShowsIsReadFromItsClock) {
     EXPECT_EQ(history.point(0).uptime_seconds, 35.0);
     EXPECT_EQ(history.point(0).unix_seconds, 1'700'000'030.0);
     // Without an instant of its own, the uptime counts from when the status was made.
-    EXPECT_EQ(MinerStatus("w", "d", {"a"}, {}, clock).snapshot().uptime_seconds, 0.0);
+    EXPECT_EQ(MinerStatus("w", "d", {"a"}, {}, {}, clock).snapshot().uptime_seconds, 0.0);
 }
 
 // A recovering card's record is in the snapshot only while it recovers or is lost.

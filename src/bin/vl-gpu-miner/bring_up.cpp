@@ -94,8 +94,9 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         }
         std::string pci_address = pci_address_for(
             ready.size(), inventory.descriptions[candidate.index].pci_address, hooks.sensors);
+        // The address is the status endpoint's to tell, not this line's.
         log_line("[gpu" + std::to_string(ready.size()) + "] " + candidate.label +
-                 " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
+                 " ready (BLAKE3 self-check OK)");
         ready.push_back(ReadyCard{std::move(miner).value(),
                                   identity_of(inventory.descriptions, candidate.index),
                                   std::move(candidate.options), std::move(candidate.label),

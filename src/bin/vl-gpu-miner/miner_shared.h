@@ -22,9 +22,10 @@ struct MinerShared {
     // Every thread reads its time from `clock` (through the status); the uptime counts from
     // the console's start instant.
     MinerShared(std::string worker, std::string devfee_worker, std::vector<std::string> labels,
-                std::vector<std::string> pci_addresses, const Clock& clock)
+                std::vector<std::string> pci_addresses, std::vector<std::string> kernel_forms,
+                const Clock& clock)
         : status(std::move(worker), std::move(devfee_worker), std::move(labels),
-                 std::move(pci_addresses), clock, start_instant()) {}
+                 std::move(pci_addresses), std::move(kernel_forms), clock, start_instant()) {}
     MinerShared(const MinerShared&) = delete;
     MinerShared& operator=(const MinerShared&) = delete;
 

@@ -43,22 +43,24 @@ std::shared_ptr<MinerShared> make_shared_objects(const MinerConfig& config,
                                                  const Clock& clock) {
     std::vector<std::string> labels;
     std::vector<std::string> pci_addresses;
+    std::vector<std::string> kernel_forms;
     for (const ReadyCard& card : cards) {
         labels.push_back(card.label);
         pci_addresses.push_back(card.pci_address);
+        kernel_forms.push_back(card.miner.kernel_form());
     }
-    auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
-                                                std::move(labels), std::move(pci_addresses), clock);
+    auto shared =
+        std::make_shared<MinerShared>(config.worker, config.devfee_worker, std::move(labels),
+                                      std::move(pci_addresses), std::move(kernel_forms), clock);
+    shared->status.note_options(config);
     shared->status.note_pool_address(config.pool_host, config.pool_port);
     return shared;
 }
 
-// The banner's card lines: each label with the build of the kernel the card runs.
+// The banner's card lines show each card's label alone.
 std::vector<std::string> banner_labels_of(const std::vector<ReadyCard>& cards) {
     std::vector<std::string> labels;
-    for (const ReadyCard& card : cards) {
-        labels.push_back(card.label + kernel_suffix(card.miner.kernel_form()));
-    }
+    for (const ReadyCard& card : cards) labels.push_back(card.label);
     return labels;
 }
 

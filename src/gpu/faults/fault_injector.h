@@ -5,6 +5,7 @@
 // no Vulkan type in this header.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -62,6 +63,11 @@ class FaultInjector {
 
     // The card's next run, on whichever of its devices makes it, fails at `point`.
     void fail_next_run(FailurePoint point);
+
+    // The card's next run takes at least `at_least` from its submission, as on a card that
+    // slow: the waits for it report the work unfinished until then, and time out as they would
+    // (a test's premise that a dispatch is long then holds on a machine of any speed).
+    void slow_next_run(std::chrono::nanoseconds at_least);
 
     // The queue calls to open the card's devices with.
     std::shared_ptr<QueueCalls> queue() const;
