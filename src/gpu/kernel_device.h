@@ -27,9 +27,15 @@ enum class KernelModule {
     plain,           // needs no optional feature
     int16,           // 16-bit integer types (shaderInt16)
     wide_rotations,  // rotations as 64-bit shifts (shaderInt64)
+    multiply_adds,   // those rotations, and additions as multiply-adds (shaderInt64)
 };
 
-// The module's name: "plain", "16-bit types", "64-bit rotations".
+// The module a device's vendor and chip call for, before its features are checked (see
+// choose_module).
+KernelModule module_by_driver(const DeviceProfile& profile);
+
+// The module's name: "plain", "16-bit types", "64-bit rotations", "64-bit rotations and
+// multiply-adds".
 std::string_view kernel_module_name(KernelModule module);
 
 // The build of the kernel a card runs as --list-gpus and the banner show it: "GPU form with
@@ -48,6 +54,8 @@ struct KernelSetup {
     // The same kernel with its rotations written as shifts of a 64-bit word holding the value
     // twice (SPIR-V capability Int64), or empty; needs the feature shaderInt64.
     std::span<const std::uint32_t> spirv_wide_rotations;
+    // The same with its additions written as multiply-adds, or empty; needs shaderInt64.
+    std::span<const std::uint32_t> spirv_multiply_adds;
     // Which module to run; by_driver lets the device's vendor and driver decide.
     KernelModule module = KernelModule::by_driver;
     // One pipeline per entry.

@@ -16,6 +16,7 @@ gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, gpu::KernelModule module)
     setup.spirv = blake3_pow_spirv();
     setup.spirv_int16 = blake3_pow_int16_spirv();
     setup.spirv_wide_rotations = blake3_pow_wide_rotations_spirv();
+    setup.spirv_multiply_adds = blake3_pow_multiply_adds_spirv();
     setup.module = module;
     // Constant 0: SELF_CHECK_MODE; constant 1: SKIPS_UNTAKEN_BRANCHES (the GPU form).
     const std::uint32_t form = gpu_form ? 1 : 0;
