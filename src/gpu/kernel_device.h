@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/result.h"
 #include "gpu/adapters.h"
 #include "gpu/device_profile.h"
@@ -81,10 +82,11 @@ class KernelDevice {
   public:
     // Opens the adapter (consumed on success and on failure), checks the required limits and
     // builds the pipelines and buffers. Every run is submitted and waited for through `calls`
-    // (none: Vulkan's own, vulkan_queue_calls). Errors name the limit that falls short or the
-    // Vulkan call that failed.
+    // (none: Vulkan's own, vulkan_queue_calls), its deadline read on `clock` (which outlives
+    // the device). Errors name the limit that falls short or the Vulkan call that failed.
     static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup,
-                                     std::shared_ptr<QueueCalls> calls = nullptr);
+                                     std::shared_ptr<QueueCalls> calls = nullptr,
+                                     const Clock& clock = real_clock());
 
     KernelDevice(KernelDevice&&) noexcept;
     KernelDevice& operator=(KernelDevice&&) noexcept;
