@@ -52,7 +52,8 @@ struct ApiLimits {
 // on a thread of its own, never on a mining thread or the pool session. It reads the status
 // through a const reference and copies a snapshot per rendering (kept for a while, see
 // DocumentCache); no lock is held while sending. It answers only requests whose Host header
-// names it (HostPolicy), and 421 to the others.
+// names it (HostPolicy), and 421 to the others. Its deadlines, rests and kept documents read
+// the time from the status's clock.
 class ApiServer {
   public:
     // Serves on a socket that already listens (made by listen_tcp), which it closes, whether
@@ -69,8 +70,6 @@ class ApiServer {
     ApiResponse answer(std::string_view method, std::string_view path) const;
 
   private:
-    using Clock = std::chrono::steady_clock;
-
     ApiServer(const MinerStatus& status, ApiIdentity identity, HostPolicy hosts,
               FileDescriptor listening, ApiLimits limits)
         : status_(status),
@@ -82,10 +81,11 @@ class ApiServer {
 
     friend struct ApiCallbacks;  // libmicrohttpd's callbacks, in api_server.cpp
 
-    void serve();                             // the endpoint's thread
-    void accept_pending();                    // on the endpoint's thread, before a run
-    bool cut_overdue(Clock::time_point now);  // on the endpoint's thread: whether it cut any
-    void rest_after_answers();                // on the endpoint's thread, after a run
+    void serve();           // the endpoint's thread
+    void accept_pending();  // on the endpoint's thread, before a run
+    // On the endpoint's thread: whether it cut any, `now` a steady time of the status's clock.
+    bool cut_overdue(std::chrono::nanoseconds now);
+    void rest_after_answers();  // on the endpoint's thread, after a run
 
     const MinerStatus& status_;
     const ApiIdentity identity_;

@@ -2,8 +2,7 @@
 
 namespace vl {
 
-ConnectionSlots::Admission ConnectionSlots::admit(int fd, const std::string& address,
-                                                  Clock::time_point now) {
+ConnectionSlots::Admission ConnectionSlots::admit(int fd, const std::string& address, Time now) {
     if (held_from(address) >= per_address_) return {};
     Admission admission{true, std::nullopt};
     if (held_ >= capacity_) {
@@ -18,7 +17,7 @@ ConnectionSlots::Admission ConnectionSlots::admit(int fd, const std::string& add
 }
 
 // A linear search: the capacity is a few hundred, and it runs only when the endpoint is full.
-std::optional<int> ConnectionSlots::longest_waiting(Clock::time_point now) const {
+std::optional<int> ConnectionSlots::longest_waiting(Time now) const {
     std::optional<int> oldest;
     const Slot* oldest_slot = nullptr;
     for (const auto& [fd, slot] : slots_) {
@@ -44,7 +43,7 @@ void ConnectionSlots::request_complete(int fd) {
     if (const auto found = slots_.find(fd); found != slots_.end()) found->second.requested = true;
 }
 
-void ConnectionSlots::answered(int fd, Clock::time_point now) {
+void ConnectionSlots::answered(int fd, Time now) {
     if (const auto found = slots_.find(fd); found != slots_.end()) {
         found->second.requested = false;
         found->second.since = now;
@@ -58,7 +57,7 @@ void ConnectionSlots::closed(int fd) {
     slots_.erase(found);
 }
 
-std::vector<int> ConnectionSlots::overdue(Clock::time_point now, Clock::duration deadline) {
+std::vector<int> ConnectionSlots::overdue(Time now, std::chrono::nanoseconds deadline) {
     std::vector<int> due;
     for (auto& [fd, slot] : slots_) {
         if (slot.let_go || now - slot.since < deadline) continue;

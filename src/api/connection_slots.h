@@ -23,7 +23,8 @@ namespace vl {
 // refused without letting another go.
 class ConnectionSlots {
   public:
-    using Clock = std::chrono::steady_clock;
+    // A steady time of the status's clock (Clock::steady).
+    using Time = std::chrono::nanoseconds;
 
     ConnectionSlots(unsigned capacity, unsigned per_address)
         : capacity_(capacity), per_address_(per_address) {}
@@ -33,18 +34,18 @@ class ConnectionSlots {
         std::optional<int> evicted;  // a connection let go to make room: close it
     };
     // A new connection from `address` (its numeric form), at the start of the round `now`.
-    Admission admit(int fd, const std::string& address, Clock::time_point now);
+    Admission admit(int fd, const std::string& address, Time now);
 
     // Its request is complete: it is being answered.
     void request_complete(int fd);
     // Its answer went out: a next request on it waits from `now`.
-    void answered(int fd, Clock::time_point now);
+    void answered(int fd, Time now);
     // It is closed (by whichever side): its place goes.
     void closed(int fd);
     // The connections not answered `deadline` after they began waiting (a request that never
     // ends, or an answer its client does not read): each is let go once (its place is free from
     // here), and returned to be closed.
-    std::vector<int> overdue(Clock::time_point now, Clock::duration deadline);
+    std::vector<int> overdue(Time now, std::chrono::nanoseconds deadline);
 
     // The connections held (admitted, not let go, not closed), in all and from one address.
     std::size_t held() const { return held_; }
@@ -53,12 +54,12 @@ class ConnectionSlots {
   private:
     struct Slot {
         std::string address;
-        Clock::time_point since;  // admitted, or its previous request answered
+        Time since{0};            // admitted, or its previous request answered
         std::uint64_t order = 0;  // of admission: the older of two that began waiting together
         bool requested = false;   // its request is complete
         bool let_go = false;      // closed by this side, until the close is seen
     };
-    std::optional<int> longest_waiting(Clock::time_point now) const;
+    std::optional<int> longest_waiting(Time now) const;
     void let_go(Slot& slot);
 
     const unsigned capacity_;

@@ -105,8 +105,17 @@ std::string escape_label_value(std::string_view value) {
 
 namespace {
 
-// Per card: what it covered, its shares, its state, its failures and recoveries.
+// Per card: what it is, what it covered, its shares, its state, its failures and recoveries.
 void render_card_counters(Exposition& out, const StatusSnapshot& s) {
+    out.family("vl_miner_card_info", "gauge",
+               "Always 1: the card's PCI address (empty where the driver gives none) and the "
+               "build of the kernel it runs.");
+    for (const CardSnapshot& card : s.cards) {
+        out.sample("vl_miner_card_info",
+                   with(with(card_labels(card), "pci_address", card.pci_address), "kernel_form",
+                        card.kernel_form),
+                   1.0);
+    }
     out.family("vl_miner_nonces_total", "counter",
                "Nonces the card has covered; its rate is the card's hash rate.");
     for (const CardSnapshot& card : s.cards) {

@@ -27,6 +27,12 @@ json health_json(const CardReadings& r) {
                 {"fan_rpm", optional_json(r.fan_rpm)}};
 }
 
+// The options the miner runs with that a user looks for on a running miner.
+json options_json(const RunOptions& options) {
+    return json{{"temp_limit", optional_json(options.temp_limit)},
+                {"exit_on_lost_card", options.exit_on_lost_card}};
+}
+
 json text_or_null(const std::string& text) {
     return text.empty() ? json() : json(text);
 }
@@ -129,7 +135,8 @@ json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
     return json{
         {"index", card.index},
         {"name", card.label},
-        {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
+        {"pci_address", text_or_null(card.pci_address)},
+        {"kernel_form", text_or_null(card.kernel_form)},
         {"state", std::string(card_state_name(card.state))},
         {"threads", card.threads},
         {"iters", card.iters},
@@ -159,6 +166,7 @@ std::string render_summary(const StatusSnapshot& s) {
         {"pool", pool_json(s)},
         {"worker", s.worker},
         {"devfee_worker", s.devfee_worker},
+        {"options", options_json(s.options)},
         {"job", job_json(s)},
         {"totals",
          {

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "base/console.h"
 #include "base/free_memory.h"
 #include "base/number_text.h"
+#include "lib/batch_deadline.h"
 #include "mining/card_geometry.h"
 #include "mining/recovery.h"
 
@@ -65,15 +67,29 @@ class DriverCall {
     CardCounters& counters_;
 };
 
+// What became of the card, as the first line of its recovery says: its device was lost, its
+// work was not done by the deadline (the device may still be busy with it), or another failure.
+std::string_view failure_words(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::gone:
+            return "device lost: ";
+        case ErrorKind::timed_out:
+            return "device hung: ";
+        case ErrorKind::other:
+            break;
+    }
+    return "device failed: ";
+}
+
 // The card's recovery after a failed batch. True when it was opened again and can mine on;
 // false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
 bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
-             const MiningThreadArgs& args, const std::string& reason,
+             const MiningThreadArgs& args, const Error& failure,
              const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
     CardCounters& counters = status.card(args.card_index);
-    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
-                                                       // "recovering" finds its reason
+    status.note_card_failed(args.card_index, failure.message);  // before the state: a reader
+                                                                // of "recovering" finds it
     counters.state.store(CardState::recovering);
     counters.failures.fetch_add(1);
     card.release();
@@ -84,16 +100,16 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         if (args.on_lost) args.on_lost();
         return false;
     };
-    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) {
-        return lost_for_good(gpu + "device lost: " + reason);
-    }
+    std::string failed_line = gpu;
+    failed_line.append(failure_words(failure.kind)).append(failure.message);
+    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed_line);
     const auto wait_before = [&](std::size_t attempt) {
         return args.recovery_waits
                    ? args.recovery_waits(attempt)
                    : std::chrono::duration_cast<std::chrono::milliseconds>(recovery_wait(attempt));
     };
     std::chrono::milliseconds wait = wait_before(0);
-    log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
+    log_line(failed_line + " (opening it again in " + wait_text(wait) + ")");
     for (std::size_t attempt = 0;; ++attempt) {
         status.note_next_attempt(args.card_index, wait);
         clock.sleep(wait);
@@ -198,7 +214,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
             run_bounded_batch(card, counters, clock, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, status, clock, args, batch.error().message, keep_running)) {
+            if (!recover(card, status, clock, args, batch.error(), keep_running)) {
                 return;
             }
             continue;

@@ -6,16 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vl {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = ConnectionSlots::Clock;
+using Time = ConnectionSlots::Time;
 
-const Clock::time_point T0{};
+const Time T0{1'000'000'000};
 
 // What one admission should give: refused, admitted, or admitted in place of a connection.
 struct Expected {
@@ -23,8 +25,8 @@ struct Expected {
     std::optional<int> evicted;
 };
 
-void expect_admission(ConnectionSlots& slots, int fd, const std::string& address,
-                      Clock::time_point now, Expected expected) {
+void expect_admission(ConnectionSlots& slots, int fd, const std::string& address, Time now,
+                      Expected expected) {
     SCOPED_TRACE("connection " + std::to_string(fd) + " from " + address);
     const auto admission = slots.admit(fd, address, now);
     EXPECT_EQ(admission.admitted, expected.admitted);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,6 +37,8 @@ StatusSnapshot sample_status() {
     s.pool.phase = PoolPhase::receiving;
     s.pool.authorization = Authorization::authorized;
     s.phase_seconds = 40.5;
+    s.options.temp_limit = 85;
+    s.options.exit_on_lost_card = true;
     s.job.present = true;
     s.job.id = "j7";
     s.job.height = 4411;
@@ -55,6 +57,7 @@ StatusSnapshot sample_status() {
     a.index = 0;
     a.label = "Card \"A\" \\ (Vulkan)\nx";  // quotes, a backslash and a line feed
     a.pci_address = "0000:03:00.0";
+    a.kernel_form = "GPU form with 16-bit types";
     a.state = CardState::mining;
     a.threads = 65536;
     a.iters = 4;
@@ -83,6 +86,9 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
+    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true})"));
+    EXPECT_EQ(json::parse(render_summary(StatusSnapshot{}))["options"],
+              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
         "refusal":null,"awaiting":null,"awaiting_seconds":null,
@@ -94,13 +100,14 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
         "dropped":4,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
-        "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
-        "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "pci_address":"0000:03:00.0","kernel_form":"GPU form with 16-bit types",
+        "state":"mining","threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},
         "hashes_per_joule":16483.516483516483,"recovery":null})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
+    EXPECT_TRUE(j["cards"][1]["kernel_form"].is_null());
     EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
     EXPECT_EQ(j["cards"][1]["failures"], 5);
@@ -259,6 +266,11 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
         << text;
     EXPECT_TRUE(has("# TYPE vl_miner_build_info gauge"));
     EXPECT_TRUE(has("vl_miner_uptime_seconds 125.5"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_info gauge"));
+    EXPECT_TRUE(has("vl_miner_card_info{" + a +
+                    R"(,pci_address="0000:03:00.0",kernel_form="GPU form with 16-bit types"} 1)"))
+        << text;
+    EXPECT_TRUE(has("vl_miner_card_info{" + b + R"(,pci_address="",kernel_form=""} 1)"));
     EXPECT_TRUE(has("# TYPE vl_miner_nonces_total counter"));
     EXPECT_TRUE(has("vl_miner_nonces_total{" + a + "} 123456789012")) << text;
     EXPECT_TRUE(has("vl_miner_nonces_total{" + b + "} 0"));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
@@ -10,6 +13,7 @@
 #include "bin/vl-gpu-miner/supervision.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "support/expected_agent.h"
+#include "support/test_clock.h"
 #include "support/test_wallet.h"
 
 namespace vl {
@@ -61,8 +65,14 @@ TEST(Banner, LineByLine) {
 
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
     PoolLink link;
-    MinerStatus status("w", "d", {"c"});
-    std::vector<std::uint64_t> waits;
+    test::TestClock clock;
+    MinerStatus status("w", "d", {"c"}, {}, {}, clock);
+    std::vector<std::chrono::milliseconds> waits;
+    clock.on_sleep = [&](std::chrono::milliseconds wait) {
+        EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
+        EXPECT_EQ(status.pool().last_error, "connect: refused");
+        waits.push_back(wait);
+    };
     int sessions = 0;
     run_connection_loop(
         link, status,
@@ -72,14 +82,12 @@ TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
             link.store_writer(FileDescriptor(::dup(0)));
             return std::string("connect: refused");
         },
-        [&](std::uint64_t seconds) {
-            EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
-            EXPECT_EQ(status.pool().last_error, "connect: refused");
-            waits.push_back(seconds);
-        },
         7);
     EXPECT_EQ(sessions, 7);
-    EXPECT_EQ(waits, (std::vector<std::uint64_t>{2, 4, 8, 16, 30, 30, 30}));
+    using std::chrono::seconds;
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{seconds(2), seconds(4), seconds(8),
+                                                             seconds(16), seconds(30), seconds(30),
+                                                             seconds(30)}));
 }
 
 TEST(ConnectionLoop, DelayTable) {
@@ -98,8 +106,8 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         std::uint64_t failing_openings;
     };
     const Case cases[] = {
-        {"1:20", true, 1, 20, gpu::FailurePoint::wait, 0},
-        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait, 0},
+        {"1:20", true, 1, 20, gpu::FailurePoint::lost, 0},
+        {"1:20:lost", true, 1, 20, gpu::FailurePoint::lost, 0},
         {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang, 0},
         {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang, 0},
         {"1:3:hang:4", true, 1, 3, gpu::FailurePoint::hang, 4},
@@ -142,6 +150,26 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
     ASSERT_TRUE(timed.ok());
     EXPECT_FALSE(timed.value().front().at_self_check());
     EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
+}
+
+// Every kind of the table reads back as its own point, and the message of a text that is none
+// names them all.
+TEST(CardFault, EveryKindOfTheTableIsReadByItsName) {
+    std::set<gpu::FailurePoint> points;
+    for (const gpu::FaultKind& kind : gpu::FAULT_KINDS) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_NE(kind.point, gpu::FailurePoint::none);
+        EXPECT_TRUE(points.insert(kind.point).second) << "two names for one kind";
+        const auto faults = parse_card_faults("2:7:" + std::string(kind.name) + ":1");
+        ASSERT_TRUE(faults.ok()) << faults.error().message;
+        EXPECT_EQ(faults.value().front().point, kind.point);
+        const auto refused = parse_card_faults("2:7:" + std::string(kind.name) + "x");
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().message.find(std::string(kind.name)), std::string::npos)
+            << refused.error().message;
+    }
+    EXPECT_FALSE(parse_card_faults("2:7:none").ok());
+    EXPECT_FALSE(parse_card_faults("2:7:wait").ok());
 }
 
 // The recovery waits: one for every card first, then any for single cards.

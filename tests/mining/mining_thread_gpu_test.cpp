@@ -18,13 +18,14 @@
 #include "base/free_memory.h"
 #include "gpu/faults/fault_injector.h"
 #include "gpu/kernel_device.h"
+#include "mining/gpu_mining_card.h"
 #include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
 #include "support/process_memory.h"
 #include "support/sanitizers.h"
 #include "support/test_card.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -142,7 +143,7 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     FaultyTestCard faulty;
     ASSERT_TRUE(faulty.card);
     GpuMiningCard& card = *faulty.card;
-    faulty.faults.fail_next_run(gpu::FailurePoint::wait);  // the first batch is lost
+    faulty.faults.fail_next_run(gpu::FailurePoint::lost);  // the first batch is lost
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
@@ -209,7 +210,7 @@ class StuckAtEveryOpening final : public MiningCard {
         // Given up as hung, like the batch before it.
         EXPECT_FALSE(reopened.ok());
         if (!reopened) {
-            EXPECT_EQ(reopened.error().kind, ErrorKind::hung) << reopened.error().message;
+            EXPECT_EQ(reopened.error().kind, ErrorKind::timed_out) << reopened.error().message;
         }
         return reopened;
     }
@@ -295,10 +296,10 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     const MiningHeader header = assemble_header(HeaderPrefix{}, 0);
     const auto lose_and_recover = [&] {
         ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
-        faulty.faults.fail_next_run(gpu::FailurePoint::wait);
+        faulty.faults.fail_next_run(gpu::FailurePoint::lost);
         const Result<BatchOutcome> lost = card.run_batch(header, 256, 0, 4096, 4);
         ASSERT_FALSE(lost.ok());
-        EXPECT_EQ(lost.error().kind, ErrorKind::lost) << lost.error().message;
+        EXPECT_EQ(lost.error().kind, ErrorKind::gone) << lost.error().message;
         card.release();
         const Result<void> reopened = card.reopen();
         ASSERT_TRUE(reopened.ok()) << reopened.error().message;

@@ -7,10 +7,12 @@
 #include <optional>
 #include <thread>
 
+#include "lib/batch_deadline.h"
 #include "mining/fake_card.h"
 #include "mining/mining_shared.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
+#include "support/stdout_capture.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -115,10 +117,12 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
     };
     const Case cases[] = {
         {"job unchanged, hash meets the target", [] {}, true},
-        {"target tightened during the batch", [&] { shared.job.retarget_job(Hash256{}, 256); }, false},
+        {"target tightened during the batch", [&] { shared.job.retarget_job(Hash256{}, 256); },
+         false},
         {"new job id during the batch", [&] { shared.job.replace_job(job("other", 0xFF)); }, false},
         {"slot emptied during the batch", [&] { shared.job.clear_job(); }, false},
-        {"same id replaced during the batch", [&] { shared.job.replace_job(job("a", 0xFF)); }, true},
+        {"same id replaced during the batch", [&] { shared.job.replace_job(job("a", 0xFF)); },
+         true},
         {"same id from a new connection during the batch",
          [&] {
              PoolJob next = job("a", 0xFF);
@@ -155,7 +159,8 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
         // card idles).
         const std::optional<PoolJob> now = shared.job.copy_job();
         // Every completed batch is counted, the finding one up to its find.
-        EXPECT_EQ(shared.status.hash_counts[0].load() - counted_before, now ? 2501u + 4000u : 2501u);
+        EXPECT_EQ(shared.status.hash_counts[0].load() - counted_before,
+                  now ? 2501u + 4000u : 2501u);
         if (!now) {
             EXPECT_EQ(card.calls.size(), 1u);
         } else {
@@ -232,7 +237,8 @@ TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
         run_mining_loop(
-            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {}, &keep_running);
+            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {},
+            &keep_running);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
     keep_running = false;
@@ -267,16 +273,19 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
 
     MiningThreadArgs args{0, 1000, 4};
     args.pause = &gate;
-    std::thread loop(
-        [&] { run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {}); });
+    std::thread loop([&] {
+        run_mining_loop(card, shared.job, shared.status, args,
+                        [](auto, auto, const auto&, auto) {});
+    });
     while (!batch_two_done) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(50ms);  // the loop reaches the gate
 
     const auto cpu_before = cpu_time(loop);
     std::this_thread::sleep_for(500ms);
     const auto cpu_paused = cpu_time(loop) - cpu_before;
-    EXPECT_EQ(card.calls.size(), 2u);                     // the running batch completed, no more
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
+    EXPECT_EQ(card.calls.size(), 2u);  // the running batch completed, no more
+    EXPECT_EQ(shared.status.hash_counts[0].load(),
+              2u * 4000u);  // and nothing is counted while paused
     EXPECT_LT(cpu_paused, 50ms) << "the paused thread used CPU: it spins";
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::paused);  // and the status says so
 
@@ -289,7 +298,7 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
 
 TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
     using std::chrono::seconds;
-    const seconds expected[] = {seconds(10), seconds(30),  seconds(60), seconds(120),
+    const seconds expected[] = {seconds(10),  seconds(30),  seconds(60), seconds(120),
                                 seconds(300), seconds(300), seconds(300)};
     for (std::size_t attempt = 0; attempt < std::size(expected); ++attempt) {
         EXPECT_EQ(recovery_wait(attempt), expected[attempt]) << attempt;
@@ -318,7 +327,10 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
              card.then_reopen();
              card.then_nothing();
          },
-         {seconds(10)}, 1, CardState::lost, true},
+         {seconds(10)},
+         1,
+         CardState::lost,
+         true},
         {"re-openings fail: each wait longer, then every five minutes",
          [](FakeCard& card) {
              card.then_lost();
@@ -327,7 +339,9 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
          },
          {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
           seconds(300)},
-         1, CardState::lost, true},
+         1,
+         CardState::lost,
+         true},
         {"re-openings whose devices never finish: lost at the bound",
          [](FakeCard& card) {
              card.then_lost();
@@ -337,7 +351,10 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
              card.then_reopen_failing("hung self-check", true);
              card.then_reopen();  // never reached
          },
-         {seconds(10), seconds(30), seconds(60), seconds(120)}, 0, CardState::lost, true},
+         {seconds(10), seconds(30), seconds(60), seconds(120)},
+         0,
+         CardState::lost,
+         true},
     };
     for (const RecoveryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,6 +381,50 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
         EXPECT_EQ(fresh.status.card(0).state.load(), c.final_state);
         EXPECT_EQ(lost_for_good, c.lost_for_good);
         EXPECT_EQ(fresh.status.card(0).busy_until_ns.load(), 0);
+    }
+}
+
+// The first line of a recovery says what became of the card: its device lost, its work not
+// done by the deadline (hung), or another failure; so does the line of a card lost for good at
+// once.
+TEST_F(MiningLoop, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
+    struct Case {
+        Error failure;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {Error{ErrorKind::gone, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
+         "[gpu0] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST (opening it again in 10 s)"},
+        {Error{ErrorKind::timed_out, "the card did not complete its work within 10.0 s"},
+         "[gpu0] device hung: the card did not complete its work within 10.0 s (opening it again "
+         "in 10 s)"},
+        {Error{"parameter or result size does not match the kernel's blocks"},
+         "[gpu0] device failed: parameter or result size does not match the kernel's blocks "
+         "(opening it again in 10 s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        test::TestClock no_waits;
+        no_waits.on_sleep = [](std::chrono::milliseconds) {};
+        test::MiningShared fresh({"card0 (Vulkan)"}, no_waits);
+        fresh.job.replace_job(job("r", 0x00));
+        FakeCard card;
+        card.then_failed(c.failure);
+        card.then_reopen();
+        card.then_failed(Error{ErrorKind::timed_out, "hung again"});  // then gone for good
+        test::StdoutCapture capture;
+        run_mining_loop(card, fresh.job, fresh.status, {0, 1000, 4},
+                        [](auto, auto, const auto&, auto) {});
+        const std::vector<std::string> lines = test::event_messages(capture.finish());
+
+        ASSERT_EQ(lines.size(), 4u);  // after the thread's start line
+        EXPECT_EQ(lines[1], c.first_line);
+        EXPECT_EQ(lines[2],
+                  "[gpu0] opened again (BLAKE3 self-check OK), mining on; recovery 1 "
+                  "after 1 failure(s)");
+        EXPECT_EQ(lines[3],
+                  "[gpu0] device hung: hung again (card stopped: 3 of its devices never "
+                  "finished their work)");
     }
 }
 
@@ -453,9 +514,8 @@ TEST_F(MiningLoop, ABatchInFlightCarriesItsBoundAndNothingElseDoes) {
     const std::int64_t before = now_ns();
     run(card, 0);
     // FakeCard's bound is 10 s, and the thread may take DRIVER_CALL_GRACE more.
-    const std::int64_t bound = std::chrono::nanoseconds(std::chrono::seconds(10) +
-                                                        DRIVER_CALL_GRACE)
-                                   .count();
+    const std::int64_t bound =
+        std::chrono::nanoseconds(std::chrono::seconds(10) + DRIVER_CALL_GRACE).count();
     EXPECT_GE(during, before + bound);
     EXPECT_LE(during, now_ns() + bound);
     EXPECT_EQ(shared.status.card(0).busy_until_ns.load(), 0);

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/result.h"
 #include "bin/vl-gpu-miner/card_hooks.h"
 #include "gpu/faults/fault_injector.h"
-#include "mining/mining_card.h"
-#include "base/result.h"
+#include "mining/gpu_mining_card.h"
 
 // Faults that the end-to-end tests inject into cards of the loopback build, to watch the
 // program lose a card and bring it back, skip one that hangs at start-up, or stop the service
@@ -27,7 +27,7 @@ struct CardFault {
     std::uint64_t after_batches = 0;  // since the card was last opened; 0: at its self-check
     // Instead of batches: the first batch this many seconds after the card was last opened.
     std::optional<std::uint64_t> after_seconds;
-    gpu::FailurePoint point = gpu::FailurePoint::wait;
+    gpu::FailurePoint point = gpu::FailurePoint::lost;
     std::uint64_t failing_openings = 0;  // the card's next openings after it fail the same way
 
     bool at_self_check() const { return after_batches == 0 && !after_seconds; }
@@ -35,11 +35,10 @@ struct CardFault {
 
 // A comma-separated list of "K:N", "K:N:KIND" or "K:N:KIND:M": card K fails after N batches
 // (at its start-up self-check when N is 0, which only a card's first fault may be; "Ns": at its
-// first batch N seconds after it was opened), lost (KIND lost, the default: the device reports
-// VK_ERROR_DEVICE_LOST), hang (its work completes only after its deadline), stuck (its work
-// never completes) or freeze (the batch never returns); then its next M openings fail their
-// self-check the same way. A card's faults apply one after the other, each counting from the
-// card's last opening.
+// first batch N seconds after it was opened) in the way KIND names (a name of gpu::FAULT_KINDS;
+// lost, the device reporting VK_ERROR_DEVICE_LOST, when absent); then its next M openings fail
+// their self-check the same way. A card's faults apply one after the other, each counting from
+// the card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
 
 // "MS", "MS,K:MS,..." or "K:MS,...": milliseconds for every card, and for card K.
@@ -57,7 +56,10 @@ std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::s
 class FaultyCard final : public MiningCard {
   public:
     FaultyCard(GpuMiningCard card, gpu::FaultInjector injector, std::deque<CardFault> faults)
-        : card_(std::move(card)), injector_(std::move(injector)), faults_(std::move(faults)) {}
+        : card_(std::move(card)),
+          injector_(std::move(injector)),
+          faults_(std::move(faults)),
+          opened_(card_.options().clock->steady()) {}
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
@@ -76,9 +78,9 @@ class FaultyCard final : public MiningCard {
   private:
     GpuMiningCard card_;
     gpu::FaultInjector injector_;
-    std::deque<CardFault> faults_;  // the next one first
-    std::uint64_t batches_ = 0;     // since the last opening
-    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    std::deque<CardFault> faults_;     // the next one first
+    std::uint64_t batches_ = 0;        // since the last opening
+    std::chrono::nanoseconds opened_;  // the steady time of the card's clock
     std::uint64_t failing_openings_ = 0;
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/gpu_miner.h"
-#include "mining/mining_card.h"
+#include "mining/gpu_mining_card.h"
 
 namespace vl {
 
