@@ -101,4 +101,11 @@ std::string terminal_safe_json(std::string_view json) {
     return escaped(json, EscapeStyle::json);
 }
 
+std::string shown_field(std::string_view field) {
+    if (field.size() <= SHOWN_FIELD_BYTES) return std::string(field);
+    std::size_t end = SHOWN_FIELD_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(field[end]) & 0xC0) == 0x80) --end;
+    return std::string(field.substr(0, end)) + "... (" + std::to_string(field.size()) + " bytes)";
+}
+
 }  // namespace vl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,14 @@ std::string terminal_safe(std::string_view text);
 // held, while a terminal shows it harmlessly. The document's own C0 controls are left alone:
 // a JSON writer has escaped those inside strings, and outside them they are white space.
 std::string terminal_safe_json(std::string_view json);
+
+// How much of a peer's field (a job id, a session id, an extranonce hint) an event line shows.
+inline constexpr std::size_t SHOWN_FIELD_BYTES = 200;
+
+// A peer's field as an event line shows it: whole up to SHOWN_FIELD_BYTES, else its first
+// bytes up to that many (not cutting a character) followed by "... ({length} bytes)", so that a
+// pool's megabyte of job id, repeated in every submission's line, costs the console a few
+// hundred bytes. What goes to the pool is never cut.
+std::string shown_field(std::string_view field);
 
 }  // namespace vl

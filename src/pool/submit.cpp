@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/console.h"
+#include "base/terminal_text.h"
 #include "pool/fields.h"
 
 namespace vl {
@@ -38,7 +39,7 @@ void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
         status.submitted.fetch_add(1);
         if (card_index < status.card_count()) status.card(card_index).submitted.fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
-                 " nonce=" + nonce_hex(nonce) + " job=" + std::string(job_id));
+                 " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));
     } else {
         link.take_submit(id);
         status.dropped.fetch_add(1);

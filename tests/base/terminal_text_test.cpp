@@ -93,6 +93,26 @@ TEST(TerminalSafeJson, StringsKeepTheirTextAndLoseWhatATerminalMustNotGet) {
     for (const Case& c : cases) EXPECT_EQ(terminal_safe_json(c.json), c.want) << c.want;
 }
 
+TEST(ShownField, WholeUpTo200BytesElseTheFirstOnesAndTheLength) {
+    struct Case {
+        std::string field;
+        std::string want;
+    };
+    const std::string euro = "\xe2\x82\xac";  // three bytes
+    const Case cases[] = {
+        {"", ""},
+        {"j1", "j1"},
+        {std::string(200, 'a'), std::string(200, 'a')},
+        {std::string(201, 'a'), std::string(200, 'a') + "... (201 bytes)"},
+        {std::string(1 << 20, 'b'), std::string(200, 'b') + "... (1048576 bytes)"},
+        // Not a character cut: the euro sign that would straddle byte 200 is left out whole.
+        {std::string(199, 'c') + euro + "d", std::string(199, 'c') + "... (203 bytes)"},
+        {std::string(196, 'c') + euro + "d", std::string(196, 'c') + euro + "d"},
+        {std::string(197, 'c') + euro + "dd", std::string(197, 'c') + euro + "... (202 bytes)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown_field(c.field), c.want) << c.field.size();
+}
+
 TEST(TerminalSafe, EveryEventLineIsMadeSafe) {
     EXPECT_EQ(format_event_line(1.0, "JOB E\x1b[2J"), "[+    1.0s] JOB E\\x1b[2J\n");
     EXPECT_EQ(format_event_line(1.0,

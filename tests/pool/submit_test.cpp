@@ -203,6 +203,28 @@ TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
     EXPECT_EQ(drain.finish(), expected_line(11, "w.rig", "j", 6));
 }
 
+// A pool's megabyte of job id goes back to it whole in every submission, while the console
+// shows its first 200 bytes and its length.
+TEST_F(SubmitFixture, ALongJobIdGoesToThePoolWholeAndToTheConsoleInPart) {
+    const std::string job(1 << 20, 'J');
+    test::SocketPair pair = test::make_socket_pair();
+    shared.link.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    test::StdoutCapture capture;
+    submit_share(shared.link, shared.status, 0, 1, job);
+    submit_share(shared.link, shared.status, 0, 2, job);
+    const std::string console = capture.finish();
+    shared.link.clear_writer();
+    EXPECT_EQ(drain.finish(), expected_line(10, "w.rig", job.c_str(), 1) +
+                                  expected_line(11, "w.rig", job.c_str(), 2));
+    const std::string shown = std::string(200, 'J') + "... (1048576 bytes)";
+    EXPECT_EQ(
+        test::event_messages(console),
+        (std::vector<std::string>{"[gpu0] SUBMIT id=10  nonce=0100000000000000 job=" + shown,
+                                  "[gpu0] SUBMIT id=11  nonce=0200000000000000 job=" + shown}));
+    EXPECT_LT(console.size(), 1000u);
+}
+
 // Two cards submitting at the same moment: every line reaches the pool whole.
 TEST_F(SubmitFixture, ConcurrentSubmissionsNeverInterleave) {
     constexpr std::uint64_t PER_THREAD = 1000;
