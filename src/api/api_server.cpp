@@ -77,7 +77,7 @@ struct ApiCallbacks {
         const MHD_ConnectionInfo* info =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (info == nullptr) return;
-        server.deadlines_[connection] = {info->connect_fd, ApiServer::Clock::now(), false};
+        server.deadlines_[connection] = {info->connect_fd, server.status_.clock().steady(), false};
     }
 
     // A request answered (or given up): the next one on the same connection gets a new
@@ -87,7 +87,7 @@ struct ApiCallbacks {
         auto& server = *static_cast<ApiServer*>(cls);
         if (const auto found = server.deadlines_.find(connection);
             found != server.deadlines_.end()) {
-            found->second.since = ApiServer::Clock::now();
+            found->second.since = server.status_.clock().steady();
         }
     }
 };
@@ -133,7 +133,7 @@ namespace {
 // Waits up to `milliseconds` for a new connection or the daemon's sockets, or less when one of
 // its time-outs comes sooner. The daemon's epoll descriptor is waited on directly, which every
 // libmicrohttpd has (Debian 11's, which the portable build links, has no MHD_run_wait).
-void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
+void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds, const Clock& clock) {
     const union MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
     MHD_UNSIGNED_LONG_LONG due = 0;
     int wait = milliseconds;
@@ -143,7 +143,7 @@ void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
     pollfd ready[2] = {{listening, POLLIN, 0}, {info ? info->epoll_fd : -1, POLLIN, 0}};
     if (::poll(ready, 2, wait) < 0 && errno != EINTR) {
         // A failed poll comes back at once: do not spin on it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        clock.sleep(std::chrono::milliseconds(milliseconds));
     }
 }
 
@@ -151,12 +151,12 @@ void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
 
 void ApiServer::serve() {
     while (!stopping_) {
-        wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS);
+        wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS, status_.clock());
         accept_pending();
         MHD_run(daemon_);
         // The connections cut are closed at once, not at the next run: until then they still
         // count against their address's share, which their clients may be back for already.
-        if (cut_overdue(Clock::now())) MHD_run(daemon_);
+        if (cut_overdue(status_.clock().steady())) MHD_run(daemon_);
         rest_after_answers();
     }
 }
@@ -176,7 +176,7 @@ void ApiServer::accept_pending() {
     }
 }
 
-bool ApiServer::cut_overdue(Clock::time_point now) {
+bool ApiServer::cut_overdue(std::chrono::nanoseconds now) {
     bool any = false;
     for (auto& [connection, deadline] : deadlines_) {
         if (deadline.cut ||
@@ -193,14 +193,15 @@ bool ApiServer::cut_overdue(Clock::time_point now) {
 
 void ApiServer::rest_after_answers() {
     if (answered_in_run_ == 0) return;
-    auto rest = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+    const Clock& clock = status_.clock();
+    auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(
         static_cast<double>(answered_in_run_) / API_REQUESTS_PER_SECOND));
     answered_in_run_ = 0;
     if (rest > API_LONGEST_REST) rest = API_LONGEST_REST;
-    const auto until = Clock::now() + rest;
-    while (!stopping_ && Clock::now() < until) {
-        std::this_thread::sleep_for(std::min<Clock::duration>(
-            until - Clock::now(), std::chrono::milliseconds(API_WAIT_MILLISECONDS)));
+    const auto until = clock.steady() + rest;
+    while (!stopping_ && clock.steady() < until) {
+        clock.sleep(std::min<std::chrono::nanoseconds>(
+            until - clock.steady(), std::chrono::milliseconds(API_WAIT_MILLISECONDS)));
     }
 }
 
@@ -247,7 +248,7 @@ ApiResponse ApiServer::answer(std::string_view method, std::string_view path) co
     const auto render = [&] { return respond(method, path, StatusSource{snapshot, history}); };
     if ((method != "GET" && method != "HEAD") || !DocumentCache::keeps(path)) return render();
     const std::lock_guard lock(cache_mutex_);
-    return cache_.fetch(path, change_stamp(status_), Clock::now(), render);
+    return cache_.fetch(path, change_stamp(status_), status_.clock().steady(), render);
 }
 
 }  // namespace vl

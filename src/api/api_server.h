@@ -11,8 +11,8 @@
 #include "api/host_check.h"
 #include "api/routes.h"
 #include "base/file_descriptor.h"
-#include "model/miner_status.h"
 #include "base/result.h"
+#include "model/miner_status.h"
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -41,7 +41,8 @@ inline constexpr unsigned API_REQUESTS_PER_SECOND = 100;
 // on a thread of its own, never on a mining thread or the pool session. It reads the status
 // through a const reference and copies a snapshot per rendering (kept for a while, see
 // DocumentCache); no lock is held while sending. It answers only requests whose Host header
-// names it (HostPolicy), and 421 to the others.
+// names it (HostPolicy), and 421 to the others. Its deadlines, rests and kept documents read
+// the time from the status's clock.
 class ApiServer {
   public:
     // Serves on a socket that already listens (made by listen_tcp), which it closes, whether
@@ -58,12 +59,11 @@ class ApiServer {
     ApiResponse answer(std::string_view method, std::string_view path) const;
 
   private:
-    using Clock = std::chrono::steady_clock;
-
     // A connection, as far as its deadline goes.
     struct Deadline {
         int fd = -1;
-        Clock::time_point since;  // accepted, or its previous request answered
+        // Accepted, or its previous request answered: a steady time of the status's clock.
+        std::chrono::nanoseconds since{0};
         bool cut = false;
     };
 
@@ -76,10 +76,11 @@ class ApiServer {
 
     friend struct ApiCallbacks;  // libmicrohttpd's callbacks, in api_server.cpp
 
-    void serve();                             // the endpoint's thread
-    void accept_pending();                    // on the endpoint's thread, before a run
-    bool cut_overdue(Clock::time_point now);  // on the endpoint's thread: whether it cut any
-    void rest_after_answers();                // on the endpoint's thread, after a run
+    void serve();           // the endpoint's thread
+    void accept_pending();  // on the endpoint's thread, before a run
+    // On the endpoint's thread: whether it cut any, `now` a steady time of the status's clock.
+    bool cut_overdue(std::chrono::nanoseconds now);
+    void rest_after_answers();  // on the endpoint's thread, after a run
 
     const MinerStatus& status_;
     const ApiIdentity identity_;

@@ -28,6 +28,12 @@ json health_json(const CardReadings& r) {
                 {"fan_rpm", optional_json(r.fan_rpm)}};
 }
 
+// The options the miner runs with that a user looks for on a running miner.
+json options_json(const RunOptions& options) {
+    return json{{"temp_limit", optional_json(options.temp_limit)},
+                {"exit_on_lost_card", options.exit_on_lost_card}};
+}
+
 json text_or_null(const std::string& text) {
     return text.empty() ? json() : json(text);
 }
@@ -161,6 +167,7 @@ std::string render_summary(const StatusSnapshot& s) {
         {"pool", pool_json(s)},
         {"worker", s.worker},
         {"devfee_worker", s.devfee_worker},
+        {"options", options_json(s.options)},
         {"job", job_json(s)},
         {"totals",
          {

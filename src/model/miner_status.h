@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "model/card_readings.h"
 #include "base/clock.h"
+#include "model/card_readings.h"
 #include "model/report_history.h"
+#include "model/run_options.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
@@ -138,6 +139,7 @@ struct StatusSnapshot {
     double uptime_seconds = 0.0;  // since the program started
     std::string worker;
     std::string devfee_worker;
+    RunOptions options;  // as the command line gave them
     PoolStatus pool;
     JobStatus job;
     double job_age_seconds = 0.0;  // 0 without a job
@@ -156,10 +158,12 @@ struct StatusSnapshot {
 class MinerStatus {
   public:
     // Every time the status notes, and every wait of the threads that count into it, is read
-    // from `clock`, which outlives the status.
+    // from `clock`, which outlives the status. The uptime counts from `started`, a steady time
+    // of that clock (the program's start instant); none: from when the status is made.
     MinerStatus(std::string worker_name, std::string devfee_worker_name,
                 std::vector<std::string> labels, std::vector<std::string> pci_addresses = {},
-                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock());
+                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock(),
+                std::optional<std::chrono::nanoseconds> started = std::nullopt);
     MinerStatus(const MinerStatus&) = delete;
     MinerStatus& operator=(const MinerStatus&) = delete;
 
@@ -184,7 +188,8 @@ class MinerStatus {
     std::atomic<std::uint64_t> cpu_filtered{0};
     std::atomic<std::uint64_t> dropped{0};
 
-    // --- pool, job and rates (guarded by status_mutex_) ---
+    // --- options, pool, job and rates (guarded by status_mutex_) ---
+    void note_options(const RunOptions& options);  // once, at start-up
     void note_pool_address(std::string_view host, std::uint16_t port);
     void note_connected(std::uint64_t connection_number);  // the subscribe request goes next
     void note_subscribed();                                // the authorize request goes next
@@ -223,20 +228,23 @@ class MinerStatus {
   private:
     const std::unique_ptr<CardCounters[]> cards_;
     const Clock& clock_;
+    const std::chrono::nanoseconds started_;  // the clock's steady time the uptime counts from
 
     mutable std::mutex status_mutex_;
-    PoolStatus pool_;                       // guarded by status_mutex_
-    std::string read_end_;                  // guarded by status_mutex_
-    JobStatus job_;                         // guarded by status_mutex_
-    RateSnapshot rates_;                    // guarded by status_mutex_
-    std::vector<CardReadings> readings_;    // guarded by status_mutex_
-    std::vector<CardRecovery> recoveries_;  // guarded by status_mutex_; per card, the latest
-    ReportHistory history_;                 // guarded by status_mutex_
+    RunOptions options_;                        // guarded by status_mutex_
+    PoolStatus pool_;                           // guarded by status_mutex_
+    std::string read_end_;                      // guarded by status_mutex_
+    JobStatus job_;                             // guarded by status_mutex_
+    RateSnapshot rates_;                        // guarded by status_mutex_
+    std::vector<CardReadings> readings_;        // guarded by status_mutex_
+    std::vector<CardRecovery> recoveries_;      // guarded by status_mutex_; per card, the latest
+    ReportHistory history_;                     // guarded by status_mutex_
     std::atomic<std::uint64_t> generation_{0};  // raised by every change, under the lock
 
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);
     std::int64_t unix_seconds_now() const;
+    double uptime_seconds(std::chrono::nanoseconds now) const;
 };
 
 }  // namespace vl

@@ -66,9 +66,44 @@ TEST(AdapterNames, KernelFormNamesTheLoopAndTheModule) {
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::int16), "GPU form with 16-bit types");
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::wide_rotations),
               "GPU form with 64-bit rotations");
+    EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::multiply_adds),
+              "GPU form with 64-bit rotations and multiply-adds");
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::plain), "GPU form");
     EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::int16), "software form with 16-bit types");
     EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::plain), "software form");
+}
+
+TEST(KernelModules, EachVendorAndChipGetsItsModule) {
+    // The multiply-adds only where integer work and multiply-adds have pipes of their own:
+    // NVIDIA's Turing, Ampere and Ada; not Pascal (several instructions per multiply) nor
+    // Blackwell (integer work on every lane), which keep the 64-bit rotations.
+    using gpu::KernelModule;
+    struct Case {
+        const char* card;
+        std::uint32_t vendor_id;
+        std::uint32_t device_id;
+        KernelModule module;
+    };
+    const Case cases[] = {
+        {"GTX 1080 (Pascal)", 0x10DE, 0x1B80, KernelModule::wide_rotations},
+        {"RTX 2080 Ti (Turing, first ID)", 0x10DE, 0x1E00, KernelModule::multiply_adds},
+        {"RTX 2080 Ti (Turing)", 0x10DE, 0x1E07, KernelModule::multiply_adds},
+        {"GTX 1660 (Turing TU116)", 0x10DE, 0x2184, KernelModule::multiply_adds},
+        {"RTX 3080 (Ampere)", 0x10DE, 0x2206, KernelModule::multiply_adds},
+        {"RTX 4090 (Ada)", 0x10DE, 0x2684, KernelModule::multiply_adds},
+        {"RTX 4060 (Ada, last range)", 0x10DE, 0x28FF, KernelModule::multiply_adds},
+        {"B200 (Blackwell, first ID)", 0x10DE, 0x2900, KernelModule::wide_rotations},
+        {"RTX 5090 (Blackwell)", 0x10DE, 0x2B85, KernelModule::wide_rotations},
+        {"Arc A770", 0x8086, 0x56A0, KernelModule::plain},
+        {"RX 7900 XTX", 0x1002, 0x744C, KernelModule::int16},
+        {"Mesa's nouveau no-op shim", 0x10DE, 0x1004, KernelModule::wide_rotations},
+    };
+    for (const Case& c : cases) {
+        gpu::DeviceProfile profile;
+        profile.vendor_id = c.vendor_id;
+        profile.device_id = c.device_id;
+        EXPECT_EQ(gpu::module_by_driver(profile), c.module) << c.card;
+    }
 }
 
 TEST(AdapterNames, PciAddressInDomainBusDeviceFunctionForm) {

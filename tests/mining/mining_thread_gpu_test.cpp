@@ -22,10 +22,10 @@
 #include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
 #include "support/process_memory.h"
 #include "support/sanitizers.h"
 #include "support/test_card.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {

@@ -101,10 +101,8 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
 
 TEST(StuckCards, OnlyThosePastTheBoundOfACallIntoTheDriver) {
     MinerStatus status("w", "d", {"a", "b", "c"});
-    const auto now = std::chrono::steady_clock::now();
-    const auto ns = [](std::chrono::steady_clock::time_point t) {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-    };
+    const std::chrono::nanoseconds now = std::chrono::hours(1000);  // of the status's clock
+    const auto ns = [](std::chrono::nanoseconds t) { return t.count(); };
     status.card(0).busy_until_ns = ns(now + std::chrono::seconds(5));  // in a batch, in time
     status.card(1).busy_until_ns = ns(now - std::chrono::seconds(1));  // past its bound
     status.card(2).busy_until_ns = 0;                                  // between calls

@@ -59,7 +59,7 @@ struct Candidate {
 // started is brought up on this thread instead.
 std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                                       const std::vector<std::size_t>& candidates,
-                                      const TestHooks& hooks) {
+                                      const TestHooks& hooks, const Clock& clock) {
     std::vector<Candidate> pending;
     pending.reserve(candidates.size());  // the threads hold their candidate's address
     for (std::size_t position = 0; position < candidates.size(); ++position) {
@@ -72,6 +72,7 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         candidate.label = card_label(inventory.descriptions[index]);
         candidate.adapter = std::move(adapter);
         candidate.options = hooks.cards->options_for(position);
+        candidate.options.clock = &clock;
         try {
             candidate.thread = std::thread([&candidate] { candidate.bring_up(); });
         } catch (const std::system_error&) {
@@ -107,11 +108,11 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
 }  // namespace
 
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
-                                          const TestHooks& hooks) {
+                                          const TestHooks& hooks, const Clock& clock) {
     AdapterInventory inventory = discover_adapters();
     auto candidates = select_candidates(inventory.descriptions, gpu_index, cpu_adapters_allowed());
     if (!candidates) return candidates.error();
-    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), hooks);
+    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), hooks, clock);
     if (cards.empty()) return Error{"FATAL: every selected GPU failed to initialize"};
     return cards;
 }

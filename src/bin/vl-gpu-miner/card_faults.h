@@ -56,7 +56,10 @@ std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::s
 class FaultyCard final : public MiningCard {
   public:
     FaultyCard(GpuMiningCard card, gpu::FaultInjector injector, std::deque<CardFault> faults)
-        : card_(std::move(card)), injector_(std::move(injector)), faults_(std::move(faults)) {}
+        : card_(std::move(card)),
+          injector_(std::move(injector)),
+          faults_(std::move(faults)),
+          opened_(card_.options().clock->steady()) {}
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
@@ -75,9 +78,9 @@ class FaultyCard final : public MiningCard {
   private:
     GpuMiningCard card_;
     gpu::FaultInjector injector_;
-    std::deque<CardFault> faults_;  // the next one first
-    std::uint64_t batches_ = 0;     // since the last opening
-    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    std::deque<CardFault> faults_;     // the next one first
+    std::uint64_t batches_ = 0;        // since the last opening
+    std::chrono::nanoseconds opened_;  // the steady time of the card's clock
     std::uint64_t failing_openings_ = 0;
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
 };

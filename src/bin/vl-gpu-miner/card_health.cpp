@@ -39,7 +39,8 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
             *monitor, [](std::string_view line) { log_line(line); },
             [&status = *status](std::vector<CardReadings> latest) {
                 status.publish_readings(std::move(latest));
-            });
+            },
+            status->clock());
     });
     if (!started) return started.error();
     return monitor;
