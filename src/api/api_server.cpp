@@ -224,13 +224,9 @@ std::uint64_t change_stamp(const MinerStatus& status) {
     for (std::size_t k = 0; k < status.card_count(); ++k) {
         const CardCounters& card = status.card(k);
         mix(static_cast<std::uint64_t>(card.state.load(relaxed)));
-        mix(card.threads.load(relaxed));
-        mix(card.iters.load(relaxed));
-        mix(card.submitted.load(relaxed));
-        mix(card.accepted.load(relaxed));
-        mix(card.rejected.load(relaxed));
-        mix(card.failures.load(relaxed));
-        mix(card.recoveries.load(relaxed));
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            if (!entry.moves_constantly) mix(card[entry.counter].load(relaxed));
+        }
     }
     return stamp;
 }

@@ -59,21 +59,21 @@ StatusSnapshot sample_status() {
     a.pci_address = "0000:03:00.0";
     a.kernel_form = "GPU form with 16-bit types";
     a.state = CardState::mining;
-    a.threads = 65536;
-    a.iters = 4;
-    a.nonces = 123'456'789'012;
-    a.submitted = 9;
-    a.accepted = 7;
-    a.rejected = 1;
-    a.failures = 2;
-    a.recoveries = 2;
+    a.counts[CardCounter::threads] = 65536;
+    a.counts[CardCounter::iters] = 4;
+    a.counts[CardCounter::nonces] = 123'456'789'012;
+    a.counts[CardCounter::submitted] = 9;
+    a.counts[CardCounter::accepted] = 7;
+    a.counts[CardCounter::rejected] = 1;
+    a.counts[CardCounter::failures] = 2;
+    a.counts[CardCounter::recoveries] = 2;
     a.rates = {3e6, 2.5e6, 2e6};
     a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
-    b.failures = 5;
+    b.counts[CardCounter::failures] = 5;
     b.recovery = CardRecovery{"device lost: the batch hung", "self-check hung", 2, 0.0};
     s.cards = {a, b};
     return s;
@@ -250,6 +250,33 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
                   std::string::npos)
             << metrics;
     }
+}
+
+// A pool's text with DEL, C1's CSI and NEL and a right-to-left override, in its refusal and its
+// job id: /summary and /health, which `curl` prints on a terminal, hold none of them raw, and
+// the summary's strings still decode to the pool's exact text.
+TEST(RenderSummary, APeersTextIsHarmlessInTheSummaryAndTheHealthBody) {
+    const std::string hostile =
+        "a\x7f\xc2\x9b\xc2\x85\xe2\x80\xae"
+        "b";
+    StatusSnapshot s = sample_status();
+    s.pool.authorization = Authorization::refused;
+    s.pool.refusal = hostile;
+    s.job.id = hostile;
+    const std::string text = render_summary(s);
+    for (const char* raw : {"\x7f", "\xc2\x9b", "\xc2\x85", "\xe2\x80\xae"}) {
+        EXPECT_EQ(text.find(raw), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find(R"("refusal":"a\u007f\u009b\u0085\u202eb")"), std::string::npos) << text;
+    const json j = json::parse(text);
+    EXPECT_EQ(j["pool"]["refusal"], hostile);
+    EXPECT_EQ(j["pool"]["state"], "worker refused by the pool: " + hostile);
+    EXPECT_EQ(j["job"]["id"], hostile);
+
+    const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+    const ApiResponse health = respond("GET", "/health", source);
+    EXPECT_EQ(health.status, 503u);
+    EXPECT_EQ(health.body, "worker refused by the pool: a\\x7f\\u009b\\u0085\\u202eb\n");
 }
 
 TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {

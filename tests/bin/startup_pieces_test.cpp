@@ -287,8 +287,8 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
         s.rejected = 3;
         s.dropped = 7;
         s.cards.resize(2);
-        s.cards[0].nonces = c.nonces_a;
-        s.cards[1].nonces = c.nonces_b;
+        s.cards[0].counts[CardCounter::nonces] = c.nonces_a;
+        s.cards[1].counts[CardCounter::nonces] = c.nonces_b;
         EXPECT_EQ(format_final_summary(s, c.signal_number), c.expected);
     }
 }

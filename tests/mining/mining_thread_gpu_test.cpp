@@ -76,7 +76,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
             EXPECT_GT(nonces[i], nonces[i - 1]);
         }
     }
-    EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
+    EXPECT_GT(shared.status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // A real card whose every device submits and waits through the test's fault injector, opened
@@ -152,17 +152,19 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
 
     std::uint64_t counted_at_recovery = 0;
     recovery.run(card, shared, [&](const MinerStatus& status) {
-        if (status.card(0).recoveries.load() == 1 && counted_at_recovery == 0) {
-            counted_at_recovery = status.hash_counts[0].load() + 1;
+        if (status.card(0)[CardCounter::recoveries].load() == 1 && counted_at_recovery == 0) {
+            counted_at_recovery = status.card(0)[CardCounter::nonces].load() + 1;
         }
-        return counted_at_recovery != 0 && status.hash_counts[0].load() >= counted_at_recovery;
+        return counted_at_recovery != 0 &&
+               status.card(0)[CardCounter::nonces].load() >= counted_at_recovery;
     });
 
     EXPECT_FALSE(recovery.lost_for_good);
     EXPECT_EQ(recovery.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(10)});
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
-    EXPECT_GT(shared.status.hash_counts[0].load(), 0u);  // it mined again after the recovery
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
+    EXPECT_GT(shared.status.card(0)[CardCounter::nonces].load(),
+              0u);  // it mined again after the recovery
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::mining);
     EXPECT_EQ(card.devices_left_behind(), 0u);
     EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
@@ -181,11 +183,12 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
     const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(card, shared, [](const MinerStatus& status) {
-        return status.card(0).recoveries.load() == 1 && status.hash_counts[0].load() > 0;
+        return status.card(0)[CardCounter::recoveries].load() == 1 &&
+               status.card(0)[CardCounter::nonces].load() > 0;
     });
     EXPECT_FALSE(recovery.lost_for_good);
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
     EXPECT_EQ(card.devices_left_behind(), 0u);
     EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
@@ -243,9 +246,9 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     // The batch's device, then two re-openings: waits before each of them.
     EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
                                                                       std::chrono::seconds(30)}));
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 0u);
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
     // Nothing was ever submitted on them: the test may destroy them now.
     gpu::destroy_devices_left_behind();
 }
