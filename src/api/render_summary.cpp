@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/render.h"
+#include "base/terminal_text.h"
 #include "model/pool_state.h"
 
 namespace vl {
@@ -179,8 +180,9 @@ std::string render_summary(const StatusSnapshot& s) {
         {"cards", std::move(cards)},
     };
     // Card names and pool errors are outside text: bytes that are not UTF-8 become U+FFFD
-    // rather than failing the whole document.
-    return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    // rather than failing the whole document, and what a terminal must not get raw (a pool's
+    // DEL, C1 controls, right-to-left overrides) is written as \u escapes.
+    return terminal_safe_json(summary.dump(-1, ' ', false, json::error_handler_t::replace)) + "\n";
 }
 
 }  // namespace vl

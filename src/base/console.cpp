@@ -20,16 +20,17 @@
 namespace vl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// START_INSTANT as nanoseconds of the steady clock; INT64_MIN while unset. Written once on the
-// main thread before any other thread exists, read from every thread afterwards.
-std::atomic<Clock::rep> start_instant{INT64_MIN};
+// START_INSTANT: the steady time of start_clock when it was set, in nanoseconds; INT64_MIN while
+// unset. Both are written once on the main thread before any other thread exists (the clock
+// first), read from every thread afterwards.
+std::atomic<const Clock*> start_clock{nullptr};
+std::atomic<std::int64_t> start_ns{INT64_MIN};
 
 double elapsed_seconds() {
-    const Clock::rep start = start_instant.load(std::memory_order_acquire);
+    const std::int64_t start = start_ns.load(std::memory_order_acquire);
     if (start == INT64_MIN) return 0.0;
-    const auto since = Clock::now().time_since_epoch() - Clock::duration(start);
+    const auto since =
+        start_clock.load(std::memory_order_relaxed)->steady() - std::chrono::nanoseconds(start);
     const auto whole = std::chrono::duration_cast<std::chrono::seconds>(since);
     const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since - whole);
     return static_cast<double>(whole.count()) + static_cast<double>(nanos.count()) / 1e9;
@@ -54,8 +55,7 @@ constexpr auto FULL_OUTPUT_WAIT = std::chrono::milliseconds(100);
 // every thread that logs.
 bool stdout_can_fill() {
     struct stat info {};
-    return ::fstat(STDOUT_FILENO, &info) == 0 &&
-           (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    return ::fstat(STDOUT_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
 // Writes all of text or gives up on the first real error (a closed pipe, a full disk): the
@@ -139,10 +139,16 @@ double seconds_since_start() {
     return elapsed_seconds();
 }
 
-void set_start_instant() {
-    Clock::rep unset = INT64_MIN;
-    start_instant.compare_exchange_strong(unset, Clock::now().time_since_epoch().count(),
-                                          std::memory_order_acq_rel);
+void set_start_instant(const Clock& clock) {
+    const Clock* unset = nullptr;
+    if (!start_clock.compare_exchange_strong(unset, &clock, std::memory_order_acq_rel)) return;
+    start_ns.store(clock.steady().count(), std::memory_order_release);
+}
+
+std::optional<std::chrono::nanoseconds> start_instant() {
+    const std::int64_t start = start_ns.load(std::memory_order_acquire);
+    if (start == INT64_MIN) return std::nullopt;
+    return std::chrono::nanoseconds(start);
 }
 
 std::string format_event_line(double seconds, std::string_view message) {

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/clock.h"
 
 // Console output of the miner. Event lines carry the time since START_INSTANT; every write of
 // this module goes out whole, under one lock, straight to the file descriptor (nothing is
 // buffered, so nothing needs flushing and nothing interleaves).
 namespace vl {
 
-// Sets START_INSTANT to now; later calls change nothing.
-void set_start_instant();
+// Sets START_INSTANT to now on `clock`, which every event line then reads its time from (the
+// program's one clock, real_clock; it outlives every thread); later calls change nothing.
+void set_start_instant(const Clock& clock);
+
+// START_INSTANT as the steady time of the clock it was set on; none while unset.
+std::optional<std::chrono::nanoseconds> start_instant();
 
 // Seconds since START_INSTANT (0 while it is unset), as the event lines show them.
 double seconds_since_start();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/result.h"
 #include "gpu/adapters.h"
 #include "gpu/device_profile.h"
@@ -81,10 +82,11 @@ class KernelDevice {
   public:
     // Opens the adapter (consumed on success and on failure), checks the required limits and
     // builds the pipelines and buffers. Every run is submitted and waited for through `calls`
-    // (none: Vulkan's own, vulkan_queue_calls). Errors name the limit that falls short or the
-    // Vulkan call that failed.
+    // (none: Vulkan's own, vulkan_queue_calls), its deadline read on `clock` (which outlives
+    // the device). Errors name the limit that falls short or the Vulkan call that failed.
     static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup,
-                                     std::shared_ptr<QueueCalls> calls = nullptr);
+                                     std::shared_ptr<QueueCalls> calls = nullptr,
+                                     const Clock& clock = real_clock());
 
     KernelDevice(KernelDevice&&) noexcept;
     KernelDevice& operator=(KernelDevice&&) noexcept;
@@ -119,17 +121,11 @@ class KernelDevice {
     // The module the device runs (never by_driver).
     KernelModule module() const;
 
-    // Lets go of the device: destroys it, or leaves it behind (below) when work it was given
-    // never finished. True when it was left behind. The device is closed afterwards either way.
+    // Lets go of the device: destroys it, or leaves it behind when work it was given never
+    // finished (kept, never destroyed, for the rest of the process: devices_left_behind.h); a
+    // device whose late work has finished by the time it is let go is destroyed instead. True
+    // when it was left behind. The device is closed afterwards either way.
     bool release();
-
-    // Devices whose work never completed are kept, never destroyed, for the rest of the
-    // process; a device whose late work has finished by the time it is let go is destroyed
-    // instead. Tests: how many are kept, and destroying them once the work they hold is known
-    // to have finished (the stuck fault submits none, gpu/faults), so that the leak checker
-    // sees a clean exit.
-    static std::size_t abandoned_count();
-    static void destroy_abandoned();
 
     struct State;
 

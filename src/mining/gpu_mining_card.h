@@ -29,6 +29,9 @@ class GpuMiningCard : public MiningCard {
     std::size_t devices_left_behind() const override { return left_behind_; }
     void note_call_bounds_in(std::atomic<std::int64_t>& until_ns) override;
 
+    // What the card is opened with, every time (its clock included).
+    const CardOptions& options() const { return options_; }
+
   private:
     std::optional<GpuMiner> card_;  // empty between release and a successful reopen
     CardIdentity identity_;

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "base/console.h"
-
 namespace vl {
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
-                         std::vector<std::string> kernel_forms, const Clock& clock)
+                         std::vector<std::string> kernel_forms, const Clock& clock,
+                         std::optional<std::chrono::nanoseconds> started)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
       card_labels(std::move(labels)),
@@ -22,6 +21,7 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
       }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())),
       clock_(clock),
+      started_(started ? *started : clock.steady()),
       history_(card_labels.size()) {
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
@@ -170,7 +170,7 @@ ReportHistory MinerStatus::history() const {
 
 void MinerStatus::record_history(const RateSnapshot& rates) {
     const ReportPoint point{std::chrono::duration<double>(clock_.since_unix_epoch()).count(),
-                            seconds_since_start(), accepted.load(), rejected.load()};
+                            uptime_seconds(clock_.steady()), accepted.load(), rejected.load()};
     std::vector<CardPoint> cards(card_count());
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
@@ -201,7 +201,7 @@ StatusSnapshot MinerStatus::snapshot() const {
         readings = readings_;
         recoveries = recoveries_;
     }
-    s.uptime_seconds = seconds_since_start();
+    s.uptime_seconds = uptime_seconds(now);
     if (s.job.present) {
         s.job_age_seconds = std::chrono::duration<double>(now - s.job.received).count();
     }
@@ -237,6 +237,10 @@ StatusSnapshot MinerStatus::snapshot() const {
         s.cards.push_back(std::move(card));
     }
     return s;
+}
+
+double MinerStatus::uptime_seconds(std::chrono::nanoseconds now) const {
+    return std::chrono::duration<double>(now - started_).count();
 }
 
 std::int64_t MinerStatus::unix_seconds_now() const {

@@ -125,10 +125,12 @@ struct StatusSnapshot {
 class MinerStatus {
   public:
     // Every time the status notes, and every wait of the threads that count into it, is read
-    // from `clock`, which outlives the status.
+    // from `clock`, which outlives the status. The uptime counts from `started`, a steady time
+    // of that clock (the program's start instant); none: from when the status is made.
     MinerStatus(std::string worker_name, std::string devfee_worker_name,
                 std::vector<std::string> labels, std::vector<std::string> pci_addresses = {},
-                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock());
+                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock(),
+                std::optional<std::chrono::nanoseconds> started = std::nullopt);
     MinerStatus(const MinerStatus&) = delete;
     MinerStatus& operator=(const MinerStatus&) = delete;
 
@@ -191,6 +193,7 @@ class MinerStatus {
   private:
     const std::unique_ptr<CardCounters[]> cards_;
     const Clock& clock_;
+    const std::chrono::nanoseconds started_;  // the clock's steady time the uptime counts from
 
     mutable std::mutex status_mutex_;
     RunOptions options_;                        // guarded by status_mutex_
@@ -206,6 +209,7 @@ class MinerStatus {
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);
     std::int64_t unix_seconds_now() const;
+    double uptime_seconds(std::chrono::nanoseconds now) const;
 };
 
 }  // namespace vl

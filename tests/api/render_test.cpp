@@ -252,6 +252,33 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
     }
 }
 
+// A pool's text with DEL, C1's CSI and NEL and a right-to-left override, in its refusal and its
+// job id: /summary and /health, which `curl` prints on a terminal, hold none of them raw, and
+// the summary's strings still decode to the pool's exact text.
+TEST(RenderSummary, APeersTextIsHarmlessInTheSummaryAndTheHealthBody) {
+    const std::string hostile =
+        "a\x7f\xc2\x9b\xc2\x85\xe2\x80\xae"
+        "b";
+    StatusSnapshot s = sample_status();
+    s.pool.authorization = Authorization::refused;
+    s.pool.refusal = hostile;
+    s.job.id = hostile;
+    const std::string text = render_summary(s);
+    for (const char* raw : {"\x7f", "\xc2\x9b", "\xc2\x85", "\xe2\x80\xae"}) {
+        EXPECT_EQ(text.find(raw), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find(R"("refusal":"a\u007f\u009b\u0085\u202eb")"), std::string::npos) << text;
+    const json j = json::parse(text);
+    EXPECT_EQ(j["pool"]["refusal"], hostile);
+    EXPECT_EQ(j["pool"]["state"], "worker refused by the pool: " + hostile);
+    EXPECT_EQ(j["job"]["id"], hostile);
+
+    const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+    const ApiResponse health = respond("GET", "/health", source);
+    EXPECT_EQ(health.status, 503u);
+    EXPECT_EQ(health.body, "worker refused by the pool: a\\x7f\\u009b\\u0085\\u202eb\n");
+}
+
 TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     ProcessStats process{1.5, 4096 * 10, 1 << 30, 12, 1024, 1'765'000'000.5};
     const std::string text = render_metrics(sample_status(), process);

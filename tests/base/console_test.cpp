@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/stdout_capture.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -50,8 +55,8 @@ TEST(LogLine, ConcurrentLinesNeverMix) {
     int count_b = 0;
     while (std::getline(lines, line)) {
         ASSERT_EQ(line.size(), 12u + 3000u) << line.substr(0, 40);
-        // START_INSTANT is never set in this test program: every line shows 0.0 s.
-        ASSERT_EQ(line.substr(0, 12), "[+    0.0s] ");
+        ASSERT_TRUE(std::regex_match(line.substr(0, 12), std::regex(R"(\[\+ *\d+\.\ds\] )")))
+            << line.substr(0, 40);
         const std::string body = line.substr(12);
         if (body == a) {
             ++count_a;
@@ -155,6 +160,32 @@ TEST(LogLine, AReaderThatStopsMidLineGetsTheLineWholeAndTheDropsCounted) {
     EXPECT_EQ(ticks.back(), logged - 1);  // the console caught up: nothing is held back now
     EXPECT_GE(dropped, 2u);
     EXPECT_EQ(dropped + ticks.size(), 2u + static_cast<std::size_t>(logged));
+}
+
+// START_INSTANT is a reading of the clock it is set on, and every event line reads the time
+// from that clock: a test that drives the clock drives the lines' times. Setting it again, on
+// any clock, changes nothing. (No other test of this program sets it, and
+// the tests before this one see it unset.)
+TEST(LogLine, TimesComeFromTheClockTheStartInstantWasSetOn) {
+    // Both outlive the test: the console reads the clock for the rest of the program.
+    static std::atomic<std::int64_t> now_ns{
+        std::chrono::nanoseconds(std::chrono::hours(7)).count()};
+    static test::TestClock clock;
+    clock.now = [] { return std::chrono::nanoseconds(now_ns.load()); };
+    const auto advance = [](std::chrono::nanoseconds by) { now_ns += by.count(); };
+
+    set_start_instant(clock);
+    EXPECT_EQ(start_instant(), std::optional(std::chrono::nanoseconds(std::chrono::hours(7))));
+    test::StdoutCapture capture;
+    log_line("at the start");
+    advance(std::chrono::milliseconds(3140));
+    log_line("later");
+    set_start_instant(real_clock());
+    advance(std::chrono::seconds(60));
+    log_line("a minute on");
+    EXPECT_EQ(capture.finish(),
+              "[+    0.0s] at the start\n[+    3.1s] later\n[+   63.1s] a minute on\n");
+    EXPECT_DOUBLE_EQ(seconds_since_start(), 63.14);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "bin/vl-gpu-miner/supervision.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "support/expected_agent.h"
+#include "support/test_clock.h"
 #include "support/test_wallet.h"
 
 namespace vl {
@@ -63,8 +65,14 @@ TEST(Banner, LineByLine) {
 
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
     PoolLink link;
-    MinerStatus status("w", "d", {"c"});
-    std::vector<std::uint64_t> waits;
+    test::TestClock clock;
+    MinerStatus status("w", "d", {"c"}, {}, {}, clock);
+    std::vector<std::chrono::milliseconds> waits;
+    clock.on_sleep = [&](std::chrono::milliseconds wait) {
+        EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
+        EXPECT_EQ(status.pool().last_error, "connect: refused");
+        waits.push_back(wait);
+    };
     int sessions = 0;
     run_connection_loop(
         link, status,
@@ -74,14 +82,12 @@ TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
             link.store_writer(FileDescriptor(::dup(0)));
             return std::string("connect: refused");
         },
-        [&](std::uint64_t seconds) {
-            EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
-            EXPECT_EQ(status.pool().last_error, "connect: refused");
-            waits.push_back(seconds);
-        },
         7);
     EXPECT_EQ(sessions, 7);
-    EXPECT_EQ(waits, (std::vector<std::uint64_t>{2, 4, 8, 16, 30, 30, 30}));
+    using std::chrono::seconds;
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{seconds(2), seconds(4), seconds(8),
+                                                             seconds(16), seconds(30), seconds(30),
+                                                             seconds(30)}));
 }
 
 TEST(ConnectionLoop, DelayTable) {

@@ -11,8 +11,8 @@
 #include "mining/fake_card.h"
 #include "mining/mining_shared.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
 #include "support/stdout_capture.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {

@@ -105,6 +105,15 @@ std::vector<HandleCase> handle_cases() {
          {"JOB  height=0 zero_bits=19 share_target=" + TARGET_19},
          {},
          JobState{"", TARGET_19, 19, 2}},
+        {"a long job id is kept whole and shown in part",
+         false,
+         {notify(std::string(5000, 'k'), prefix_hex(4), TARGET_19)},
+         {"JOB " + std::string(200, 'k') +
+          "... (5000 bytes) height=812345 zero_bits=19 "
+          "share_target=" +
+          TARGET_19},
+         {},
+         JobState{std::string(5000, 'k'), TARGET_19, 19, 4}},
         {"notify with 0x prefixes and upper-case hex",
          false,
          {notify("j", "0x" + prefix_hex(3), "0x0x00001F" + std::string(58, 'F'))},

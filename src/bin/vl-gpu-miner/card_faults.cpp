@@ -127,7 +127,7 @@ Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint
                                            std::uint32_t iters) {
     const bool due =
         !faults_.empty() &&
-        (faults_.front().after_seconds ? std::chrono::steady_clock::now() - opened_ >=
+        (faults_.front().after_seconds ? card_.options().clock->steady() - opened_ >=
                                              std::chrono::seconds(*faults_.front().after_seconds)
                                        : batches_ == faults_.front().after_batches);
     ++batches_;
@@ -143,7 +143,7 @@ Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint
 
 Result<void> FaultyCard::reopen() {
     batches_ = 0;
-    opened_ = std::chrono::steady_clock::now();
+    opened_ = card_.options().clock->steady();
     if (failing_openings_ == 0) return card_.reopen();
     --failing_openings_;
     // The opening's self-check is its first run; an opening that never got that far passes
