@@ -15,6 +15,7 @@
 #include "model/card_readings.h"
 #include "model/report_history.h"
 #include "model/run_options.h"
+#include "model/submit_ledger.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
@@ -23,13 +24,19 @@
 namespace vl {
 
 // ready: up, no job yet; mining; paused by the temperature limit; recovering: the card failed
-// and its thread is opening it again; lost: the card failed and will not come back.
-enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost };
+// and its thread is opening it again; lost: the card failed and will not come back; blocked:
+// mining, but its thread has waited SEND_BLOCKED_AFTER or longer to send a share's submit line
+// (the pool does not read). The thread never stores blocked: the snapshot shows it.
+enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost, blocked };
 
-inline constexpr std::array<CardState, 5> CARD_STATES = {
-    CardState::ready, CardState::mining, CardState::paused, CardState::recovering, CardState::lost};
+inline constexpr std::array<CardState, 6> CARD_STATES = {CardState::ready,  CardState::mining,
+                                                         CardState::paused, CardState::recovering,
+                                                         CardState::lost,   CardState::blocked};
 
-// "ready", "mining", "paused", "recovering", "lost".
+// A send this long is no longer a send but a wait on the pool.
+inline constexpr std::chrono::seconds SEND_BLOCKED_AFTER{1};
+
+// "ready", "mining", "paused", "recovering", "lost", "blocked".
 std::string_view card_state_name(CardState state);
 
 // Hash rates in nonces per second over the last report interval (about 10 s), the last 60 s
@@ -100,6 +107,9 @@ struct CardCounters {
     // nanoseconds since the clock's epoch; 0 while it is not. A thread past it is stuck where no
     // deadline reaches it.
     std::atomic<std::int64_t> busy_until_ns{0};
+    // While the thread sends a share's submit line (waiting for the writer included): when it
+    // began, the status clock's steady time in nanoseconds; 0 while it does not.
+    std::atomic<std::int64_t> sending_since_ns{0};
 };
 
 // Why a card is recovering (or was lost), and when its thread opens it again.
@@ -117,9 +127,10 @@ struct CardRecovery {
 struct CardSnapshot {
     std::size_t index = 0;
     std::string label;
-    std::string pci_address;  // empty when the driver does not say
-    std::string kernel_form;  // the build of the kernel it runs; empty where not known
-    CardState state = CardState::ready;
+    std::string pci_address;             // empty when the driver does not say
+    std::string kernel_form;             // the build of the kernel it runs; empty where not known
+    CardState state = CardState::ready;  // blocked where its send has waited that long
+    double send_wait_seconds = 0.0;      // how long its submit line has waited to go out; 0: none
     std::uint32_t threads = 0;
     std::uint32_t iters = 0;
     std::uint64_t nonces = 0;
@@ -152,6 +163,12 @@ struct StatusSnapshot {
     std::uint64_t low_diff_rejects = 0;
     std::uint64_t cpu_filtered = 0;
     std::uint64_t dropped = 0;  // verified shares dropped while disconnected
+    // Shares without the pool's verdict now (those whose line waits to go out included), how
+    // long the oldest has waited (0 without any), and those that never had one (lost with their
+    // connection).
+    std::uint64_t unanswered = 0;
+    double oldest_unanswered_seconds = 0.0;
+    std::uint64_t lost_unanswered = 0;
     std::vector<CardSnapshot> cards;
 };
 
@@ -187,6 +204,9 @@ class MinerStatus {
     std::atomic<std::uint64_t> low_diff_rejects{0};
     std::atomic<std::uint64_t> cpu_filtered{0};
     std::atomic<std::uint64_t> dropped{0};
+    // The submits that wait for a verdict (its own mutex): the submitting threads take them in,
+    // the session takes their verdicts, the connection loop ends their connections.
+    SubmitLedger submits;
 
     // --- options, pool, job and rates (guarded by status_mutex_) ---
     void note_options(const RunOptions& options);  // once, at start-up

@@ -81,7 +81,7 @@ TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
     shared.link.store_writer(std::move(pair.miner));
     pair.pool.reset();
     EXPECT_FALSE(shared.link.send_line("x"));  // EPIPE, and no SIGPIPE killing the test
-    EXPECT_TRUE(shared.link.has_writer());  // left for the connection loop to remove
+    EXPECT_TRUE(shared.link.has_writer());     // left for the connection loop to remove
 }
 
 struct SubmitFixture : ::testing::Test {
@@ -101,7 +101,8 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     test::StdoutCapture capture;
-    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared.link, shared.status, n % 2, n, "j");
+    for (std::uint64_t n = 1; n <= SHARES; ++n)
+        submit_share(shared.link, shared.status, n % 2, n, "j");
     const std::vector<std::string> messages = test::event_messages(capture.finish());
     shared.link.clear_writer();
     const std::vector<std::string> lines = test::split_lines(drain.finish());
@@ -153,8 +154,9 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
     EXPECT_EQ(shared.status.card(0).submitted.load(), 2u);
     EXPECT_EQ(shared.status.card(1).submitted.load(), 0u);
     // A dropped share leaves nothing for a verdict to be counted against.
-    EXPECT_FALSE(shared.link.take_submit(10));
-    EXPECT_FALSE(shared.link.take_submit(13));
+    EXPECT_FALSE(shared.status.submits.take(10));
+    EXPECT_FALSE(shared.status.submits.take(13));
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
 }
 
 // The pool's verdict names only the request id; it is counted for the card that sent it, once.
@@ -181,6 +183,37 @@ TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
     EXPECT_EQ(shared.status.card(0).rejected.load(), 1u);
     EXPECT_EQ(shared.status.card(1).accepted.load(), 1u);
     EXPECT_EQ(shared.status.card(1).rejected.load(), 1u);
+}
+
+// A share whose line cannot go out (the pool stopped reading) waits for its verdict like one
+// that went out, and its card says how long it has waited; once the session shuts the
+// connection down the send fails, and the share is a drop, not one without a verdict.
+TEST_F(SubmitFixture, ASubmitBlockedInItsSendWaitsLikeOneSent) {
+    test::SocketPair pair = test::make_socket_pair();
+    const int miner = pair.miner.get();
+    const std::string filler(4096, 'x');
+    while (::send(miner, filler.data(), filler.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+    }
+    shared.link.store_writer(std::move(pair.miner));
+    test::StdoutCapture capture;
+    std::thread submitter([this] { submit_share(shared.link, shared.status, 1, 7, "j", 1); });
+    while (shared.status.card(1).sending_since_ns.load() == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well inside its send
+    UnansweredShares waiting = shared.status.submits.unanswered();
+    EXPECT_EQ(waiting.count, 1u);
+    EXPECT_TRUE(waiting.oldest_unsent_since);
+    EXPECT_EQ(waiting.oldest_since, waiting.oldest_unsent_since);
+    EXPECT_GT(shared.status.snapshot().cards[1].send_wait_seconds, 0.0);
+
+    ::shutdown(miner, SHUT_RDWR);  // what the session does when it ends
+    submitter.join();
+    EXPECT_EQ(
+        test::event_messages(capture.finish()),
+        std::vector<std::string>{"[gpu1] submit dropped (disconnected) nonce=0700000000000000"});
+    EXPECT_EQ(shared.status.dropped.load(), 1u);
+    EXPECT_EQ(shared.status.submits.unanswered().count, 0u);
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
+    EXPECT_EQ(shared.status.card(1).sending_since_ns.load(), 0);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
@@ -263,8 +296,9 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     };
     test::StdoutCapture capture;
 
-    auto first = std::async(std::launch::async,
-                            [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto first = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     const std::uint64_t first_connection = shared.link.newest_connection();
     submit_share(shared.link, shared.status, 0, 1, "j1");
@@ -273,16 +307,17 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     EXPECT_EQ(pool.read_line(), expected_line(11, "w.rig", "j1", 2));
     pool.close_connection();
     EXPECT_EQ(first.get(), "connection closed / read error");
-    shared.link.clear_writer();             // as the connection loop does between sessions
+    shared.link.clear_writer();  // as the connection loop does between sessions
     submit_share(shared.link, shared.status, 0, 3, "j1");  // id 12, dropped
 
-    auto second = std::async(std::launch::async,
-                             [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto second = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     submit_share(shared.link, shared.status, 0, 4, "j2");
     EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
     // A share of the first connection's job never reaches the second pool.
-    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);                 // id 14, dropped
+    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);  // id 14, dropped
     submit_share(shared.link, shared.status, 0, 6, "j2", shared.link.newest_connection());  // id 15
     EXPECT_EQ(pool.read_line(), expected_line(15, "w.rig", "j2", 6));
     pool.close_connection();
