@@ -4,25 +4,6 @@
 #include <utility>
 
 namespace vl {
-
-std::string_view card_state_name(CardState state) {
-    switch (state) {
-        case CardState::ready:
-            return "ready";
-        case CardState::mining:
-            return "mining";
-        case CardState::paused:
-            return "paused";
-        case CardState::recovering:
-            return "recovering";
-        case CardState::lost:
-            return "lost";
-        case CardState::blocked:
-            return "blocked";
-    }
-    return "unknown";
-}
-
 namespace {
 
 // How long the card's thread has waited to send a submit line; 0 while it sends none.
@@ -49,7 +30,6 @@ MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name
                          std::optional<std::chrono::nanoseconds> started)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
-      hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
       card_labels(std::move(labels)),
       card_pci_addresses([&] {
           pci_addresses.resize(card_labels.size());
@@ -274,14 +254,9 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.kernel_form = card_kernel_forms[k];
         card.state = shown_state(c, now);
         card.send_wait_seconds = send_wait_seconds(c, now);
-        card.threads = c.threads.load();
-        card.iters = c.iters.load();
-        card.nonces = hash_counts[k].load();
-        card.submitted = c.submitted.load();
-        card.accepted = c.accepted.load();
-        card.rejected = c.rejected.load();
-        card.failures = c.failures.load();
-        card.recoveries = c.recoveries.load();
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            card.counts[entry.counter] = c[entry.counter].load();
+        }
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
         if (card.state == CardState::recovering || card.state == CardState::lost) {

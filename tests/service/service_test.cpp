@@ -59,6 +59,10 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     refused.pool.phase = PoolPhase::receiving;
     refused.pool.authorization = Authorization::refused;
     refused.pool.refusal = "unknown worker";
+    // A refusal holding a line feed (which would start another assignment of the datagram),
+    // DEL, C1's CSI and NEL and a right-to-left override.
+    StatusSnapshot hostile = refused;
+    hostile.pool.refusal = "x\nMAINPID=1 \x7f\xc2\x9b\xc2\x85\xe2\x80\xae";
     StatusSnapshot silent = with_cards({CardState::ready});
     silent.pool.connected = true;
     silent.pool.phase = PoolPhase::subscribing;
@@ -87,6 +91,9 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
         {refused,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "worker refused by the pool: unknown worker"},
+        {hostile,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "worker refused by the pool: x MAINPID=1 \\x7f\\u009b\\u0085\\u202e"},
         {silent,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool connected, no answer for 42 s"},
