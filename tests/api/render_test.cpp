@@ -218,8 +218,7 @@ TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
     EXPECT_TRUE(json::parse(render_summary(s))["job"]["height"].is_null());
 }
 
-// What a connected pool leaves the miner waiting for (an answer, a job, its verdicts), and a
-// refused worker with the pool's text.
+// What a connected pool leaves the miner waiting for, and a refused worker with the pool's text.
 TEST(RenderSummary, ThePoolsStateWhileConnected) {
     struct Case {
         const char* name = "";
@@ -227,9 +226,6 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
         Authorization authorization = Authorization::pending;
         bool job = false;      // one is present
         const char* expected;  // the pool's members beyond host, port, since and connections
-        std::uint64_t unanswered = 0;
-        double oldest_unanswered = 0.0;
-        const char* awaiting_metric = nullptr;  // vl_miner_pool_awaiting_seconds: 12.75 or 0
     };
     const Case cases[] = {
         {.name = "silent at subscribe",
@@ -263,34 +259,6 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
          .expected = R"({"connected":true,"state":"worker refused by the pool: unknown worker",
              "authorization":"refused","refusal":"unknown worker","awaiting":null,
              "awaiting_seconds":null})"},
-        {.name = "verdicts a little late",
-         .authorization = Authorization::authorized,
-         .job = true,
-         .expected = R"({"connected":true,"state":"pool connected","authorization":"authorized",
-             "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":3,
-             "unanswered_seconds":29.5})",
-         .unanswered = 3,
-         .oldest_unanswered = 29.5,
-         .awaiting_metric = "29.5"},
-        {.name = "no verdict for 30 s",
-         .authorization = Authorization::authorized,
-         .job = true,
-         .expected =
-             R"({"connected":true,"state":"pool not answering: 3 shares without a verdict for 30 s",
-             "authorization":"authorized","refusal":null,"awaiting":null,
-             "awaiting_seconds":null,"unanswered_shares":3,"unanswered_seconds":30.25})",
-         .unanswered = 3,
-         .oldest_unanswered = 30.25,
-         .awaiting_metric = "30.25"},
-        {.name = "one share, and no job either",
-         .authorization = Authorization::authorized,
-         .expected =
-             R"({"connected":true,"state":"pool not answering: 1 share without a verdict for 140 s",
-             "authorization":"authorized","refusal":null,"awaiting":"job",
-             "awaiting_seconds":12.75,"unanswered_shares":1,"unanswered_seconds":140.0})",
-         .unanswered = 1,
-         .oldest_unanswered = 140.0,
-         .awaiting_metric = "140"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,31 +268,83 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
         s.pool.refusal = "unknown worker";
         s.job.present = c.job;
         s.phase_seconds = 12.75;
-        s.unanswered = c.unanswered;
-        s.oldest_unanswered_seconds = c.oldest_unanswered;
+        s.unanswered = 0;
         json pool = json::parse(render_summary(s))["pool"];
         for (const char* other :
              {"host", "port", "since", "connections", "last_error", "last_error_detail"}) {
             EXPECT_EQ(pool.erase(other), 1u) << other;
         }
         json expected = json::parse(c.expected);
-        if (!expected.contains("unanswered_shares")) {
-            expected["unanswered_shares"] = 0;
-            expected["unanswered_seconds"] = nullptr;
-        }
+        expected["unanswered_shares"] = 0;
+        expected["unanswered_seconds"] = nullptr;
         EXPECT_EQ(pool, expected);
         const std::string metrics = render_metrics(s, std::nullopt);
         const bool refused = c.authorization == Authorization::refused;
         EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_worker_refused ") +
                                (refused ? "1" : "0") + "\n"),
                   std::string::npos);
-        const std::string awaiting = c.awaiting_metric ? c.awaiting_metric : c.job ? "0" : "12.75";
-        EXPECT_NE(metrics.find("\nvl_miner_pool_awaiting_seconds " + awaiting + "\n"),
+        EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_awaiting_seconds ") +
+                               (c.job ? "0" : "12.75") + "\n"),
+                  std::string::npos)
+            << metrics;
+    }
+}
+
+// Shares that wait for the pool's verdict: counted with the oldest's age, the pool judged not
+// answering once that is 30 s, and the awaiting gauge counting from the oldest request.
+TEST(RenderSummary, SharesWithoutAVerdictAndAPoolNotAnswering) {
+    struct Case {
+        const char* name = "";
+        bool job = true;
+        std::uint64_t unanswered = 3;
+        double oldest = 0.0;  // seconds
+        const char* state = "pool connected";
+        const char* awaiting_metric = "0";
+    };
+    const Case cases[] = {
+        {.name = "every verdict in", .unanswered = 0},
+        {.name = "verdicts a little late", .oldest = 29.5, .awaiting_metric = "29.5"},
+        {.name = "no verdict for 30 s",
+         .oldest = 30.25,
+         .state = "pool not answering: 3 shares without a verdict for 30 s",
+         .awaiting_metric = "30.25"},
+        // The longer wait counts: the job's (12.75 s) or the share's.
+        {.name = "one share, and no job either",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 140.0,
+         .state = "pool not answering: 1 share without a verdict for 140 s",
+         .awaiting_metric = "140"},
+        {.name = "no job, a young share",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 2.0,
+         .state = "pool connected, no job for 12 s",
+         .awaiting_metric = "12.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusSnapshot s = sample_status();
+        s.job.present = c.job;
+        s.phase_seconds = 12.75;
+        s.unanswered = c.unanswered;
+        s.oldest_unanswered_seconds = c.oldest;
+        const json pool = json::parse(render_summary(s))["pool"];
+        EXPECT_EQ(pool["state"], c.state);
+        EXPECT_EQ(pool["unanswered_shares"], c.unanswered);
+        EXPECT_EQ(pool["unanswered_seconds"], c.unanswered > 0 ? json(c.oldest) : json());
+        const std::string metrics = render_metrics(s, std::nullopt);
+        EXPECT_NE(metrics.find("\nvl_miner_pool_awaiting_seconds " +
+                               std::string(c.awaiting_metric) + "\n"),
                   std::string::npos)
             << metrics;
         EXPECT_NE(metrics.find("\nvl_miner_pool_unanswered_shares " + std::to_string(c.unanswered) +
                                "\n"),
                   std::string::npos);
+        const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+        const ApiResponse health = respond("GET", "/health", source);
+        EXPECT_EQ(health.status, std::string(c.state) == "pool connected" ? 200u : 503u);
+        EXPECT_EQ(health.body, health.status == 503u ? std::string(c.state) + "\n" : "ok\n");
     }
 }
 
