@@ -17,6 +17,7 @@
 
 #include "base/free_memory.h"
 #include "gpu/faults/fault_injector.h"
+#include "gpu/faults/left_behind.h"
 #include "gpu/kernel_device.h"
 #include "mining/gpu_mining_card.h"
 #include "mining/mining_shared.h"
@@ -147,7 +148,7 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     std::uint64_t counted_at_recovery = 0;
     recovery.run(card, shared, [&](const MinerStatus& status) {
@@ -166,7 +167,7 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
               0u);  // it mined again after the recovery
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::mining);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // A batch that hangs is given up at its deadline. Its device is let go once its late work has
@@ -179,7 +180,7 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(card, shared, [](const MinerStatus& status) {
         return status.card(0)[CardCounter::recoveries].load() == 1 &&
@@ -189,7 +190,7 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
     EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
     EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // Re-openings whose self-check never finishes, like the batch before them.
@@ -235,13 +236,13 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(stuck, shared, [](const MinerStatus&) { return false; });
     EXPECT_TRUE(recovery.lost_for_good);
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::lost);
     EXPECT_EQ(card.devices_left_behind(), MAX_DEVICES_LEFT_BEHIND);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
     // The batch's device, then two re-openings: waits before each of them.
     EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
                                                                       std::chrono::seconds(30)}));
@@ -249,7 +250,7 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 0u);
     EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
     // Nothing was ever submitted on them: the test may destroy them now.
-    gpu::KernelDevice::destroy_abandoned();
+    gpu::destroy_devices_left_behind();
 }
 
 // The validation layer's log file, when its settings name one: the layer opens it again for
