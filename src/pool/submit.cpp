@@ -1,8 +1,12 @@
 #include "pool/submit.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "base/console.h"
+#include "base/digits.h"
+#include "base/terminal_text.h"
 #include "pool/fields.h"
 
 namespace vl {
@@ -15,10 +19,64 @@ std::string nonce_hex(std::uint64_t nonce) {
     return to_hex(bytes);
 }
 
+namespace {
+
+// The length of the valid JSON escape at text[i] (a backslash), or 0 when it starts none.
+std::size_t escape_length(std::string_view text, std::size_t i) {
+    if (i + 1 >= text.size()) return 0;
+    switch (text[i + 1]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            return 2;
+        case 'u':
+            return i + 6 <= text.size() &&
+                           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                                       text.begin() + static_cast<std::ptrdiff_t>(i + 6),
+                                       is_hex_digit)
+                       ? 6
+                       : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::string json_string_text(std::string_view job_id) {
+    std::string out;
+    out.reserve(job_id.size());
+    for (std::size_t i = 0; i < job_id.size();) {
+        const char c = job_id[i];
+        if (c == '\\') {
+            const std::size_t length = escape_length(job_id, i);
+            out += length > 0 ? job_id.substr(i, length) : std::string_view("\\\\");
+            i += length > 0 ? length : 1;
+            continue;
+        }
+        if (c == '"') {
+            out += "\\\"";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+            out += escape;
+        } else {
+            out.push_back(c);
+        }
+        ++i;
+    }
+    return out;
+}
+
 std::string submit_request(std::uint64_t id, std::string_view worker, std::string_view job_id,
                            std::uint64_t nonce) {
     return R"({"id":)" + std::to_string(id) + R"(,"method":"submit","params":{"worker":")" +
-           std::string(worker) + R"(","job_id":")" + std::string(job_id) + R"(","nonce":")" +
+           std::string(worker) + R"(","job_id":")" + json_string_text(job_id) + R"(","nonce":")" +
            nonce_hex(nonce) + R"("}})";
 }
 
@@ -36,9 +94,10 @@ void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
     link.remember_submit(id, card_index);
     if (connection ? link.send_line_on(*connection, line) : link.send_line(line)) {
         status.submitted.fetch_add(1);
-        if (card_index < status.card_count()) status.card(card_index).submitted.fetch_add(1);
+        if (card_index < status.card_count())
+            status.card(card_index)[CardCounter::submitted].fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
-                 " nonce=" + nonce_hex(nonce) + " job=" + std::string(job_id));
+                 " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));
     } else {
         link.take_submit(id);
         status.dropped.fetch_add(1);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "base/terminal_text.h"
 #include "model/pool_state.h"
 
 namespace vl {
@@ -22,7 +23,7 @@ std::string service_status_text(const StatusSnapshot& s) {
     text += ", " + fixed(s.total_rates.last_10s / 1e6, 1) + " MH/s, " + grouped(s.accepted) +
             " shares accepted, " + grouped(s.rejected) + " rejected, ";
     text += judge_pool(s).text;
-    return text;
+    return terminal_safe(text);  // the pool's refusal text, which `systemctl status` shows
 }
 
 }  // namespace vl

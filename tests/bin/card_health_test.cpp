@@ -95,7 +95,8 @@ class CardHealth : public ::testing::Test {
 TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     const auto ready0 = miner_->wait_for_line_containing("] [gpu0] ", 60s);
     ASSERT_TRUE(ready0);
-    EXPECT_TRUE(contains(*ready0, " ready (BLAKE3 self-check OK), PCI " + ADDRESS)) << *ready0;
+    // The address shows in /summary (below), not in the ready line.
+    EXPECT_TRUE(ready0->ends_with(" ready (BLAKE3 self-check OK)")) << *ready0;
     const auto ready1 = miner_->wait_for_line_containing("] [gpu1] ", 60s);
     ASSERT_TRUE(ready1);
     EXPECT_TRUE(ready1->ends_with(" ready (BLAKE3 self-check OK)")) << *ready1;

@@ -69,8 +69,7 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
         separator,
         "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner",
         "  GPUs    : 1 card(s)",
-        // lavapipe runs the branch-free software form, from the module it offers features for
-        "     [gpu0] " + label + ", kernel software form with 16-bit types",
+        "     [gpu0] " + label,
         std::string("  pool    : ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT,
         "  wallet  : " + WALLET_LOWER,
         "  worker  : " + WALLET_LOWER + ".e2e",
@@ -146,9 +145,7 @@ TEST(EndToEnd, TheOnlyCardHangsAndComesBack) {
          std::to_string(port)},
         {{"VL_TEST_FAIL_CARD", "0:10:hang"}, {"VL_TEST_RECOVERY_WAIT_MS", "1000"}});
     const auto lost = miner->wait_for_line_containing(
-        "[gpu0] device lost: the card did not "
-        "complete its work within ",
-        90s);
+        "[gpu0] device hung: the card did not complete its work within ", 90s);
     ASSERT_TRUE(lost) << miner->error_text();
     EXPECT_TRUE(test::contains(*lost, " (opening it again in 1 s)")) << *lost;
     const auto health = test::http_request(port, "GET", "/health");

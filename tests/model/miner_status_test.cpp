@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "support/test_clock.h"
+
 namespace vl {
 namespace {
 
 TEST(MinerStatus, StartsWithOneCounterPerCard) {
     const MinerStatus status("w.rig", "d.devfee", {"card a (Vulkan)", "card b (Vulkan)"});
     EXPECT_EQ(status.card_count(), 2u);
-    EXPECT_EQ(status.hash_counts[0].load(), 0u);
-    EXPECT_EQ(status.hash_counts[1].load(), 0u);
+    EXPECT_EQ(status.card(0)[CardCounter::nonces].load(), 0u);
+    EXPECT_EQ(status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // What a reader sees of the pool and the job, as the session notes it.
@@ -120,6 +124,37 @@ TEST(MinerStatus, HistoryPointsHaveTheEfficiencyOfCardsWithPower) {
     status.card(0).state.store(CardState::recovering);
     status.publish_rates(rates);
     EXPECT_FALSE(status.history().card(1, 0).hashes_per_joule);
+}
+
+// Every time the status shows is read from its clock: the uptime from the instant it was given,
+// a job's age, how long the pool's session is in its phase, the history's points.
+TEST(MinerStatus, EveryTimeItShowsIsReadFromItsClock) {
+    using std::chrono::seconds;
+    test::TestClock clock;
+    std::chrono::nanoseconds steady = std::chrono::hours(100);
+    std::chrono::system_clock::duration unix = seconds(1'700'000'000);
+    clock.now = [&steady] { return steady; };
+    clock.unix_now = [&unix] { return unix; };
+    MinerStatus status("w", "d", {"a (Vulkan)"}, {}, {}, clock, steady - seconds(5));
+    EXPECT_EQ(status.snapshot().uptime_seconds, 5.0);
+    status.note_connected(1);
+    status.note_job("j", std::nullopt, 20);
+    steady += seconds(30);
+    unix += seconds(30);
+    status.publish_rates(
+        RateSnapshot{.cards = std::vector<RateWindows>(1), .total = {}, .interval_seconds = 10.0});
+
+    const StatusSnapshot s = status.snapshot();
+    EXPECT_EQ(s.uptime_seconds, 35.0);
+    EXPECT_EQ(s.job_age_seconds, 30.0);
+    EXPECT_EQ(s.phase_seconds, 30.0);
+    EXPECT_EQ(s.pool.since_unix_seconds, 1'700'000'000);
+    const ReportHistory history = status.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.point(0).uptime_seconds, 35.0);
+    EXPECT_EQ(history.point(0).unix_seconds, 1'700'000'030.0);
+    // Without an instant of its own, the uptime counts from when the status was made.
+    EXPECT_EQ(MinerStatus("w", "d", {"a"}, {}, {}, clock).snapshot().uptime_seconds, 0.0);
 }
 
 // A recovering card's record is in the snapshot only while it recovers or is lost.

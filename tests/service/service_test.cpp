@@ -59,6 +59,10 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     refused.pool.phase = PoolPhase::receiving;
     refused.pool.authorization = Authorization::refused;
     refused.pool.refusal = "unknown worker";
+    // A refusal holding a line feed (which would start another assignment of the datagram),
+    // DEL, C1's CSI and NEL and a right-to-left override.
+    StatusSnapshot hostile = refused;
+    hostile.pool.refusal = "x\nMAINPID=1 \x7f\xc2\x9b\xc2\x85\xe2\x80\xae";
     StatusSnapshot silent = with_cards({CardState::ready});
     silent.pool.connected = true;
     silent.pool.phase = PoolPhase::subscribing;
@@ -82,6 +86,9 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
         {refused,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "worker refused by the pool: unknown worker"},
+        {hostile,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "worker refused by the pool: x MAINPID=1 \\x7f\\u009b\\u0085\\u202e"},
         {silent,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool connected, no answer for 42 s"},
@@ -94,10 +101,8 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
 
 TEST(StuckCards, OnlyThosePastTheBoundOfACallIntoTheDriver) {
     MinerStatus status("w", "d", {"a", "b", "c"});
-    const auto now = std::chrono::steady_clock::now();
-    const auto ns = [](std::chrono::steady_clock::time_point t) {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-    };
+    const std::chrono::nanoseconds now = std::chrono::hours(1000);  // of the status's clock
+    const auto ns = [](std::chrono::nanoseconds t) { return t.count(); };
     status.card(0).busy_until_ns = ns(now + std::chrono::seconds(5));  // in a batch, in time
     status.card(1).busy_until_ns = ns(now - std::chrono::seconds(1));  // past its bound
     status.card(2).busy_until_ns = 0;                                  // between calls

@@ -303,6 +303,9 @@
             who.appendChild(name);
             who.appendChild(element("div", "card-pci",
                 card.pci_address === null ? "no PCI address" : "PCI " + card.pci_address));
+            if (card.kernel_form) {
+                who.appendChild(element("div", "card-pci card-kernel", "kernel " + card.kernel_form));
+            }
             const state = cell(row, "State", "state-cell").appendChild(element("div", "lines"));
             state.appendChild(element("span", "state state-" + card.state, card.state));
             state.appendChild(element("div", "muted failures", count(card.failures) + " failed · " +
