@@ -2,10 +2,10 @@
 // is tried against them on every run rather than against whatever the run's data happened to
 // be. The script runs in the tab before the page's own: every /summary and /history the page
 // reads from the miner comes to it with those values in place of the miner's. Three cards:
-// gpu0 mining under a driver's longest name (255 bytes, one long unbroken run in it), gpu1 lost
-// and gpu2 recovering, each with the longest failure texts the cards' code writes, six- and
-// seven-digit counts everywhere, and a pool's text (its refusal, an error's detail, a job id)
-// as one long token, as a hostile pool may send it.
+// gpu0 mining under a driver's longest name (255 bytes, one long unbroken run in it) and the
+// longest kernel form, gpu1 lost and gpu2 recovering, each with the longest failure texts the
+// cards' code writes, six- and seven-digit counts everywhere, and a pool's text (its refusal,
+// an error's detail, a job id) as one long token, as a hostile pool may send it.
 #pragma once
 
 namespace vl::test {
@@ -20,6 +20,7 @@ inline constexpr const char* LONGEST_TEXTS_SCRIPT = R"js((() => {
         "Intel(R) Arc(tm) A770 Graphics (DG2)",
     ];
     const STATES = ["mining", "lost", "recovering"];
+    const FORMS = ["software form with 16-bit types", "GPU form with 64-bit rotations", "GPU form"];
     const UPTIME_ADDED = 99 * 86400 + 23 * 3600 + 59 * 60;  // "99 d 23 h"
     const recovery = (k) => k === 1 ? {
         reason: "vkWaitForFences: VK_ERROR_DEVICE_LOST",
@@ -35,7 +36,7 @@ inline constexpr const char* LONGEST_TEXTS_SCRIPT = R"js((() => {
 
     function widenCard(card, k) {
         const rate = k === 0 ? 99.94e9 : 0;
-        Object.assign(card, {name: NAMES[k % 3], state: STATES[k % 3],
+        Object.assign(card, {name: NAMES[k % 3], state: STATES[k % 3], kernel_form: FORMS[k % 3],
             rates: {"10s": rate, "60s": rate, "15min": rate},
             submitted: 999999, accepted: 888888, rejected: 111111, failures: 999999, recoveries: 999998,
             health: health(k % 3), hashes_per_joule: k === 0 ? 99.94e6 : null, recovery: recovery(k % 3)});
