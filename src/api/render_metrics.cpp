@@ -110,7 +110,7 @@ void render_card_family(Exposition& out, const StatusSnapshot& s, const CardMetr
     out.family(metric.name, "counter", metric.help);
     for (const CardSnapshot& card : s.cards) {
         for (const CardCounterEntry& entry : CARD_COUNTERS) {
-            if (entry.metric != &metric) continue;
+            if (entry.metric.name != metric.name) continue;
             out.sample(metric.name,
                        metric.label.empty()
                            ? card_labels(card)
@@ -132,10 +132,12 @@ void render_card_counters(Exposition& out, const StatusSnapshot& s) {
                    1.0);
     }
     for (auto entry = CARD_COUNTERS.begin(); entry != CARD_COUNTERS.end(); ++entry) {
-        const CardMetric* metric = entry->metric;
-        const auto same_family = [metric](const CardCounterEntry& e) { return e.metric == metric; };
-        if (metric != nullptr && std::none_of(CARD_COUNTERS.begin(), entry, same_family)) {
-            render_card_family(out, s, *metric);
+        const CardMetric& metric = entry->metric;
+        const auto same_family = [&metric](const CardCounterEntry& e) {
+            return e.metric.name == metric.name;
+        };
+        if (!metric.name.empty() && std::none_of(CARD_COUNTERS.begin(), entry, same_family)) {
+            render_card_family(out, s, metric);
         }
     }
     out.family("vl_miner_card_state", "gauge", "1 for the state the card is in, 0 for the others.");

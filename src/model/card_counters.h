@@ -34,7 +34,8 @@ enum class CardCounter : std::uint8_t {
     recoveries,  // times the card was opened again and mined on
 };
 
-// A /metrics family of card counters, each sample labelled with the card.
+// A /metrics family of card counters, each sample labelled with the card; none when the name
+// is empty.
 struct CardMetric {
     std::string_view name;
     std::string_view help;
@@ -57,8 +58,8 @@ inline constexpr CardMetric RECOVERIES_METRIC{
 
 struct CardCounterEntry {
     CardCounter counter;
-    std::string_view name;     // the counter's /summary member (and its label in a family)
-    const CardMetric* metric;  // nullptr: not in /metrics
+    std::string_view name;  // the counter's /summary member (and its label in a family)
+    CardMetric metric;      // none: not in /metrics
     // Whether it moves with every batch: a document the endpoint keeps may then be up to
     // DocumentCache::MAX_AGE behind it, while any change of the others renders it anew.
     bool moves_constantly;
@@ -66,14 +67,14 @@ struct CardCounterEntry {
 
 // In the order /summary and /metrics show them.
 inline constexpr std::array<CardCounterEntry, 8> CARD_COUNTERS = {{
-    {CardCounter::threads, "threads", nullptr, false},
-    {CardCounter::iters, "iters", nullptr, false},
-    {CardCounter::nonces, "nonces", &NONCES_METRIC, true},
-    {CardCounter::submitted, "submitted", &SHARES_METRIC, false},
-    {CardCounter::accepted, "accepted", &SHARES_METRIC, false},
-    {CardCounter::rejected, "rejected", &SHARES_METRIC, false},
-    {CardCounter::failures, "failures", &FAILURES_METRIC, false},
-    {CardCounter::recoveries, "recoveries", &RECOVERIES_METRIC, false},
+    {CardCounter::threads, "threads", {}, false},
+    {CardCounter::iters, "iters", {}, false},
+    {CardCounter::nonces, "nonces", NONCES_METRIC, true},
+    {CardCounter::submitted, "submitted", SHARES_METRIC, false},
+    {CardCounter::accepted, "accepted", SHARES_METRIC, false},
+    {CardCounter::rejected, "rejected", SHARES_METRIC, false},
+    {CardCounter::failures, "failures", FAILURES_METRIC, false},
+    {CardCounter::recoveries, "recoveries", RECOVERIES_METRIC, false},
 }};
 
 static_assert(
@@ -91,7 +92,8 @@ static_assert(
             for (const CardCounterEntry& b : CARD_COUNTERS) {
                 if (&a == &b) continue;
                 if (a.name == b.name) return false;
-                if (a.metric != nullptr && a.metric == b.metric && a.metric->label.empty()) {
+                if (!a.metric.name.empty() && a.metric.name == b.metric.name &&
+                    a.metric.label.empty()) {
                     return false;
                 }
             }

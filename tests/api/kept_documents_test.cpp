@@ -17,11 +17,11 @@ using json = nlohmann::json;
 // The sample line of card 1 ("card b") for the counter, as /metrics writes it.
 std::string card_b_sample(const CardCounterEntry& entry, std::uint64_t value) {
     std::string line = "\n";
-    line += entry.metric->name;
+    line += entry.metric.name;
     line += R"({card="1",name="card b")";
-    if (!entry.metric->label.empty()) {
+    if (!entry.metric.label.empty()) {
         line += ',';
-        line += entry.metric->label;
+        line += entry.metric.label;
         line += "=\"";
         line += entry.name;
         line += '"';
@@ -52,7 +52,7 @@ TEST(KeptDocuments, EveryCardCounterThatChangesIsShownAtOnce) {
         status.card(1)[entry.counter].store(value);
         EXPECT_EQ(card_b()[name], value);
         EXPECT_EQ(card_b()["index"], 1);
-        if (entry.metric == nullptr) continue;
+        if (entry.metric.name.empty()) continue;
         EXPECT_NE(kept_metrics.find(card_b_sample(entry, 0)), std::string::npos) << kept_metrics;
         const std::string metrics = server.value()->answer("GET", "/metrics").body;
         EXPECT_NE(metrics.find(card_b_sample(entry, value)), std::string::npos) << metrics;
