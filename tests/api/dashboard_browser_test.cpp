@@ -182,6 +182,7 @@ const char* const SHOWN_CARDS =
     "Array.from(document.querySelectorAll('#cards tbody tr')).map(r => ({"
     "name: r.querySelector('.name').textContent, state: r.querySelector('.state').textContent,"
     "rate: r.querySelector('.rate-cell').textContent,"
+    "kernel: r.querySelector('.card-kernel')?.textContent ?? null,"
     "efficiency: r.querySelector('.efficiency-cell').textContent}))";
 
 // The points of each card's line and the share bars of the chart.
@@ -262,8 +263,8 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
     const auto first_update = std::chrono::steady_clock::now();
     std::cout << "its first update came " << seconds_in() << " s in\n";
 
-    // The cards with the names, states and rates of /summary. The page reads /summary every
-    // 2 s: it may be one poll behind, and a report may come between two reads, so the page is
+    // The cards with the names, kernel forms, states and rates of /summary. The page reads /summary
+    // every 2 s: it may be one poll behind, and a report may come between two reads, so the page is
     // compared with a /summary that did not change while the page was read.
     bool cards_match = false;
     json shown;
@@ -294,6 +295,7 @@ TEST(Dashboard, ShowsTheCardsTheirHourAndALostCardInABrowser) {
                     shown[k]["name"] ==
                         "gpu" + std::to_string(k) + " " + card["name"].get<std::string>() &&
                     shown[k]["state"] == card["state"] &&
+                    shown[k]["kernel"] == "kernel " + card["kernel_form"].get<std::string>() &&
                     shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>()) &&
                     (efficiency.is_number() ? shows_rate(per_second, efficiency.get<double>())
                                             : shown[k]["efficiency"] == "–");
