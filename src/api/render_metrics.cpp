@@ -105,7 +105,22 @@ std::string escape_label_value(std::string_view value) {
 
 namespace {
 
-// Per card: what it is, what it covered, its shares, its state, its failures and recoveries.
+// The samples of one family of card counters: per card, each counter of the family.
+void render_card_family(Exposition& out, const StatusSnapshot& s, const CardMetric& metric) {
+    out.family(metric.name, "counter", metric.help);
+    for (const CardSnapshot& card : s.cards) {
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            if (entry.metric.name != metric.name) continue;
+            out.sample(metric.name,
+                       metric.label.empty()
+                           ? card_labels(card)
+                           : with(card_labels(card), metric.label, std::string(entry.name)),
+                       card.counts[entry.counter]);
+        }
+    }
+}
+
+// Per card: what it is, its counters (family by family, in the list's order) and its state.
 void render_card_counters(Exposition& out, const StatusSnapshot& s) {
     out.family("vl_miner_card_info", "gauge",
                "Always 1: the card's PCI address (empty where the driver gives none) and the "
@@ -116,20 +131,14 @@ void render_card_counters(Exposition& out, const StatusSnapshot& s) {
                         card.kernel_form),
                    1.0);
     }
-    out.family("vl_miner_nonces_total", "counter",
-               "Nonces the card has covered; its rate is the card's hash rate.");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_nonces_total", card_labels(card), card.nonces);
-    }
-    out.family("vl_miner_shares_total", "counter",
-               "Shares the card submitted, and the pool's verdicts on them.");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "submitted"),
-                   card.submitted);
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "accepted"),
-                   card.accepted);
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "rejected"),
-                   card.rejected);
+    for (auto entry = CARD_COUNTERS.begin(); entry != CARD_COUNTERS.end(); ++entry) {
+        const CardMetric& metric = entry->metric;
+        const auto same_family = [&metric](const CardCounterEntry& e) {
+            return e.metric.name == metric.name;
+        };
+        if (!metric.name.empty() && std::none_of(CARD_COUNTERS.begin(), entry, same_family)) {
+            render_card_family(out, s, metric);
+        }
     }
     out.family("vl_miner_card_state", "gauge", "1 for the state the card is in, 0 for the others.");
     for (const CardSnapshot& card : s.cards) {
@@ -138,16 +147,6 @@ void render_card_counters(Exposition& out, const StatusSnapshot& s) {
                        with(card_labels(card), "state", std::string(card_state_name(state))),
                        card.state == state ? 1.0 : 0.0);
         }
-    }
-    out.family("vl_miner_card_failures_total", "counter",
-               "Batches that failed the card (lost, unreadable, past their deadline).");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_card_failures_total", card_labels(card), card.failures);
-    }
-    out.family("vl_miner_card_recoveries_total", "counter",
-               "Times the card was opened again after a failure and mined on.");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_card_recoveries_total", card_labels(card), card.recoveries);
     }
 }
 

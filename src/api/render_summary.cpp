@@ -133,25 +133,21 @@ json recovery_json(const std::optional<CardRecovery>& recovery) {
 }
 
 json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
-    return json{
+    json out{
         {"index", card.index},
         {"name", card.label},
         {"pci_address", text_or_null(card.pci_address)},
         {"kernel_form", text_or_null(card.kernel_form)},
         {"state", std::string(card_state_name(card.state))},
-        {"threads", card.threads},
-        {"iters", card.iters},
-        {"rates", rates_json(card.rates)},
-        {"nonces", card.nonces},
-        {"submitted", card.submitted},
-        {"accepted", card.accepted},
-        {"rejected", card.rejected},
-        {"failures", card.failures},
-        {"recoveries", card.recoveries},
-        {"health", health_json(card.readings)},
-        {"hashes_per_joule", efficiency_json(s, card)},
-        {"recovery", recovery_json(card.recovery)},
     };
+    for (const CardCounterEntry& entry : CARD_COUNTERS) {
+        out[std::string(entry.name)] = card.counts[entry.counter];
+    }
+    out["rates"] = rates_json(card.rates);
+    out["health"] = health_json(card.readings);
+    out["hashes_per_joule"] = efficiency_json(s, card);
+    out["recovery"] = recovery_json(card.recovery);
+    return out;
 }
 
 }  // namespace

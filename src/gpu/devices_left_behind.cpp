@@ -1,20 +1,14 @@
 // Letting go of a card's device: destroyed, or left behind when work it was given never
 // finished (KernelDevice's move, destructor, release and the record of those kept).
+#include "gpu/devices_left_behind.h"
+
 #include <mutex>
-#include <vector>
 
 #include "gpu/kernel_device.h"
 #include "gpu/kernel_device_state.h"
 
 namespace vl::gpu {
 namespace {
-
-// Objects that unfinished work may still use are left behind rather than destroyed under it:
-// the card is dead by then and the process goes on without it. They are kept here, for the
-// rest of the process, rather than dropped, so that they stay reachable.
-std::mutex abandoned_mutex;
-// Guarded by abandoned_mutex; never destroyed, not even at exit.
-auto* const abandoned = new std::vector<std::unique_ptr<KernelDevice::State>>();
 
 // True when the device had to be left behind.
 bool dispose(std::unique_ptr<KernelDevice::State>& state) {
@@ -25,14 +19,22 @@ bool dispose(std::unique_ptr<KernelDevice::State>& state) {
     }
     const bool left_behind = submission != nullptr && submission->work_outstanding();
     if (left_behind) {
-        const std::lock_guard<std::mutex> lock(abandoned_mutex);
-        abandoned->push_back(std::move(state));
+        DevicesLeftBehind& kept = devices_left_behind();
+        const std::lock_guard<std::mutex> lock(kept.mutex);
+        kept.states.push_back(std::move(state));
     }
     state.reset();
     return left_behind;
 }
 
 }  // namespace
+
+DevicesLeftBehind& devices_left_behind() {
+    // Objects that unfinished work may still use are left behind rather than destroyed under
+    // it: the card is dead by then and the process goes on without it.
+    static auto* const kept = new DevicesLeftBehind();
+    return *kept;
+}
 
 KernelDevice::KernelDevice(KernelDevice&&) noexcept = default;
 
@@ -50,21 +52,6 @@ KernelDevice::~KernelDevice() {
 
 bool KernelDevice::release() {
     return dispose(state_);
-}
-
-std::size_t KernelDevice::abandoned_count() {
-    const std::lock_guard<std::mutex> lock(abandoned_mutex);
-    return abandoned->size();
-}
-
-void KernelDevice::destroy_abandoned() {
-    std::vector<std::unique_ptr<State>> states;
-    {
-        const std::lock_guard<std::mutex> lock(abandoned_mutex);
-        states.swap(*abandoned);
-    }
-    // Each device is waited for before its objects go (see ~State).
-    for (auto& state : states) state->submission.forget_outstanding_work();
 }
 
 }  // namespace vl::gpu

@@ -121,17 +121,11 @@ class KernelDevice {
     // The module the device runs (never by_driver).
     KernelModule module() const;
 
-    // Lets go of the device: destroys it, or leaves it behind (below) when work it was given
-    // never finished. True when it was left behind. The device is closed afterwards either way.
+    // Lets go of the device: destroys it, or leaves it behind when work it was given never
+    // finished (kept, never destroyed, for the rest of the process: devices_left_behind.h); a
+    // device whose late work has finished by the time it is let go is destroyed instead. True
+    // when it was left behind. The device is closed afterwards either way.
     bool release();
-
-    // Devices whose work never completed are kept, never destroyed, for the rest of the
-    // process; a device whose late work has finished by the time it is let go is destroyed
-    // instead. Tests: how many are kept, and destroying them once the work they hold is known
-    // to have finished (the stuck fault submits none, gpu/faults), so that the leak checker
-    // sees a clean exit.
-    static std::size_t abandoned_count();
-    static void destroy_abandoned();
 
     struct State;
 

@@ -91,7 +91,7 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
     status.note_card_failed(args.card_index, failure.message);  // before the state: a reader
                                                                 // of "recovering" finds it
     counters.state.store(CardState::recovering);
-    counters.failures.fetch_add(1);
+    counters[CardCounter::failures].fetch_add(1);
     card.release();
     const auto lost_for_good = [&](const std::string& line) {
         counters.state.store(CardState::lost);
@@ -121,10 +121,10 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         }();
         return_free_memory();  // what the driver's compiler left free
         if (reopened) {
-            counters.recoveries.fetch_add(1);
+            counters[CardCounter::recoveries].fetch_add(1);
             log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +
-                     std::to_string(counters.recoveries.load()) + " after " +
-                     std::to_string(counters.failures.load()) + " failure(s)");
+                     std::to_string(counters[CardCounter::recoveries].load()) + " after " +
+                     std::to_string(counters[CardCounter::failures].load()) + " failure(s)");
             return true;
         }
         status.note_attempt_failed(args.card_index, reopened.error().message);
@@ -157,8 +157,8 @@ std::optional<PoolJob> job_to_mine(const JobSlot& jobs, const MiningThreadArgs& 
 Geometry next_dispatch(CardGeometry& geometry, std::uint32_t zero_bits, CardCounters& counters) {
     const Geometry dispatch = geometry.next(zero_bits);
     if (geometry.automatic()) {
-        counters.threads.store(dispatch.threads);
-        counters.iters.store(dispatch.iters);
+        counters[CardCounter::threads].store(dispatch.threads);
+        counters[CardCounter::iters].store(dispatch.iters);
     }
     return dispatch;
 }
@@ -190,11 +190,10 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
     CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, clock)
                                            : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
-    std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
     CardCounters& counters = status.card(args.card_index);
     card.note_call_bounds_in(counters.busy_until_ns);
-    counters.threads.store(geometry.first().threads);
-    counters.iters.store(geometry.first().iters);
+    counters[CardCounter::threads].store(geometry.first().threads);
+    counters[CardCounter::iters].store(geometry.first().iters);
     log_line(start_line(status, args, geometry.first()));
 
     std::string mined_job_id;
@@ -221,7 +220,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
         }
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
-        hash_count.fetch_add(covered);
+        counters[CardCounter::nonces].fetch_add(covered);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }

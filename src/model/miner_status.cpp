@@ -4,29 +4,12 @@
 
 namespace vl {
 
-std::string_view card_state_name(CardState state) {
-    switch (state) {
-        case CardState::ready:
-            return "ready";
-        case CardState::mining:
-            return "mining";
-        case CardState::paused:
-            return "paused";
-        case CardState::recovering:
-            return "recovering";
-        case CardState::lost:
-            return "lost";
-    }
-    return "unknown";
-}
-
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
                          std::vector<std::string> kernel_forms, const Clock& clock,
                          std::optional<std::chrono::nanoseconds> started)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
-      hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
       card_labels(std::move(labels)),
       card_pci_addresses([&] {
           pci_addresses.resize(card_labels.size());
@@ -243,14 +226,9 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.pci_address = card_pci_addresses[k];
         card.kernel_form = card_kernel_forms[k];
         card.state = c.state.load();
-        card.threads = c.threads.load();
-        card.iters = c.iters.load();
-        card.nonces = hash_counts[k].load();
-        card.submitted = c.submitted.load();
-        card.accepted = c.accepted.load();
-        card.rejected = c.rejected.load();
-        card.failures = c.failures.load();
-        card.recoveries = c.recoveries.load();
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            card.counts[entry.counter] = c[entry.counter].load();
+        }
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
         if (card.state == CardState::recovering || card.state == CardState::lost) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "model/card_counters.h"
 #include "model/card_readings.h"
 #include "model/report_history.h"
 #include "model/run_options.h"
@@ -21,16 +22,6 @@
 // can be read through a const reference, which reaches neither the pool connection nor the job
 // slot (PoolLink, JobSlot).
 namespace vl {
-
-// ready: up, no job yet; mining; paused by the temperature limit; recovering: the card failed
-// and its thread is opening it again; lost: the card failed and will not come back.
-enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost };
-
-inline constexpr std::array<CardState, 5> CARD_STATES = {
-    CardState::ready, CardState::mining, CardState::paused, CardState::recovering, CardState::lost};
-
-// "ready", "mining", "paused", "recovering", "lost".
-std::string_view card_state_name(CardState state);
 
 // Hash rates in nonces per second over the last report interval (about 10 s), the last 60 s
 // and the last 15 minutes; shorter spans while the run is younger than the window.
@@ -85,23 +76,6 @@ struct JobStatus {
     std::chrono::nanoseconds received{0};  // the status clock's steady time
 };
 
-// One card's counters, written by its mining thread and by the session (verdicts).
-struct CardCounters {
-    std::atomic<CardState> state{CardState::ready};
-    std::atomic<std::uint32_t> threads{0};  // dispatch geometry the card runs
-    std::atomic<std::uint32_t> iters{0};
-    std::atomic<std::uint64_t> submitted{0};
-    std::atomic<std::uint64_t> accepted{0};
-    std::atomic<std::uint64_t> rejected{0};
-    std::atomic<std::uint64_t> failures{0};    // batches that failed the card
-    std::atomic<std::uint64_t> recoveries{0};  // times the card was opened again and mined on
-    // While the thread is inside a call into the card's driver (a batch, opening the card
-    // again): the steady time (the status clock's) by which that call must have returned, in
-    // nanoseconds since the clock's epoch; 0 while it is not. A thread past it is stuck where no
-    // deadline reaches it.
-    std::atomic<std::int64_t> busy_until_ns{0};
-};
-
 // Why a card is recovering (or was lost), and when its thread opens it again.
 struct CardRecovery {
     std::string reason;      // what failed the card
@@ -120,14 +94,7 @@ struct CardSnapshot {
     std::string pci_address;  // empty when the driver does not say
     std::string kernel_form;  // the build of the kernel it runs; empty where not known
     CardState state = CardState::ready;
-    std::uint32_t threads = 0;
-    std::uint32_t iters = 0;
-    std::uint64_t nonces = 0;
-    std::uint64_t submitted = 0;
-    std::uint64_t accepted = 0;
-    std::uint64_t rejected = 0;
-    std::uint64_t failures = 0;
-    std::uint64_t recoveries = 0;
+    CardCounts counts;  // every counter of CARD_COUNTERS
     RateWindows rates;
     CardReadings readings;  // the sensors' latest look; empty for a card without sensors
     std::optional<CardRecovery> recovery;  // while the card is recovering or lost
@@ -169,8 +136,6 @@ class MinerStatus {
 
     const std::string worker;
     const std::string devfee_worker;
-    // One counter per ready card: nonces that card has been asked to test.
-    const std::unique_ptr<std::atomic<std::uint64_t>[]> hash_counts;
     const std::vector<std::string> card_labels;         // "{adapter name} ({back end})"
     const std::vector<std::string> card_pci_addresses;  // "" where the driver does not say
     // The build of the kernel each card runs ("GPU form with 16-bit types"); "" where unknown.

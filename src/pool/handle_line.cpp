@@ -62,11 +62,13 @@ void handle_verdict(SessionShared& shared, std::string_view line, std::uint64_t 
     MinerStatus& status = shared.status;
     if (result_flag(line) == true) {
         status.accepted.fetch_add(1);
-        if (CardCounters* card = verdict_card(shared, request_id)) card->accepted.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id))
+            (*card)[CardCounter::accepted].fetch_add(1);
         log_line("ACCEPTED  (result:true)  " + std::string(trim_white_space(line)));
     } else if (raw_value(line, "error")) {
         status.rejected.fetch_add(1);
-        if (CardCounters* card = verdict_card(shared, request_id)) card->rejected.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id))
+            (*card)[CardCounter::rejected].fetch_add(1);
         if (mentions_low_difficulty(line)) status.low_diff_rejects.fetch_add(1);
         log_line("REJECTED  " + std::string(trim_white_space(line)));
     }

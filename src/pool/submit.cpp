@@ -94,7 +94,8 @@ void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
     link.remember_submit(id, card_index);
     if (connection ? link.send_line_on(*connection, line) : link.send_line(line)) {
         status.submitted.fetch_add(1);
-        if (card_index < status.card_count()) status.card(card_index).submitted.fetch_add(1);
+        if (card_index < status.card_count())
+            status.card(card_index)[CardCounter::submitted].fetch_add(1);
         log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
                  " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));
     } else {

@@ -424,7 +424,7 @@ HonestRecord honest_requests(std::uint16_t port, const char* source, std::chrono
 
 // 80 slow connections from 20 addresses leave the endpoint room: an honest client is answered
 // all along, from an address of its own and from one of the attackers'. The bound is generous
-// (the figures: bench/endpoint-attacks.sh).
+// (the figures, and attacks that fill the endpoint: bench/endpoint-attacks.sh).
 TEST_F(ApiHostile, HonestRequestsAreAnsweredWhileSlowClientsFromTwentyAddressesHoldOn) {
     SlowClients slow(rig.port, 20, 80);
     std::this_thread::sleep_for(1s);  // all of them connected and trickling
@@ -442,44 +442,6 @@ TEST_F(ApiHostile, HonestRequestsAreAnsweredWhileSlowClientsFromTwentyAddressesH
     EXPECT_EQ(shared.answered, shared.sent);
     EXPECT_LT(own.slowest, 20.0);
     EXPECT_LT(shared.slowest, 20.0);
-}
-
-// What slow clients cost an honest one: for each count of addresses in VL_API_SLOW_MEASURE
-// ("1,10,20"), 80 slow connections from that many addresses for VL_API_SLOW_SECONDS (60) while
-// an honest client asks from 127.0.0.1 and from 127.0.0.2. A measurement, not a check: it
-// prints its figures (bench/endpoint-attacks.sh runs it).
-TEST(ApiSlowClientsCost, HonestAnswersUnderSlowClients) {
-    const char* configured = std::getenv("VL_API_SLOW_MEASURE");
-    if (configured == nullptr) GTEST_SKIP() << "set VL_API_SLOW_MEASURE=1,10,20 to measure";
-    const char* length_text = std::getenv("VL_API_SLOW_SECONDS");
-    const auto length = std::chrono::seconds(length_text ? std::atoi(length_text) : 60);
-    test::ApiMiner rig{{"--zero-bits", "20"}};
-    std::string list = configured;
-    for (std::size_t at = 0; at < list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        const int addresses = std::max(1, std::atoi(list.substr(at, comma - at).c_str()));
-        at = comma + 1;
-        HonestRecord own;
-        HonestRecord shared;
-        std::size_t reopened = 0;
-        {
-            SlowClients slow(rig.port, addresses, 80);
-            std::this_thread::sleep_for(1s);
-            std::thread other([&] { shared = honest_requests(rig.port, "127.0.0.2", length); });
-            own = honest_requests(rig.port, "127.0.0.1", length);
-            other.join();
-            reopened = slow.reopened();
-        }
-        std::cout << "slow clients: 80 connections from " << addresses << " address(es) for "
-                  << length.count() << " s: honest from 127.0.0.1 " << own.answered << "/"
-                  << own.sent << " answered, slowest " << own.slowest
-                  << " s; honest from 127.0.0.2 (an attacker's) " << shared.answered << "/"
-                  << shared.sent << " answered, slowest " << shared.slowest << " s; " << reopened
-                  << " slow connections let go and opened again\n";
-        std::this_thread::sleep_for(3s);  // the last ones cut
-    }
-    rig.miner->stop(SIGKILL);
-    rig.sim->stop(SIGTERM);
 }
 
 // A request every millisecond. 3 s by default; VL_API_FLOOD_SECONDS=30 runs the full form.
@@ -503,59 +465,6 @@ TEST_F(ApiHostile, RequestFlood) {
               << " answered 200\n";
     EXPECT_GT(answered, sent / 2);
     expect_recovered("request flood");
-}
-
-// What a flood costs the mining rate: the miner's own 10 s rate, from reports with and without a
-// flood of a request per millisecond, the rounds alternated. A measurement, not a check: it runs
-// only with VL_API_FLOOD_MEASURE=ROUNDS and prints its figures.
-TEST(ApiFloodCost, MiningRateWithAndWithoutAFlood) {
-    const char* configured = std::getenv("VL_API_FLOOD_MEASURE");
-    if (configured == nullptr) GTEST_SKIP() << "set VL_API_FLOOD_MEASURE=ROUNDS to measure";
-    const int rounds = std::max(1, std::atoi(configured));
-    test::ApiMiner rig{{"--zero-bits", "20"}};
-    ASSERT_TRUE(rig.miner->wait_for_line_anywhere("| total ", 20s));  // skip the warm-up report
-
-    // The 10 s rate of the next report, in H/s, read from the status right after it.
-    const auto next_report_rate = [&rig]() -> double {
-        if (!rig.miner->wait_for_line_containing("| total ", 20s)) return -1.0;
-        const auto s = rig.summary(10s);
-        return s.is_object() ? s["totals"]["rates"]["10s"].get<double>() : -1.0;
-    };
-    std::vector<double> quiet, flooded;
-    std::size_t requests = 0;
-    for (int round = 0; round < rounds; ++round) {
-        next_report_rate();  // a report that may straddle the change
-        quiet.push_back(next_report_rate());
-        std::atomic<bool> flooding{true};
-        std::thread flood([&] {
-            auto next = std::chrono::steady_clock::now();
-            while (flooding) {
-                http_request(rig.port, "GET", requests % 2 ? "/metrics" : "/summary", 2s);
-                ++requests;
-                next += 1ms;
-                std::this_thread::sleep_until(next);
-            }
-        });
-        next_report_rate();
-        flooded.push_back(next_report_rate());
-        flooding = false;
-        flood.join();
-    }
-    const auto mean = [](const std::vector<double>& v) {
-        double sum = 0;
-        for (double x : v) sum += x;
-        return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-    };
-    std::cout << "quiet 10 s rates (MH/s):";
-    for (double r : quiet) std::cout << " " << r / 1e6;
-    std::cout << "\nflooded 10 s rates (MH/s):";
-    for (double r : flooded) std::cout << " " << r / 1e6;
-    std::cout << "\nmean quiet " << mean(quiet) / 1e6 << " MH/s, mean flooded "
-              << mean(flooded) / 1e6 << " MH/s, cost "
-              << 100.0 * (1.0 - mean(flooded) / mean(quiet)) << " %, " << requests << " requests\n";
-    EXPECT_GT(mean(quiet), 0.0);
-    rig.miner->stop(SIGKILL);
-    rig.sim->stop(SIGTERM);
 }
 
 }  // namespace

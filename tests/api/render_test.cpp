@@ -59,21 +59,21 @@ StatusSnapshot sample_status() {
     a.pci_address = "0000:03:00.0";
     a.kernel_form = "GPU form with 16-bit types";
     a.state = CardState::mining;
-    a.threads = 65536;
-    a.iters = 4;
-    a.nonces = 123'456'789'012;
-    a.submitted = 9;
-    a.accepted = 7;
-    a.rejected = 1;
-    a.failures = 2;
-    a.recoveries = 2;
+    a.counts[CardCounter::threads] = 65536;
+    a.counts[CardCounter::iters] = 4;
+    a.counts[CardCounter::nonces] = 123'456'789'012;
+    a.counts[CardCounter::submitted] = 9;
+    a.counts[CardCounter::accepted] = 7;
+    a.counts[CardCounter::rejected] = 1;
+    a.counts[CardCounter::failures] = 2;
+    a.counts[CardCounter::recoveries] = 2;
     a.rates = {3e6, 2.5e6, 2e6};
     a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
-    b.failures = 5;
+    b.counts[CardCounter::failures] = 5;
     b.recovery = CardRecovery{"device lost: the batch hung", "self-check hung", 2, 0.0};
     s.cards = {a, b};
     return s;
@@ -120,27 +120,45 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
 // Efficiency only where a power reading above zero and a measured rate meet: otherwise null,
 // never 0; the rig's figure covers the cards with a reading.
 TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
+    // Card a mines at 3 MH/s, card b at 0.5 MH/s.
     struct Case {
-        const char* what;
-        std::optional<double> power_a;
-        std::optional<double> power_b;
-        double interval;
-        json card_a;
-        json card_b;
-        json rig_watts;
-        json rig_efficiency;
+        const char* what = "";
+        std::optional<double> power_a = 150.0;
+        std::optional<double> power_b = 50.0;
+        double interval = 10.0;  // of the report the rates come from
         CardState state_b = CardState::mining;
+        // In hashes per joule, or watts; null where there is none.
+        json card_a = 2e4;
+        json card_b = 1e4;
+        json rig_watts = 200.0;
+        json rig_efficiency = 1.75e4;
     };
     const Case cases[] = {
-        {"both cards", 150.0, 50.0, 10.0, 2e4, 1e4, 200.0, 1.75e4},
-        {"one card without power", 150.0, std::nullopt, 10.0, 2e4, nullptr, 150.0, 2e4},
-        {"a reading of 0 W is no reading", 0.0, 50.0, 10.0, nullptr, 1e4, 50.0, 1e4},
-        {"no card with power", std::nullopt, std::nullopt, 10.0, nullptr, nullptr, nullptr,
-         nullptr},
-        {"before the first report", 150.0, 50.0, 0.0, nullptr, nullptr, 200.0, nullptr},
+        {.what = "both cards"},
+        {.what = "one card without power",
+         .power_b = std::nullopt,
+         .card_b = nullptr,
+         .rig_watts = 150.0,
+         .rig_efficiency = 2e4},
+        {.what = "a reading of 0 W is no reading",
+         .power_a = 0.0,
+         .card_a = nullptr,
+         .rig_watts = 50.0,
+         .rig_efficiency = 1e4},
+        {.what = "no card with power",
+         .power_a = std::nullopt,
+         .power_b = std::nullopt,
+         .card_a = nullptr,
+         .card_b = nullptr,
+         .rig_watts = nullptr,
+         .rig_efficiency = nullptr},
+        {.what = "before the first report",
+         .interval = 0.0,
+         .card_a = nullptr,
+         .card_b = nullptr,
+         .rig_efficiency = nullptr},
         // A card that is not mining has no figure of its own; the rig counts its power.
-        {"card b recovering", 150.0, 50.0, 10.0, 2e4, nullptr, 200.0, 1.75e4,
-         CardState::recovering},
+        {.what = "card b recovering", .state_b = CardState::recovering, .card_b = nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,31 +216,42 @@ TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
 // What a connected pool leaves the miner waiting for, and a refused worker with the pool's text.
 TEST(RenderSummary, ThePoolsStateWhileConnected) {
     struct Case {
-        const char* name;
-        PoolPhase phase;
-        Authorization authorization;
-        bool job;
+        const char* name = "";
+        PoolPhase phase = PoolPhase::receiving;
+        Authorization authorization = Authorization::pending;
+        bool job = false;      // one is present
         const char* expected;  // the pool's members beyond host, port, since and connections
     };
     const Case cases[] = {
-        {"silent at subscribe", PoolPhase::subscribing, Authorization::pending, false,
-         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+        {.name = "silent at subscribe",
+         .phase = PoolPhase::subscribing,
+         .authorization = Authorization::pending,
+         .expected = R"({"connected":true,"state":"pool connected, no answer for 12 s",
              "authorization":"pending","refusal":null,"awaiting":"subscribe response",
              "awaiting_seconds":12.75})"},
-        {"silent at authorize", PoolPhase::authorizing, Authorization::pending, false,
-         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+        {.name = "silent at authorize",
+         .phase = PoolPhase::authorizing,
+         .authorization = Authorization::pending,
+         .expected = R"({"connected":true,"state":"pool connected, no answer for 12 s",
              "authorization":"pending","refusal":null,"awaiting":"authorize response",
              "awaiting_seconds":12.75})"},
-        {"authorized, no job", PoolPhase::receiving, Authorization::authorized, false,
-         R"({"connected":true,"state":"pool connected, no job for 12 s",
+        {.name = "authorized, no job",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::authorized,
+         .expected = R"({"connected":true,"state":"pool connected, no job for 12 s",
              "authorization":"authorized","refusal":null,"awaiting":"job",
              "awaiting_seconds":12.75})"},
-        {"refused, no job", PoolPhase::receiving, Authorization::refused, false,
-         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+        {.name = "refused, no job",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::refused,
+         .expected = R"({"connected":true,"state":"worker refused by the pool: unknown worker",
              "authorization":"refused","refusal":"unknown worker","awaiting":"job",
              "awaiting_seconds":12.75})"},
-        {"refused, a job all the same", PoolPhase::receiving, Authorization::refused, true,
-         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+        {.name = "refused, a job all the same",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::refused,
+         .job = true,
+         .expected = R"({"connected":true,"state":"worker refused by the pool: unknown worker",
              "authorization":"refused","refusal":"unknown worker","awaiting":null,
              "awaiting_seconds":null})"},
     };
@@ -436,106 +465,103 @@ TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {
     EXPECT_EQ(escape_label_value(""), "");
 }
 
-TEST(Liveness, PoolAndAMiningCard) {
-    struct Case {
-        const char* name;
-        bool connected;
-        std::vector<CardState> states;
-        bool ok;
-        std::string text;
-        PoolPhase phase = PoolPhase::receiving;
-        Authorization authorization = Authorization::authorized;
-        bool job = true;
-        std::string detail = "";
-    };
-    const Case cases[] = {
-        {"connected and mining", true, {CardState::lost, CardState::mining}, true, "ok"},
-        {"pool down",
-         false,
-         {CardState::mining},
-         false,
-         "pool not connected (connect: Connection refused)"},
-        {"pool down after a silent session",
-         false,
-         {CardState::ready},
-         false,
-         "pool not connected (connect: Connection refused: receive time-out after 300 s)",
-         PoolPhase::disconnected,
-         Authorization::pending,
-         false,
-         "receive time-out after 300 s"},
-        {"no card mining",
-         true,
-         {CardState::ready, CardState::lost},
-         false,
-         "no card is mining (2 card(s), 1 lost)"},
-        {"the only card recovering",
-         true,
-         {CardState::recovering},
-         false,
-         "no card is mining (1 card(s), 0 lost, 1 recovering)"},
-        // The pool is the cause, not the cards that have nothing to mine.
-        {"worker refused",
-         true,
-         {CardState::ready},
-         false,
-         "worker refused by the pool: unknown worker",
-         PoolPhase::receiving,
-         Authorization::refused,
-         false},
-        {"worker refused, mining a job all the same",
-         true,
-         {CardState::mining},
-         false,
-         "worker refused by the pool: unknown worker",
-         PoolPhase::receiving,
-         Authorization::refused,
-         true},
-        {"no answer to subscribe",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no answer for 61 s",
-         PoolPhase::subscribing,
-         Authorization::pending,
-         false},
-        {"no answer to authorize",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no answer for 61 s",
-         PoolPhase::authorizing,
-         Authorization::pending,
-         false},
-        {"authorized, no job",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no job for 61 s",
-         PoolPhase::receiving,
-         Authorization::authorized,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StatusSnapshot s;
-        s.pool.connected = c.connected;
-        s.pool.last_error = "connect: Connection refused";
-        s.pool.last_error_detail = c.detail;
-        s.pool.phase = c.connected ? c.phase : PoolPhase::disconnected;
-        s.pool.authorization = c.authorization;
-        s.pool.refusal = "unknown worker";
-        s.phase_seconds = 61.9;
-        s.job.present = c.job;
-        for (CardState state : c.states) {
-            CardSnapshot card;
-            card.state = state;
-            s.cards.push_back(card);
-        }
-        const Liveness liveness = judge_liveness(s);
-        EXPECT_EQ(liveness.ok, c.ok);
-        EXPECT_EQ(liveness.text, c.text);
+// One look at a rig for /health: the pool's state and the cards' states, and what the look
+// must say.
+struct LivenessCase {
+    const char* name = "";
+    bool connected = true;
+    std::vector<CardState> states = {CardState::mining};
+    PoolPhase phase = PoolPhase::receiving;
+    Authorization authorization = Authorization::authorized;
+    bool job = true;
+    std::string detail = "";  // what ended the last reading
+    bool ok = false;
+    std::string text;
+};
+
+void expect_liveness(const LivenessCase& c) {
+    SCOPED_TRACE(c.name);
+    StatusSnapshot s;
+    s.pool.connected = c.connected;
+    s.pool.last_error = "connect: Connection refused";
+    s.pool.last_error_detail = c.detail;
+    s.pool.phase = c.connected ? c.phase : PoolPhase::disconnected;
+    s.pool.authorization = c.authorization;
+    s.pool.refusal = "unknown worker";
+    s.phase_seconds = 61.9;
+    s.job.present = c.job;
+    for (CardState state : c.states) {
+        CardSnapshot card;
+        card.state = state;
+        s.cards.push_back(card);
     }
+    const Liveness liveness = judge_liveness(s);
+    EXPECT_EQ(liveness.ok, c.ok);
+    EXPECT_EQ(liveness.text, c.text);
+}
+
+// A rig is alive while its pool session has a job for it and one card mines it.
+TEST(Liveness, AConnectedPoolAndOneMiningCard) {
+    const LivenessCase cases[] = {
+        {.name = "connected and mining",
+         .states = {CardState::lost, CardState::mining},
+         .ok = true,
+         .text = "ok"},
+        {.name = "no card mining",
+         .states = {CardState::ready, CardState::lost},
+         .text = "no card is mining (2 card(s), 1 lost)"},
+        {.name = "the only card recovering",
+         .states = {CardState::recovering},
+         .text = "no card is mining (1 card(s), 0 lost, 1 recovering)"},
+    };
+    for (const LivenessCase& c : cases) expect_liveness(c);
+}
+
+// Otherwise the pool is the cause, not the cards that have nothing to mine: down, silent,
+// refusing the worker or giving no job.
+TEST(Liveness, ThePoolsStateComesFirst) {
+    const LivenessCase cases[] = {
+        {.name = "pool down",
+         .connected = false,
+         .text = "pool not connected (connect: Connection refused)"},
+        {.name = "pool down after a silent session",
+         .connected = false,
+         .states = {CardState::ready},
+         .phase = PoolPhase::disconnected,
+         .authorization = Authorization::pending,
+         .job = false,
+         .detail = "receive time-out after 300 s",
+         .text = "pool not connected (connect: Connection refused: receive time-out after 300 s)"},
+        {.name = "worker refused",
+         .states = {CardState::ready},
+         .authorization = Authorization::refused,
+         .job = false,
+         .text = "worker refused by the pool: unknown worker"},
+        {.name = "worker refused, mining a job all the same",
+         .authorization = Authorization::refused,
+         .text = "worker refused by the pool: unknown worker"},
+        {.name = "no answer to subscribe",
+         .states = {CardState::ready},
+         .phase = PoolPhase::subscribing,
+         .authorization = Authorization::pending,
+         .job = false,
+         .text = "pool connected, no answer for 61 s"},
+        {.name = "no answer to authorize",
+         .states = {CardState::ready},
+         .phase = PoolPhase::authorizing,
+         .authorization = Authorization::pending,
+         .job = false,
+         .text = "pool connected, no answer for 61 s"},
+        {.name = "authorized, no job",
+         .states = {CardState::ready},
+         .job = false,
+         .text = "pool connected, no job for 61 s"},
+    };
+    for (const LivenessCase& c : cases) expect_liveness(c);
+}
+
+// The pool's reason goes into the one-line answer on one line.
+TEST(Liveness, AReasonsLineBreakStaysOnOneLine) {
     StatusSnapshot s;
     s.pool.last_error = "line\nbreak";
     EXPECT_EQ(judge_liveness(s).text, "pool not connected (line break)");

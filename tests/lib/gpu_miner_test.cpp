@@ -11,6 +11,7 @@
 
 #include "gpu/adapters.h"
 #include "gpu/faults/fault_injector.h"
+#include "gpu/faults/left_behind.h"
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
@@ -306,11 +307,11 @@ class GpuMinerHang : public ::testing::Test {
     // stuck fault submitted none, may be destroyed by the test now); one whose work finished
     // after its deadline is destroyed.
     void release_hung_card(bool work_finished_late) {
-        const std::size_t before = gpu::KernelDevice::abandoned_count();
+        const std::size_t before = gpu::count_devices_left_behind();
         EXPECT_EQ(card_->release(), !work_finished_late);
         card_.reset();
-        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + (work_finished_late ? 0 : 1));
-        gpu::KernelDevice::destroy_abandoned();
+        EXPECT_EQ(gpu::count_devices_left_behind(), before + (work_finished_late ? 0 : 1));
+        gpu::destroy_devices_left_behind();
     }
 
     gpu::FaultInjector faults_;
@@ -399,7 +400,7 @@ TEST_F(GpuMinerHang, ASlowDispatchIsGivenUpAtItsBound) {
     // speed decides); the device goes either way.
     card_->release();
     card_.reset();
-    gpu::KernelDevice::destroy_abandoned();
+    gpu::destroy_devices_left_behind();
 }
 
 }  // namespace

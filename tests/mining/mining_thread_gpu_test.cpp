@@ -17,6 +17,7 @@
 
 #include "base/free_memory.h"
 #include "gpu/faults/fault_injector.h"
+#include "gpu/faults/left_behind.h"
 #include "gpu/kernel_device.h"
 #include "mining/gpu_mining_card.h"
 #include "mining/mining_shared.h"
@@ -75,7 +76,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
             EXPECT_GT(nonces[i], nonces[i - 1]);
         }
     }
-    EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
+    EXPECT_GT(shared.status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // A real card whose every device submits and waits through the test's fault injector, opened
@@ -147,24 +148,26 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     std::uint64_t counted_at_recovery = 0;
     recovery.run(card, shared, [&](const MinerStatus& status) {
-        if (status.card(0).recoveries.load() == 1 && counted_at_recovery == 0) {
-            counted_at_recovery = status.hash_counts[0].load() + 1;
+        if (status.card(0)[CardCounter::recoveries].load() == 1 && counted_at_recovery == 0) {
+            counted_at_recovery = status.card(0)[CardCounter::nonces].load() + 1;
         }
-        return counted_at_recovery != 0 && status.hash_counts[0].load() >= counted_at_recovery;
+        return counted_at_recovery != 0 &&
+               status.card(0)[CardCounter::nonces].load() >= counted_at_recovery;
     });
 
     EXPECT_FALSE(recovery.lost_for_good);
     EXPECT_EQ(recovery.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(10)});
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
-    EXPECT_GT(shared.status.hash_counts[0].load(), 0u);  // it mined again after the recovery
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
+    EXPECT_GT(shared.status.card(0)[CardCounter::nonces].load(),
+              0u);  // it mined again after the recovery
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::mining);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // A batch that hangs is given up at its deadline. Its device is let go once its late work has
@@ -177,16 +180,17 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(card, shared, [](const MinerStatus& status) {
-        return status.card(0).recoveries.load() == 1 && status.hash_counts[0].load() > 0;
+        return status.card(0)[CardCounter::recoveries].load() == 1 &&
+               status.card(0)[CardCounter::nonces].load() > 0;
     });
     EXPECT_FALSE(recovery.lost_for_good);
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // Re-openings whose self-check never finishes, like the batch before them.
@@ -232,21 +236,21 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(stuck, shared, [](const MinerStatus&) { return false; });
     EXPECT_TRUE(recovery.lost_for_good);
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::lost);
     EXPECT_EQ(card.devices_left_behind(), MAX_DEVICES_LEFT_BEHIND);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
     // The batch's device, then two re-openings: waits before each of them.
     EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
                                                                       std::chrono::seconds(30)}));
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 0u);
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
     // Nothing was ever submitted on them: the test may destroy them now.
-    gpu::KernelDevice::destroy_abandoned();
+    gpu::destroy_devices_left_behind();
 }
 
 // The validation layer's log file, when its settings name one: the layer opens it again for

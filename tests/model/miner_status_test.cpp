@@ -12,8 +12,8 @@ namespace {
 TEST(MinerStatus, StartsWithOneCounterPerCard) {
     const MinerStatus status("w.rig", "d.devfee", {"card a (Vulkan)", "card b (Vulkan)"});
     EXPECT_EQ(status.card_count(), 2u);
-    EXPECT_EQ(status.hash_counts[0].load(), 0u);
-    EXPECT_EQ(status.hash_counts[1].load(), 0u);
+    EXPECT_EQ(status.card(0)[CardCounter::nonces].load(), 0u);
+    EXPECT_EQ(status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // What a reader sees of the pool and the job, as the session notes it.

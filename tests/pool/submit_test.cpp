@@ -117,7 +117,7 @@ TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
     shared.link.store_writer(std::move(pair.miner));
     pair.pool.reset();
     EXPECT_FALSE(shared.link.send_line("x"));  // EPIPE, and no SIGPIPE killing the test
-    EXPECT_TRUE(shared.link.has_writer());  // left for the connection loop to remove
+    EXPECT_TRUE(shared.link.has_writer());     // left for the connection loop to remove
 }
 
 struct SubmitFixture : ::testing::Test {
@@ -137,7 +137,8 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     test::StdoutCapture capture;
-    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared.link, shared.status, n % 2, n, "j");
+    for (std::uint64_t n = 1; n <= SHARES; ++n)
+        submit_share(shared.link, shared.status, n % 2, n, "j");
     const std::vector<std::string> messages = test::event_messages(capture.finish());
     shared.link.clear_writer();
     const std::vector<std::string> lines = test::split_lines(drain.finish());
@@ -156,8 +157,8 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     EXPECT_EQ(shared.link.verified_shares.load(), SHARES);
     EXPECT_EQ(shared.status.submitted.load(), SHARES);
     EXPECT_EQ(shared.link.next_submit_id.load(), 10 + SHARES);
-    EXPECT_EQ(shared.status.card(0).submitted.load(), SHARES / 2);
-    EXPECT_EQ(shared.status.card(1).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::submitted].load(), SHARES / 2);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::submitted].load(), SHARES / 2);
     EXPECT_EQ(shared.status.dropped.load(), 0u);
 }
 
@@ -186,8 +187,8 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
     EXPECT_EQ(shared.link.verified_shares.load(), 102u);
     EXPECT_EQ(shared.link.next_submit_id.load(), 14u);
     EXPECT_EQ(shared.status.dropped.load(), 2u);
-    EXPECT_EQ(shared.status.card(0).submitted.load(), 2u);
-    EXPECT_EQ(shared.status.card(1).submitted.load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::submitted].load(), 2u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::submitted].load(), 0u);
     // A dropped share leaves nothing for a verdict to be counted against.
     EXPECT_FALSE(shared.link.take_submit(10));
     EXPECT_FALSE(shared.link.take_submit(13));
@@ -213,10 +214,10 @@ TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
 
     EXPECT_EQ(shared.status.accepted.load(), 3u);
     EXPECT_EQ(shared.status.rejected.load(), 2u);
-    EXPECT_EQ(shared.status.card(0).accepted.load(), 0u);
-    EXPECT_EQ(shared.status.card(0).rejected.load(), 1u);
-    EXPECT_EQ(shared.status.card(1).accepted.load(), 1u);
-    EXPECT_EQ(shared.status.card(1).rejected.load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::accepted].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::rejected].load(), 1u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::accepted].load(), 1u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::rejected].load(), 1u);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
@@ -321,8 +322,9 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     };
     test::StdoutCapture capture;
 
-    auto first = std::async(std::launch::async,
-                            [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto first = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     const std::uint64_t first_connection = shared.link.newest_connection();
     submit_share(shared.link, shared.status, 0, 1, "j1");
@@ -331,16 +333,17 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     EXPECT_EQ(pool.read_line(), expected_line(11, "w.rig", "j1", 2));
     pool.close_connection();
     EXPECT_EQ(first.get(), "connection closed / read error");
-    shared.link.clear_writer();             // as the connection loop does between sessions
+    shared.link.clear_writer();  // as the connection loop does between sessions
     submit_share(shared.link, shared.status, 0, 3, "j1");  // id 12, dropped
 
-    auto second = std::async(std::launch::async,
-                             [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto second = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     submit_share(shared.link, shared.status, 0, 4, "j2");
     EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
     // A share of the first connection's job never reaches the second pool.
-    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);                 // id 14, dropped
+    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);  // id 14, dropped
     submit_share(shared.link, shared.status, 0, 6, "j2", shared.link.newest_connection());  // id 15
     EXPECT_EQ(pool.read_line(), expected_line(15, "w.rig", "j2", 6));
     pool.close_connection();

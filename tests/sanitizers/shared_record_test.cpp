@@ -101,14 +101,14 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
     for (int round = 0; round < ROUNDS; ++round) {
         if (round % ROUNDS_PER_CONNECTION == 0) {
             shared.link.clear_writer();  // the connection loop after a lost session
-            connect();              // the next session's set-up
+            connect();                   // the next session's set-up
             shared.job.clear_job();
         }
         handle_line(shared.session, notify_line(round));
         handle_line(shared.session, R"({"method":"set_target","params":{"share_target":")" +
-                                std::string(64, 'f') + "\"}}\n");
+                                        std::string(64, 'f') + "\"}}\n");
         handle_line(shared.session, round % 3 == 0 ? R"({"id":10,"result":false,"error":"low"})"
-                                           : R"({"id":10,"result":true})");
+                                                   : R"({"id":10,"result":true})");
         std::this_thread::sleep_for(1ms);
     }
     keep_running.store(false);
@@ -148,7 +148,8 @@ TEST(SharedRecord, EveryThreadAtOnceLosesAndGarblesNothing) {
     EXPECT_EQ(shared.link.next_submit_id.load(), 10 + shared.link.verified_shares.load());
     EXPECT_EQ(shared.status.accepted.load() + shared.status.rejected.load(), std::uint64_t{ROUNDS});
     EXPECT_EQ(shared.status.low_diff_rejects.load(), shared.status.rejected.load());
-    for (std::size_t k = 0; k < CARDS; ++k) EXPECT_GT(shared.status.hash_counts[k].load(), 0u) << k;
+    for (std::size_t k = 0; k < CARDS; ++k)
+        EXPECT_GT(shared.status.card(k)[CardCounter::nonces].load(), 0u) << k;
     ASSERT_FALSE(reports.empty());
     EXPECT_NE(reports.back().find("| total "), std::string::npos);
 }

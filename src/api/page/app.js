@@ -35,17 +35,28 @@
         if (e.textContent !== text) e.textContent = text;
     }
 
-    // Phrases joined by " · ", each kept on one line.
+    // A fact of the pool and job panel, which may be far longer than a column of the panel's
+    // grid (a pool's error text, a job id): while it is longer than a line of the narrowest
+    // column, it takes a row of the grid of its own (app.css).
+    const FACT_CHARACTERS = 18;
+    function setFact(id, text) {
+        setText(id, text);
+        $(id).parentElement.classList.toggle("long", text.length > FACT_CHARACTERS);
+    }
+
+    // Phrases joined by " · ", the lines breaking between them.
     function setPhrases(id, phrases) {
         putPhrases($(id), phrases);
     }
 
-    // The node's text as phrases, each kept on one line, the lines breaking between them.
+    // The node's text as phrases: a phrase moves to the next line whole (app.css), and the
+    // separator goes with the phrase before it, so that no line begins or stands with a "·".
     function putPhrases(node, phrases, separator) {
+        const between = (separator || " · ").trimEnd();
         const parts = [];
         phrases.forEach((phrase, i) => {
-            if (i > 0) parts.push(document.createTextNode(separator || " · "));
-            parts.push(element("span", "phrase", phrase));
+            if (i > 0) parts.push(document.createTextNode(" "));
+            parts.push(element("span", "phrase", i < phrases.length - 1 ? phrase + between : phrase));
         });
         node.replaceChildren(...parts);
         return node;
@@ -218,15 +229,15 @@
         setText("pool-state", state);
         $("pool-state").className = "big " + (good ? "good" : "bad");
         setText("pool-since", detail);
-        setText("pool-address", p.host + ":" + p.port);
-        setText("pool-connections", count(p.connections));
-        setText("pool-error", p.last_error === null ? "none"
+        setFact("pool-address", p.host + ":" + p.port);
+        setFact("pool-connections", count(p.connections));
+        setFact("pool-error", p.last_error === null ? "none"
             : p.last_error + (p.last_error_detail ? " (" + p.last_error_detail + ")" : ""));
         const job = summary.job;
-        setText("job-id", job ? job.id : "none");
-        setText("job-height", job && job.height !== null ? count(job.height) : "–");
-        setText("job-age", job ? duration(job.age_seconds) : "–");
-        setText("uptime", duration(summary.uptime_seconds));
+        setFact("job-id", job ? job.id : "none");
+        setFact("job-height", job && job.height !== null ? count(job.height) : "–");
+        setFact("job-age", job ? duration(job.age_seconds) : "–");
+        setFact("uptime", duration(summary.uptime_seconds));
     }
 
     // "64 °C", "(hotspot 78 °C)": the phrases of a card's temperature.
@@ -315,6 +326,16 @@
             return row;
         });
         body.replaceChildren(...rows);
+        fitCards();
+    }
+
+    // The cards as a table while its columns fit its panel, else stacked (app.css): the
+    // table's narrowest layout is measured as it is, with its figures and at this width.
+    function fitCards() {
+        const table = $("cards");
+        const box = table.parentElement;
+        table.classList.remove("stacked");
+        if (box.scrollWidth > box.clientWidth) table.classList.add("stacked");
     }
 
     // A round step for about `lines` grid lines up to `top`.
@@ -550,6 +571,7 @@
 
     let resizeTimer = null;
     window.addEventListener("resize", () => {
+        fitCards();
         clearTimeout(resizeTimer);
         resizeTimer = setTimeout(() => { if (summary) drawChart(); }, 150);
     });

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/result.h"
-#include "bin/vl-gpu-miner/test_hooks.h"
 #include "gpu/adapter_selection.h"
 #include "lib/gpu_miner.h"
 
@@ -28,6 +27,6 @@ struct ReadyCard {
 // "[skip]" line for one that failed and is left out. Every card reads `clock`. The Error is the
 // whole "FATAL: ..." text when no card can be chosen or none came up.
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
-                                          const TestHooks& hooks, const Clock& clock);
+                                          const Clock& clock);
 
 }  // namespace vl

@@ -5,21 +5,20 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/result.h"
-#include "bin/vl-gpu-miner/card_hooks.h"
 #include "gpu/faults/fault_injector.h"
 #include "mining/gpu_mining_card.h"
 
 // Faults that the end-to-end tests inject into cards of the loopback build, to watch the
 // program lose a card and bring it back, skip one that hangs at start-up, or stop the service
 // manager's watchdog. When a card fails is decided here; how, by the card's fault injector
-// (gpu/faults). Only the loopback build and the tests link this; the production build's cards
-// have the plain hooks (card_faults_none.cpp).
+// (gpu/faults). Only the loopback build (variant_loopback.cpp) and the tests link this.
 namespace vl {
 
 struct CardFault {
@@ -40,6 +39,21 @@ struct CardFault {
 // their self-check the same way. A card's faults apply one after the other, each counting from
 // the card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
+
+// The waits a test sets before every attempt to open a failed card again: one for every card,
+// and others for single cards.
+struct RecoveryWaits {
+    std::optional<std::chrono::milliseconds> every;
+    std::vector<std::pair<std::size_t, std::chrono::milliseconds>> cards;  // card, its wait
+
+    // Card `position`'s wait; none: the real waits apply.
+    std::optional<std::chrono::milliseconds> for_card(std::size_t position) const {
+        for (const auto& [card, wait] : cards) {
+            if (card == position) return wait;
+        }
+        return every;
+    }
+};
 
 // "MS", "MS,K:MS,..." or "K:MS,...": milliseconds for every card, and for card K.
 Result<RecoveryWaits> parse_recovery_waits(std::string_view text);
@@ -85,15 +99,17 @@ class FaultyCard final : public MiningCard {
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
 };
 
-// The hooks of the loopback build when the tests ask for faults: every card with a fault is
+// The cards of the loopback build when the tests ask for faults: every card with a fault is
 // opened with a fault injector of its own, which fails its start-up self-check when its first
 // fault says so, and its thread drives it as a FaultyCard.
-class InjectedCardFaults final : public CardHooks {
+class InjectedCardFaults final {
   public:
     explicit InjectedCardFaults(std::vector<CardFault> faults) : faults_(std::move(faults)) {}
 
-    CardOptions options_for(std::size_t position) override;
-    std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card) override;
+    // Card `position`'s options: those of a card without faults, or its injector's queue calls.
+    CardOptions options_for(std::size_t position);
+    // The card as its thread drives it: as it is, or a FaultyCard.
+    std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card);
 
   private:
     std::vector<CardFault> faults_;

@@ -35,7 +35,7 @@ std::string run_time(double seconds) {
 
 std::string format_final_summary(const StatusSnapshot& s, int signal_number) {
     std::uint64_t nonces = 0;
-    for (const CardSnapshot& card : s.cards) nonces += card.nonces;
+    for (const CardSnapshot& card : s.cards) nonces += card.counts[CardCounter::nonces];
     const double mean = s.uptime_seconds > 0 ? static_cast<double>(nonces) / s.uptime_seconds : 0;
     return "stopping on " + signal_name(signal_number) + " after " + run_time(s.uptime_seconds) +
            ": " + grouped(s.submitted) + " shares submitted, " + grouped(s.accepted) +

@@ -12,13 +12,13 @@
 #include "bin/vl-gpu-miner/arguments.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/bring_up.h"
+#include "bin/vl-gpu-miner/build_variant.h"
 #include "bin/vl-gpu-miner/card_health.h"
 #include "bin/vl-gpu-miner/final_summary.h"
 #include "bin/vl-gpu-miner/miner_shared.h"
 #include "bin/vl-gpu-miner/status_endpoint.h"
 #include "bin/vl-gpu-miner/stop_signals.h"
 #include "bin/vl-gpu-miner/supervision.h"
-#include "bin/vl-gpu-miner/test_hooks.h"
 #include "bin/vl-gpu-miner/worker_threads.h"
 #include "gpu/adapters.h"
 #include "pool/session.h"
@@ -93,8 +93,8 @@ int run_program(std::span<const std::string_view> args) {
     auto api_socket = take_api_port(config);
     if (!api_socket) return fatal(api_socket.error());
 
-    const TestHooks hooks = requested_test_hooks();
-    auto cards = open_cards(config.gpu_index, hooks, clock);
+    read_build_environment();
+    auto cards = open_cards(config.gpu_index, clock);
     if (!cards) return fatal(cards.error());
     return_free_memory();  // what the driver's compiler left free while the cards came up
 
@@ -109,7 +109,7 @@ int run_program(std::span<const std::string_view> args) {
     set_last_line([status](int signal_number) {
         return format_final_summary(status->snapshot(), signal_number);
     });
-    auto health = start_health_monitor(status, config.temp_limit, hooks.sensors);
+    auto health = start_health_monitor(status, config.temp_limit);
     if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
 
     auto endpoint = start_status_endpoint(std::move(api_socket).value(), shared->status, config);
@@ -117,7 +117,7 @@ int run_program(std::span<const std::string_view> args) {
 
     const MiningThreadShare share{std::shared_ptr<const JobSlot>(shared, &shared->job),
                                   std::shared_ptr<PoolLink>(shared, &shared->link), status};
-    if (auto started = start_mining_threads(cards.value(), share, health.value(), config, hooks);
+    if (auto started = start_mining_threads(cards.value(), share, health.value(), config);
         !started) {
         return fatal(started.error());
     }
