@@ -310,52 +310,55 @@ TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
 // A failed card waits, is opened again and mines on where it was in its window; a re-opening
 // that fails waits longer before the next; devices left behind end it at the bound.
 struct RecoveryCase {
-    const char* what;
-    std::function<void(FakeCard&)> script;
-    std::vector<std::chrono::seconds> waits;
-    std::uint64_t recoveries;
-    CardState final_state;
-    bool lost_for_good;
+    const char* what = "";
+    std::function<void(FakeCard&)> script = {};
+    std::vector<std::chrono::seconds> waits = {};  // before each attempt to open it again
+    std::uint64_t recoveries = 0;
+    CardState final_state = CardState::lost;
+    bool lost_for_good = true;
 };
 
 TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBehind) {
     using std::chrono::seconds;
     const RecoveryCase cases[] = {
-        {"one loss, one good re-opening",
-         [](FakeCard& card) {
-             card.then_nothing();
-             card.then_lost();
-             card.then_reopen();
-             card.then_nothing();
-         },
-         {seconds(10)},
-         1,
-         CardState::lost,
-         true},
-        {"re-openings fail: each wait longer, then every five minutes",
-         [](FakeCard& card) {
-             card.then_lost();
-             for (int i = 0; i < 6; ++i) card.then_reopen_failing("no such adapter");
-             card.then_reopen();
-         },
-         {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
-          seconds(300)},
-         1,
-         CardState::lost,
-         true},
-        {"re-openings whose devices never finish: lost at the bound",
-         [](FakeCard& card) {
-             card.then_lost();
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen_failing("gone");
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen();  // never reached
-         },
-         {seconds(10), seconds(30), seconds(60), seconds(120)},
-         0,
-         CardState::lost,
-         true},
+        {.what = "one loss, one good re-opening",
+         .script =
+             [](FakeCard& card) {
+                 card.then_nothing();
+                 card.then_lost();
+                 card.then_reopen();
+                 card.then_nothing();
+             },
+         .waits = {seconds(10)},
+         .recoveries = 1,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
+        {.what = "re-openings fail: each wait longer, then every five minutes",
+         .script =
+             [](FakeCard& card) {
+                 card.then_lost();
+                 for (int i = 0; i < 6; ++i) card.then_reopen_failing("no such adapter");
+                 card.then_reopen();
+             },
+         .waits = {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
+                   seconds(300)},
+         .recoveries = 1,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
+        {.what = "re-openings whose devices never finish: lost at the bound",
+         .script =
+             [](FakeCard& card) {
+                 card.then_lost();
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen_failing("gone");
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen();  // never reached
+             },
+         .waits = {seconds(10), seconds(30), seconds(60), seconds(120)},
+         .recoveries = 0,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
     };
     for (const RecoveryCase& c : cases) {
         SCOPED_TRACE(c.what);
