@@ -6,7 +6,7 @@
 
 namespace vl {
 
-// The last event line of a miner stopped by SIGINT or SIGTERM: "stopping on SIGTERM after
+// The last event line of a miner stopped by SIGINT, SIGTERM or SIGHUP: "stopping on SIGTERM after
 // 2 h 5 min 12 s: 1,234 shares submitted, 1,230 accepted, 4 rejected, 2 dropped while
 // disconnected; mean rate 21.34 MH/s". The mean is over the whole run: every card's nonces
 // divided by the uptime.
