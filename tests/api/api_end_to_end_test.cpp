@@ -275,7 +275,8 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
             last, m,
             std::regex(R"(\[\+ *[0-9]+\.[0-9]s\] stopping on )" + name +
                        R"( after ([0-9.]+) s: ([0-9,]+) shares submitted, ([0-9,]+) accepted, )"
-                       R"(([0-9,]+) rejected, ([0-9,]+) dropped while disconnected; )"
+                       R"(([0-9,]+) rejected, ([0-9,]+) without a verdict, )"
+                       R"(([0-9,]+) dropped while disconnected; )"
                        R"(mean rate ([0-9]+\.[0-9]{2}) MH/s)")))
             << last;
         const auto number = [&m](std::size_t i) {
@@ -287,8 +288,10 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
         EXPECT_GE(number(3), before["totals"]["accepted"].get<std::uint64_t>());
         EXPECT_GE(number(3), 1u);
         EXPECT_GE(number(4), before["totals"]["rejected"].get<std::uint64_t>());
-        EXPECT_GE(number(5), before["totals"]["dropped"].get<std::uint64_t>());
-        EXPECT_GT(std::stod(m[6].str()), 0.0);
+        // A good pool answers every share but those of the moment of the stop.
+        EXPECT_LE(number(5), number(2) - number(3) - number(4));
+        EXPECT_GE(number(6), before["totals"]["dropped"].get<std::uint64_t>());
+        EXPECT_GT(std::stod(m[7].str()), 0.0);
         EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
     }
 }
