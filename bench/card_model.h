@@ -48,7 +48,8 @@ inline double modelled_rate(const Card& card, double valu_per_nonce) {
 // The other vendors' cards, each modelled from the figures of the chip that Mesa's no-op shims
 // stand in for (`device`: NOUVEAU_CHIPSET or INTEL_STUB_GPU_PLATFORM). Ada has no chip in Mesa
 // 25.0's nouveau shim and Blackwell none either: their rows take Ampere's (GA102's) listing,
-// whose instruction set they keep.
+// whose instruction set they keep, Blackwell's of the module its cards run ("172 64-bit": the
+// 64-bit rotations without the multiply-adds).
 enum class Pipes {
     // NVIDIA Turing, Ampere, Ada: each SM issues 4 x 32 lanes per clock, but only 64 of them
     // run integer logic, shifts and IADD3 (the other 64 add only through IMAD).
@@ -72,7 +73,7 @@ inline constexpr std::array<OtherCard, 7> OTHER_CARDS = {{
     {"RTX 2080 Ti", "162", Pipes::nvidia_half_integer, 68, 128, 1545},
     {"RTX 3080", "172", Pipes::nvidia_half_integer, 68, 128, 1710},
     {"RTX 4090", "172", Pipes::nvidia_half_integer, 128, 128, 2520},
-    {"RTX 5090", "172", Pipes::nvidia_full_integer, 170, 128, 2407},
+    {"RTX 5090", "172 64-bit", Pipes::nvidia_full_integer, 170, 128, 2407},
     {"Arc A770", "dg2", Pipes::intel, 32, 128, 2100},
     {"Arc B580", "bmg", Pipes::intel, 20, 128, 2670},
     {"Core Ultra 7 155H", "mtl", Pipes::intel, 8, 128, 2250},

@@ -87,6 +87,17 @@ struct Compiler {
     std::string assembly_subfolder;
     Vendor vendor = Vendor::amd;
     std::string preload;  // the no-op DRM shim that stands in for the card, inside the root
+    // The module its children build: by_driver, or one forced where the shim's device cannot
+    // say which the card would run.
+    vl::gpu::KernelModule module = vl::gpu::KernelModule::by_driver;
+};
+
+// The modules by the names of --child-module.
+constexpr std::pair<vl::gpu::KernelModule, const char*> MODULE_FLAGS[] = {
+    {vl::gpu::KernelModule::plain, "plain"},
+    {vl::gpu::KernelModule::int16, "int16"},
+    {vl::gpu::KernelModule::wide_rotations, "wide-rotations"},
+    {vl::gpu::KernelModule::multiply_adds, "multiply-adds"},
 };
 
 const char* vendor_flag(Vendor vendor) {
@@ -121,94 +132,117 @@ struct Options {
     std::string icd;
     bool trixie = false;
     std::string trixie_root;
-    std::string child_family;  // set in the child processes
+    std::uint32_t subgroup_size = 0;  // --subgroup-size: required of AMD's pipelines
+    std::string child_family;         // set in the child processes
     Vendor child_vendor = Vendor::amd;
+    vl::gpu::KernelModule child_module = vl::gpu::KernelModule::by_driver;
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: vl-isa-report [--spirv FILE] [--families a,b,...] [--assembly DIR] "
-                 "[--icd MANIFEST] [--trixie] [--trixie-root DIR]\n");
+                 "[--icd MANIFEST] [--trixie] [--trixie-root DIR] [--subgroup-size 32]\n");
     return 2;
 }
 
 // ---- child: one family ----
 
-int inspect_family(const Options& options) {
-    std::vector<std::uint32_t> words;
+// The kernel setup the child inspects: the miner's, or --spirv's file as every module, with
+// the module the parent asks for (the no-op shims give no chip's PCI device ID to choose by).
+vl::gpu::KernelSetup child_setup(const Options& options, std::vector<std::uint32_t>& words) {
     vl::gpu::KernelSetup setup = vl::GpuMiner::kernel_setup(/*gpu_form=*/true);
-    if (!options.spirv_file.empty()) {
-        auto read = vl::bench::read_spirv(options.spirv_file);
-        if (!read) {
-            std::printf("%s\terror=cannot read %s\n", ROW_MARK, options.spirv_file.c_str());
-            return 1;
-        }
-        words = std::move(*read);
-        setup.spirv = words;
-        setup.spirv_int16 = words;
-        setup.spirv_wide_rotations = words;
-    }
-    const auto inspection = vl::gpu::inspect_kernel_pipeline(setup, vl::GpuMiner::MINING_PIPELINE);
-    if (!inspection) {
-        std::printf("%s\terror=%s\n", ROW_MARK, inspection.error().message.c_str());
-        return 1;
-    }
-    if (inspection.value().executables.empty()) {
-        std::printf("%s\terror=the driver reports no executable\n", ROW_MARK);
-        return 1;
-    }
-    const vl::gpu::PipelineExecutable& executable = inspection.value().executables.front();
-    const Vendor vendor = options.child_vendor;
-    const char* representation = vendor == Vendor::nvidia  ? "NAK assembly"
-                                 : vendor == Vendor::intel ? "GEN Assembly"
-                                                           : "Assembly";
-    const vl::gpu::IsaDialect dialect = vendor == Vendor::nvidia  ? vl::gpu::IsaDialect::nak
-                                        : vendor == Vendor::intel ? vl::gpu::IsaDialect::intel
-                                                                  : vl::gpu::IsaDialect::aco;
-    const auto assembly = executable.representation(representation);
-    if (!assembly) {
-        std::printf("%s\terror=the driver returns no disassembly\n", ROW_MARK);
-        return 1;
-    }
-    if (!options.assembly_dir.empty()) {
-        std::ofstream(options.assembly_dir + "/" + options.child_family + ".s") << *assembly;
-    }
-    const vl::gpu::IsaListing listing = vl::gpu::parse_isa_listing(*assembly, dialect);
-    const auto loops = vl::gpu::innermost_loops(listing);
+    setup.module = options.child_module;
+    if (options.spirv_file.empty()) return setup;
+    auto read = vl::bench::read_spirv(options.spirv_file);
+    if (!read) return vl::gpu::KernelSetup{};
+    words = std::move(*read);
+    setup.spirv = words;
+    setup.spirv_int16 = words;
+    setup.spirv_wide_rotations = words;
+    setup.spirv_multiply_adds = words;
+    return setup;
+}
 
-    std::printf("%s\tdevice=%s\tdriver=%s\tmodule=%s\tinstructions=%zu\tloops=%zu", ROW_MARK,
-                inspection.value().device_name.c_str(), inspection.value().driver_info.c_str(),
-                !options.spirv_file.empty() ? "the file"
-                                            : std::string(inspection.value().module_name).c_str(),
-                listing.instructions.size(), loops.size());
-    if (!loops.empty()) {
-        const vl::gpu::IsaLoopCounts counts = vl::gpu::count_loop(listing, loops.front(), dialect);
-        std::printf("\tloop_valu=%zu\tnonce_valu=%zu", counts.valu, counts.path_valu);
-        for (const auto& [kind, count] : counts.path_kinds) {
-            std::printf("\tkind_%s=%zu", kind.c_str(), count);
-        }
+vl::gpu::IsaDialect dialect_of(Vendor vendor) {
+    return vendor == Vendor::nvidia  ? vl::gpu::IsaDialect::nak
+           : vendor == Vendor::intel ? vl::gpu::IsaDialect::intel
+                                     : vl::gpu::IsaDialect::aco;
+}
+
+// The fields of the nonce loop: its per-lane instructions, on its straight path and by kind.
+void print_loop_fields(const vl::gpu::IsaListing& listing, vl::gpu::IsaDialect dialect) {
+    const auto loops = vl::gpu::innermost_loops(listing);
+    std::printf("\tinstructions=%zu\tloops=%zu", vl::gpu::driver_instruction_count(listing),
+                loops.size());
+    if (loops.empty()) return;
+    const vl::gpu::IsaLoopCounts counts = vl::gpu::count_loop(listing, loops.front(), dialect);
+    std::printf("\tloop_valu=%zu\tnonce_valu=%zu", counts.valu, counts.path_valu);
+    for (const auto& [kind, count] : counts.path_kinds) {
+        std::printf("\tkind_%s=%zu", kind.c_str(), count);
     }
-    const std::map<std::string, std::string> amd_statistics = {{"vgprs", "VGPRs"},
-                                                               {"sgprs", "SGPRs"},
-                                                               {"spilled_vgprs", "Spilled VGPRs"},
-                                                               {"spilled_sgprs", "Spilled SGPRs"},
-                                                               {"waves", "Subgroups per SIMD"}};
-    const std::map<std::string, std::string> nvidia_statistics = {{"registers", "Number of GPRs"},
-                                                                  {"scratch", "SLM Size"}};
-    const std::map<std::string, std::string> intel_statistics = {
-        {"registers", "Max live registers"},
-        {"spills", "Spill Count"},
-        {"fills", "Fill Count"},
-        {"sends", "SEND Count"},
-        {"simd", "Max dispatch width"},
-        {"scratch", "Scratch Memory Size"}};
-    for (const auto& [key, statistic] : vendor == Vendor::nvidia  ? nvidia_statistics
-                                        : vendor == Vendor::intel ? intel_statistics
-                                                                  : amd_statistics) {
+}
+
+// The driver's own statistics, each under the report's name for it.
+void print_statistic_fields(const vl::gpu::PipelineExecutable& executable, Vendor vendor) {
+    using Names = std::map<std::string, std::string>;
+    const Names amd = {{"driver_instructions", "Instructions"},
+                       {"vopd", "VOPD"},
+                       {"vgprs", "VGPRs"},
+                       {"sgprs", "SGPRs"},
+                       {"spilled_vgprs", "Spilled VGPRs"},
+                       {"spilled_sgprs", "Spilled SGPRs"},
+                       {"waves", "Subgroups per SIMD"}};
+    const Names nvidia = {{"driver_instructions", "Instruction count"},
+                          {"registers", "Number of GPRs"},
+                          {"scratch", "SLM Size"}};
+    const Names intel = {{"driver_instructions", "Instruction Count"},
+                         {"registers", "Max live registers"},
+                         {"spills", "Spill Count"},
+                         {"fills", "Fill Count"},
+                         {"sends", "SEND Count"},
+                         {"simd", "Max dispatch width"},
+                         {"scratch", "Scratch Memory Size"}};
+    for (const auto& [key, statistic] : vendor == Vendor::nvidia  ? nvidia
+                                        : vendor == Vendor::intel ? intel
+                                                                  : amd) {
         if (auto value = executable.statistic(statistic)) {
             std::printf("\t%s=%.0f", key.c_str(), *value);
         }
     }
+}
+
+int child_error(const std::string& message) {
+    std::printf("%s\terror=%s\n", ROW_MARK, message.c_str());
+    return 1;
+}
+
+int inspect_family(const Options& options) {
+    std::vector<std::uint32_t> words;
+    const vl::gpu::KernelSetup setup = child_setup(options, words);
+    if (setup.spirv.empty()) return child_error("cannot read " + options.spirv_file);
+    const Vendor vendor = options.child_vendor;
+    const auto inspection = vl::gpu::inspect_kernel_pipeline(
+        setup, vl::GpuMiner::MINING_PIPELINE, vendor == Vendor::amd ? options.subgroup_size : 0);
+    if (!inspection) return child_error(inspection.error().message);
+    if (inspection.value().executables.empty()) {
+        return child_error("the driver reports no executable");
+    }
+    const vl::gpu::PipelineExecutable& executable = inspection.value().executables.front();
+    const auto assembly = executable.representation(vendor == Vendor::nvidia  ? "NAK assembly"
+                                                    : vendor == Vendor::intel ? "GEN Assembly"
+                                                                              : "Assembly");
+    if (!assembly) return child_error("the driver returns no disassembly");
+    if (!options.assembly_dir.empty()) {
+        std::ofstream(options.assembly_dir + "/" + options.child_family + ".s") << *assembly;
+    }
+    std::printf("%s\tdevice=%s\tdevice_id=%04x\tdriver=%s\tmodule=%s", ROW_MARK,
+                inspection.value().device_name.c_str(), inspection.value().device_id,
+                inspection.value().driver_info.c_str(),
+                !options.spirv_file.empty() ? "the file"
+                                            : std::string(inspection.value().module_name).c_str());
+    print_loop_fields(vl::gpu::parse_isa_listing(*assembly, dialect_of(vendor)),
+                      dialect_of(vendor));
+    print_statistic_fields(executable, vendor);
     std::printf("\n");
     return 0;
 }
@@ -232,6 +266,12 @@ using Row = std::map<std::string, std::string>;
     if (!options.assembly_dir.empty()) {
         args.insert(args.end(),
                     {"--assembly", compiler.root ? ROOT_ASSEMBLY : options.assembly_dir});
+    }
+    if (options.subgroup_size != 0) {
+        args.insert(args.end(), {"--subgroup-size", std::to_string(options.subgroup_size)});
+    }
+    for (const auto& [module, flag] : MODULE_FLAGS) {
+        if (module == compiler.module) args.insert(args.end(), {"--child-module", flag});
     }
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
@@ -267,6 +307,47 @@ using Row = std::map<std::string, std::string>;
     _exit(127);
 }
 
+// Everything the child prints (the driver may print warnings) until it closes its output or
+// the deadline passes, when it is killed; whether it was.
+bool read_child_output(int from_child, pid_t child, std::string& output) {
+    output.clear();
+    const auto deadline = std::chrono::steady_clock::now() + CHILD_DEADLINE;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            kill(child, SIGKILL);
+            return true;
+        }
+        pollfd readable{from_child, POLLIN, 0};
+        if (poll(&readable, 1, static_cast<int>(left.count())) < 0) continue;
+        char buffer[4096];
+        const ssize_t got = read(from_child, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// The child's row (its line that starts with ROW_MARK, as key=value fields), and the last of
+// its other lines, which says why when there is no row.
+Row parse_row(const std::string& output, std::string& last_other_line) {
+    Row row;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(ROW_MARK)) {
+            if (!line.empty()) last_other_line = line;
+            continue;
+        }
+        std::istringstream fields(line.substr(std::strlen(ROW_MARK)));
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const auto equals = field.find('=');
+            if (equals != std::string::npos)
+                row[field.substr(0, equals)] = field.substr(equals + 1);
+        }
+    }
+    return row;
+}
+
 // Runs this program for one family and returns its row, or a row with "error" set; `output`
 // receives everything the child printed.
 Row run_family(const Options& options, const Compiler& compiler, const std::string& family,
@@ -284,45 +365,13 @@ Row run_family(const Options& options, const Compiler& compiler, const std::stri
         exec_child(options, compiler, family, pipe_ends[1]);
     }
     close(pipe_ends[1]);
-
-    // The child's whole output (the driver may print warnings), up to the deadline.
-    output.clear();
-    const auto deadline = std::chrono::steady_clock::now() + CHILD_DEADLINE;
-    bool timed_out = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timed_out = true;
-            kill(child, SIGKILL);
-            break;
-        }
-        pollfd readable{pipe_ends[0], POLLIN, 0};
-        if (poll(&readable, 1, static_cast<int>(left.count())) < 0) continue;
-        char buffer[4096];
-        const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
-        if (got <= 0) break;
-        output.append(buffer, static_cast<std::size_t>(got));
-    }
+    const bool timed_out = read_child_output(pipe_ends[0], child, output);
     close(pipe_ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
 
-    Row row;
     std::string last_other_line;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with(ROW_MARK)) {
-            if (!line.empty()) last_other_line = line;
-            continue;
-        }
-        std::istringstream fields(line.substr(std::strlen(ROW_MARK)));
-        for (std::string field; std::getline(fields, field, '\t');) {
-            const auto equals = field.find('=');
-            if (equals != std::string::npos)
-                row[field.substr(0, equals)] = field.substr(equals + 1);
-        }
-    }
+    Row row = parse_row(output, last_other_line);
     if (timed_out) {
         row["error"] = "no answer within " +
                        std::to_string(std::chrono::minutes(CHILD_DEADLINE).count()) + " minutes";
@@ -539,94 +588,110 @@ std::string mesa_label(const Row& row) {
                                                          : vl::gpu::mesa_release(driver->second);
 }
 
-int report(const Options& options) {
-    std::vector<Compiler> compilers;
-    std::string icd = options.icd;
-    if (icd.empty())
-        icd = manifest_in("/").value_or("/usr/share/vulkan/icd.d/radeon_icd.x86_64.json");
-    compilers.push_back(Compiler{std::nullopt, icd, "", Vendor::amd, ""});
+// The compilers the report asks: this machine's RADV and, with --trixie, Debian 13's RADV,
+// NVK and ANV in the root.
+struct Compilers {
+    std::vector<Compiler> amd;     // this machine's first
+    std::vector<Compiler> others;  // NVIDIA's and Intel's, in the root
     std::string root_problem;
-    std::vector<Compiler> others;  // NVIDIA's and Intel's compilers, in the root
     std::string nvidia_problem = "needs --trixie";
     std::string intel_problem = "needs --trixie";
-    if (options.trixie) {
-        nvidia_problem.clear();
-        intel_problem.clear();
-        const auto folder = vl::gpu::driver_root_folder(
-            vl::gpu::NEWER_DEBIAN_SUITE,
-            !options.trixie_root.empty() ? options.trixie_root.c_str()
-                                         : std::getenv("VL_ISA_TRIXIE_ROOT"),
-            std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
-        if (!folder) {
-            root_problem = "no folder for it: set HOME or give --trixie-root";
-        } else if (auto manifest = ready_root(*folder); !manifest) {
-            root_problem = manifest.error().message;
+};
+
+// The root's compilers, once the root is made and stocked.
+void add_root_compilers(const fs::path& folder, const std::string& manifest, bool intel_shim,
+                        Compilers& compilers) {
+    compilers.amd.push_back(Compiler{folder, manifest, std::string(vl::gpu::NEWER_DEBIAN_SUITE),
+                                     Vendor::amd, "", vl::gpu::KernelModule::by_driver});
+    const std::string icd_folder(vl::gpu::VULKAN_MANIFEST_FOLDER);
+    if (fs::exists(folder / std::string(vl::gpu::NOUVEAU_SHIM_PATH).substr(1))) {
+        compilers.others.push_back(Compiler{folder, icd_folder + "/nouveau_icd.json", "nvidia",
+                                            Vendor::nvidia, std::string(vl::gpu::NOUVEAU_SHIM_PATH),
+                                            vl::gpu::KernelModule::by_driver});
+    } else {
+        compilers.nvidia_problem = "the root has no nouveau shim (package mesa-drm-shim): remove " +
+                                   folder.string() + " to make it anew";
+    }
+    if (intel_shim) {
+        compilers.others.push_back(Compiler{folder, icd_folder + "/intel_icd.json", "intel",
+                                            Vendor::intel, ROOT_INTEL_SHIM,
+                                            vl::gpu::KernelModule::by_driver});
+    }
+}
+
+Compilers find_compilers(const Options& options) {
+    Compilers compilers;
+    std::string icd = options.icd;
+    if (icd.empty()) {
+        icd = manifest_in("/").value_or("/usr/share/vulkan/icd.d/radeon_icd.x86_64.json");
+    }
+    compilers.amd.push_back(
+        Compiler{std::nullopt, icd, "", Vendor::amd, "", vl::gpu::KernelModule::by_driver});
+    if (!options.trixie) return compilers;
+    compilers.nvidia_problem.clear();
+    compilers.intel_problem.clear();
+    const auto folder = vl::gpu::driver_root_folder(
+        vl::gpu::NEWER_DEBIAN_SUITE,
+        !options.trixie_root.empty() ? options.trixie_root.c_str()
+                                     : std::getenv("VL_ISA_TRIXIE_ROOT"),
+        std::getenv("XDG_CACHE_HOME"), std::getenv("HOME"));
+    if (!folder) {
+        compilers.root_problem = "no folder for it: set HOME or give --trixie-root";
+    } else if (auto manifest = ready_root(*folder); !manifest) {
+        compilers.root_problem = manifest.error().message;
+    } else {
+        // The Intel shim lives beside the root, in the same cache folder.
+        auto shim = ready_intel_shim(folder->parent_path() / "intel-drm-shim");
+        if (!shim) compilers.intel_problem = shim.error().message;
+        if (auto problem = stock_root(
+                options, *folder, shim ? std::optional<fs::path>(shim.value()) : std::nullopt)) {
+            compilers.root_problem = *problem;
         } else {
-            // The Intel shim lives beside the root, in the same cache folder.
-            auto shim = ready_intel_shim(folder->parent_path() / "intel-drm-shim");
-            if (!shim) intel_problem = shim.error().message;
-            if (auto problem =
-                    stock_root(options, *folder,
-                               shim ? std::optional<fs::path>(shim.value()) : std::nullopt)) {
-                root_problem = *problem;
-            } else {
-                compilers.push_back(Compiler{*folder, manifest.value(),
-                                             std::string(vl::gpu::NEWER_DEBIAN_SUITE), Vendor::amd,
-                                             ""});
-                const std::string icd_folder(vl::gpu::VULKAN_MANIFEST_FOLDER);
-                if (fs::exists(*folder / std::string(vl::gpu::NOUVEAU_SHIM_PATH).substr(1))) {
-                    others.push_back(Compiler{*folder, icd_folder + "/nouveau_icd.json", "nvidia",
-                                              Vendor::nvidia,
-                                              std::string(vl::gpu::NOUVEAU_SHIM_PATH)});
-                } else {
-                    nvidia_problem =
-                        "the root has no nouveau shim (package mesa-drm-shim): "
-                        "remove " +
-                        folder->string() + " to make it anew";
-                }
-                if (shim) {
-                    others.push_back(Compiler{*folder, icd_folder + "/intel_icd.json", "intel",
-                                              Vendor::intel, ROOT_INTEL_SHIM});
-                }
-            }
-        }
-        if (!root_problem.empty()) {
-            std::fprintf(stderr, "vl-isa-report: the second compiler is not available: %s\n",
-                         root_problem.c_str());
+            add_root_compilers(*folder, manifest.value(), shim.ok(), compilers);
         }
     }
+    if (!compilers.root_problem.empty()) {
+        std::fprintf(stderr, "vl-isa-report: the second compiler is not available: %s\n",
+                     compilers.root_problem.c_str());
+    }
+    return compilers;
+}
 
+// The AMD families asked for (all of the model table's by default), each inspected by every
+// AMD compiler.
+std::vector<FamilyRows> inspect_families(const Options& options, const Compilers& compilers) {
     std::vector<FamilyRows> families;
     if (options.families.empty()) {
         for (const auto& family : vl::bench::FAMILIES) {
             families.push_back(FamilyRows{std::string(family.architecture), &family, {}});
         }
-    } else {
-        for (const std::string& name : options.families) {
-            const vl::bench::Family* data = family_data(name);
-            families.push_back(FamilyRows{data ? std::string(data->architecture) : name, data, {}});
-        }
+    }
+    for (const std::string& name : options.families) {
+        const vl::bench::Family* data = family_data(name);
+        families.push_back(FamilyRows{data ? std::string(data->architecture) : name, data, {}});
     }
     for (std::size_t f = 0; f < families.size(); ++f) {
         FamilyRows& family = families[f];
         std::vector<std::string> names;
-        if (family.data != nullptr) {
-            for (const auto& name : family.data->radv_names) {
-                if (!name.empty()) names.emplace_back(name);
-            }
-        } else {
-            names.push_back(options.families[f]);
+        if (family.data == nullptr) names.push_back(options.families[f]);
+        for (const auto& name :
+             family.data ? family.data->radv_names : std::array<std::string_view, 2>{}) {
+            if (!name.empty()) names.emplace_back(name);
         }
-        for (const Compiler& compiler : compilers) {
+        for (const Compiler& compiler : compilers.amd) {
             std::fprintf(stderr, "vl-isa-report: %s%s\n", family.label.c_str(),
                          compiler.root ? (" in " + compiler.root->string()).c_str() : "");
             family.rows.push_back(run_family_names(options, compiler, names));
         }
     }
+    return families;
+}
 
-    // Each compiler by its Mesa release, as its driver reported it for any family.
+// Each AMD compiler by its Mesa release, as its driver reported it for any family.
+std::vector<std::string> compiler_labels(const Compilers& compilers,
+                                         const std::vector<FamilyRows>& families) {
     std::vector<std::string> labels;
-    for (std::size_t c = 0; c < compilers.size(); ++c) {
+    for (std::size_t c = 0; c < compilers.amd.size(); ++c) {
         std::string label;
         for (const FamilyRows& family : families) {
             if (label.empty() && family.rows[c].contains("driver")) {
@@ -634,67 +699,83 @@ int report(const Options& options) {
             }
         }
         if (label.empty()) {
-            label = compilers[c].root ? std::string(vl::gpu::NEWER_DEBIAN_SUITE) : "this machine";
+            label =
+                compilers.amd[c].root ? std::string(vl::gpu::NEWER_DEBIAN_SUITE) : "this machine";
         }
         labels.push_back(label);
     }
+    return labels;
+}
 
+void print_heading(const Options& options, const Compilers& compilers) {
     std::printf(
         "Kernel: %s, mining pipeline (self-check constant false, GPU form), as RADV's "
-        "null device of each family builds it\n",
-        options.spirv_file.empty() ? "this build's" : options.spirv_file.c_str());
+        "null device of each family builds it%s\n",
+        options.spirv_file.empty() ? "this build's" : options.spirv_file.c_str(),
+        options.subgroup_size != 0
+            ? (", subgroup size " + std::to_string(options.subgroup_size) + " required").c_str()
+            : "");
     std::printf(
         "Nonce loop: the first innermost loop of the disassembly (from the target of its "
         "backward branch to that branch); VALU: every v_ instruction; per nonce: those on "
         "the loop's straight path, where the branches that skip rare work are taken; "
-        "floor: %s VALU per nonce\n",
+        "VALU issue slots: the same, a dual-issue v_dual_* counted once; floor: %s VALU per "
+        "nonce; instructions: as the driver's own statistic counts them\n",
         with_commas(static_cast<std::uint64_t>(FLOOR_VALU_PER_NONCE)).c_str());
-    for (std::size_t c = 1; c < compilers.size(); ++c) {
-        std::printf("Second compiler: the Mesa in %s\n", compilers[c].root->c_str());
+    for (std::size_t c = 1; c < compilers.amd.size(); ++c) {
+        std::printf("Second compiler: the Mesa in %s\n", compilers.amd[c].root->c_str());
     }
-    if (!root_problem.empty()) {
-        std::printf("Second compiler not available: %s\n", root_problem.c_str());
+    if (!compilers.root_problem.empty()) {
+        std::printf("Second compiler not available: %s\n", compilers.root_problem.c_str());
     }
+}
+
+void print_amd_row(const FamilyRows& family, const Row& row, const std::string& label) {
+    if (row.contains("error")) {
+        std::printf("| %s | %s | not available: %s | | | | | | | | | | | | |\n",
+                    family.label.c_str(), label.c_str(), row.at("error").c_str());
+        return;
+    }
+    const auto per_nonce = number(row, "nonce_valu");
+    std::printf(
+        "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s / %s / %s / %s | %s | %s | %s / %s | "
+        "%s | %s |\n",
+        family.label.c_str(), label.c_str(), cell(row, "family").c_str(),
+        cell(row, "module").c_str(), cell(row, "instructions").c_str(),
+        cell(row, "loop_valu").c_str(), cell(row, "nonce_valu").c_str(),
+        cell(row, "nonce_valu").c_str(), kind_cell(row, "dual").c_str(),
+        kind_cell(row, "rotate").c_str(), kind_cell(row, "add3").c_str(),
+        kind_cell(row, "logic3").c_str(), kind_cell(row, "shift").c_str(),
+        cell(row, "vgprs").c_str(), cell(row, "sgprs").c_str(), cell(row, "spilled_vgprs").c_str(),
+        cell(row, "spilled_sgprs").c_str(), cell(row, "waves").c_str(),
+        per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
+}
+
+void print_amd_table(const std::vector<FamilyRows>& families,
+                     const std::vector<std::string>& labels) {
     std::printf(
         "\n| family | Mesa | RADV family | module | instructions | loop VALU | VALU per nonce | "
-        "rotate / add3 / logic3 / shift | VGPRs | SGPRs | spilled VGPRs / SGPRs | waves per SIMD | "
-        "per nonce / floor |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "VALU issue slots per nonce | v_dual per nonce | rotate / add3 / logic3 / shift | "
+        "VGPRs | SGPRs | spilled VGPRs / SGPRs | waves per SIMD | per nonce / floor |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const FamilyRows& family : families) {
         for (std::size_t c = 0; c < family.rows.size(); ++c) {
-            const Row& row = family.rows[c];
-            if (row.contains("error")) {
-                std::printf("| %s | %s | not available: %s | | | | | | | | | | |\n",
-                            family.label.c_str(), labels[c].c_str(), row.at("error").c_str());
-                continue;
-            }
-            const auto per_nonce = number(row, "nonce_valu");
-            std::printf(
-                "| %s | %s | %s | %s | %s | %s | %s | %s / %s / %s / %s | %s | %s | %s / "
-                "%s | %s | %s |\n",
-                family.label.c_str(), labels[c].c_str(), cell(row, "family").c_str(),
-                cell(row, "module").c_str(), cell(row, "instructions").c_str(),
-                cell(row, "loop_valu").c_str(), cell(row, "nonce_valu").c_str(),
-                kind_cell(row, "rotate").c_str(), kind_cell(row, "add3").c_str(),
-                kind_cell(row, "logic3").c_str(), kind_cell(row, "shift").c_str(),
-                cell(row, "vgprs").c_str(), cell(row, "sgprs").c_str(),
-                cell(row, "spilled_vgprs").c_str(), cell(row, "spilled_sgprs").c_str(),
-                cell(row, "waves").c_str(),
-                per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
+            print_amd_row(family, family.rows[c], labels[c]);
         }
     }
+}
 
+void print_amd_rates(const std::vector<FamilyRows>& families,
+                     const std::vector<std::string>& labels) {
     std::printf(
         "\nModelled rates, a model and not a measurement: compute units x %.0f lanes x "
-        "boost clock / VALU per nonce (no scalar, memory or scheduling cost; the vendor's "
-        "boost clock)\n\n",
+        "boost clock / VALU issue slots per nonce (no scalar, memory or scheduling cost; the "
+        "vendor's boost clock)\n\n",
         vl::bench::LANES_PER_COMPUTE_UNIT);
     std::printf("| family | card | CUs | boost");
-    for (std::size_t c = 0; c < compilers.size(); ++c) {
-        std::printf(" | model, %s", labels[c].c_str());
-    }
+    for (const std::string& label : labels) std::printf(" | model, %s", label.c_str());
     std::printf(" |\n|---|---|---|---");
-    for (std::size_t c = 0; c < compilers.size(); ++c) std::printf("|---");
+    for (std::size_t c = 0; c < labels.size(); ++c) std::printf("|---");
     std::printf("|\n");
     for (const FamilyRows& family : families) {
         if (family.data == nullptr) continue;
@@ -712,81 +793,121 @@ int report(const Options& options) {
             std::printf(" |\n");
         }
     }
+}
 
-    // NVIDIA's and Intel's compilers, each for the chips its shim knows.
-    struct OtherDevice {
-        Vendor vendor;
-        const char* architecture;
-        const char* device;  // NOUVEAU_CHIPSET or INTEL_STUB_GPU_PLATFORM
-    };
-    const OtherDevice other_devices[] = {
-        {Vendor::nvidia, "Turing (TU102)", "162"},      {Vendor::nvidia, "Ampere (GA102)", "172"},
-        {Vendor::intel, "Xe-HPG (Arc A)", "dg2"},       {Vendor::intel, "Xe2 (Arc B)", "bmg"},
-        {Vendor::intel, "Xe-LPG (Meteor Lake)", "mtl"},
-    };
-    std::map<std::string, Row> other_rows;  // by device
-    for (const OtherDevice& device : other_devices) {
-        const auto compiler = std::find_if(others.begin(), others.end(), [&](const Compiler& c) {
-            return c.vendor == device.vendor;
-        });
-        if (compiler == others.end()) {
-            const std::string& problem =
-                device.vendor == Vendor::nvidia ? nvidia_problem : intel_problem;
-            other_rows[device.device] = Row{{"error", problem.empty() ? root_problem : problem}};
+// NVIDIA's and Intel's compilers, each for the chips its shim knows. The nouveau shim gives no
+// chip's PCI device ID, so each NVIDIA row names the module it builds: the one the miner gives
+// Turing, Ampere and Ada, and the one it gives NVIDIA's other chips, Blackwell's among them.
+struct OtherDevice {
+    Vendor vendor;
+    const char* architecture;
+    const char* device;  // NOUVEAU_CHIPSET or INTEL_STUB_GPU_PLATFORM
+    vl::gpu::KernelModule module;
+    const char* key;  // the row's name in the model table (vl::bench::OtherCard::device)
+};
+
+constexpr OtherDevice OTHER_DEVICES[] = {
+    {Vendor::nvidia, "Turing (TU102)", "162", vl::gpu::KernelModule::multiply_adds, "162"},
+    {Vendor::nvidia, "Ampere (GA102)", "172", vl::gpu::KernelModule::multiply_adds, "172"},
+    {Vendor::nvidia, "Ampere (GA102)", "172", vl::gpu::KernelModule::wide_rotations, "172 64-bit"},
+    {Vendor::intel, "Xe-HPG (Arc A)", "dg2", vl::gpu::KernelModule::by_driver, "dg2"},
+    {Vendor::intel, "Xe2 (Arc B)", "bmg", vl::gpu::KernelModule::by_driver, "bmg"},
+    {Vendor::intel, "Xe-LPG (Meteor Lake)", "mtl", vl::gpu::KernelModule::by_driver, "mtl"},
+};
+
+std::map<std::string, Row> inspect_other_devices(const Options& options,
+                                                 const Compilers& compilers) {
+    std::map<std::string, Row> rows;  // by key
+    for (const OtherDevice& device : OTHER_DEVICES) {
+        const auto found =
+            std::find_if(compilers.others.begin(), compilers.others.end(),
+                         [&](const Compiler& c) { return c.vendor == device.vendor; });
+        if (found == compilers.others.end()) {
+            const std::string& problem = device.vendor == Vendor::nvidia ? compilers.nvidia_problem
+                                                                         : compilers.intel_problem;
+            rows[device.key] = Row{{"error", problem.empty() ? compilers.root_problem : problem}};
             continue;
         }
+        Compiler compiler = *found;
+        compiler.module = device.module;
         std::fprintf(stderr, "vl-isa-report: %s in %s\n", device.architecture,
-                     compiler->root->c_str());
-        other_rows[device.device] = run_family_names(options, *compiler, {device.device});
+                     compiler.root->c_str());
+        rows[device.key] = run_family_names(options, compiler, {device.device});
     }
+    return rows;
+}
 
+// Issue cycles per nonce: NVIDIA Turing to Ada by the pipe model, lane-clocks per nonce of
+// the integer pipe, the multiply-add pipe or the issue, whichever is busiest; Intel as the
+// driver counts, one instruction a cycle.
+std::string issue_cell(const OtherDevice& device, const Row& row) {
+    const auto per_nonce = number(row, "nonce_valu");
+    if (!per_nonce) return "?";
+    if (device.vendor == Vendor::intel) return with_commas(static_cast<std::uint64_t>(*per_nonce));
+    const double imad = number(row, "kind_imad").value_or(0);
+    const double lane_clocks = vl::bench::lane_clocks_per_nonce(
+        vl::bench::Pipes::nvidia_half_integer, *per_nonce - imad, imad);
+    return "max(2 x " + with_commas(static_cast<std::uint64_t>(*per_nonce - imad)) + ", 2 x " +
+           with_commas(static_cast<std::uint64_t>(imad)) + ", " +
+           with_commas(static_cast<std::uint64_t>(*per_nonce)) +
+           ") = " + with_commas(static_cast<std::uint64_t>(lane_clocks));
+}
+
+void print_other_row(const OtherDevice& device, const Row& row) {
+    const char* driver = device.vendor == Vendor::nvidia ? "NVK" : "ANV";
+    if (row.contains("error")) {
+        std::printf("| %s | %s | %s: not available: %s | | | | | | | | | | |\n",
+                    device.architecture, driver, device.device, row.at("error").c_str());
+        return;
+    }
+    const auto per_nonce = number(row, "nonce_valu");
+    const std::string spills = device.vendor == Vendor::nvidia
+                                   ? cell(row, "scratch") + " B scratch"
+                                   : cell(row, "spills") + " / " + cell(row, "fills");
+    std::printf(
+        "| %s | %s %s | %s (%s) | %s | %s | %s | %s | %s / %s / %s / %s / %s | %s | %s | %s | "
+        "%s | %s |\n",
+        device.architecture, driver, mesa_label(row).c_str(), cell(row, "device").c_str(),
+        device.device, cell(row, "module").c_str(), cell(row, "instructions").c_str(),
+        cell(row, "nonce_valu").c_str(), issue_cell(device, row).c_str(),
+        kind_cell(row, "rotate").c_str(), kind_cell(row, "add3").c_str(),
+        kind_cell(row, "logic3").c_str(), kind_cell(row, "shift").c_str(),
+        device.vendor == Vendor::nvidia ? kind_cell(row, "imad").c_str() : "-",
+        cell(row, "registers").c_str(), spills.c_str(),
+        device.vendor == Vendor::intel ? cell(row, "simd").c_str() : "32",
+        device.vendor == Vendor::intel ? cell(row, "sends").c_str() : "-",
+        per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
+}
+
+void print_other_table(const std::map<std::string, Row>& rows) {
     std::printf(
         "\nNVIDIA's and Intel's compilers in Debian 13's Mesa: NVK (NAK) on the nouveau no-op "
         "DRM shim, ANV on Mesa's Intel no-op DRM shim. Per nonce: every instruction on the "
-        "loop's straight path (Intel: but its dependency waits, sync); rotate: one "
+        "loop's straight path (Intel: but its dependency waits, sync, which the driver does not "
+        "count either); issue cycles per nonce: NVIDIA by the pipe model of Turing to Ada "
+        "(max(2 x non-IMAD, 2 x IMAD, all)), Intel as the driver counts; rotate: one "
         "instruction per rotation (NAK: a funnel shift of one register, or prmt); add3 and "
         "logic3: three inputs in one instruction\n\n");
     std::printf(
-        "| architecture | driver | device | module | instructions | per nonce | rotate / add3 / "
-        "logic3 / shift / imad | registers | spills | SIMD width | SENDs | per nonce / floor "
-        "|\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (const OtherDevice& device : other_devices) {
-        const Row& row = other_rows[device.device];
-        const char* driver = device.vendor == Vendor::nvidia ? "NVK" : "ANV";
-        if (row.contains("error")) {
-            std::printf("| %s | %s | %s: not available: %s | | | | | | | | | |\n",
-                        device.architecture, driver, device.device, row.at("error").c_str());
-            continue;
-        }
-        const auto per_nonce = number(row, "nonce_valu");
-        const std::string spills = device.vendor == Vendor::nvidia
-                                       ? cell(row, "scratch") + " B scratch"
-                                       : cell(row, "spills") + " / " + cell(row, "fills");
-        std::printf(
-            "| %s | %s %s | %s (%s) | %s | %s | %s | %s / %s / %s / %s / %s | %s | %s | "
-            "%s | %s | %s |\n",
-            device.architecture, driver, mesa_label(row).c_str(), cell(row, "device").c_str(),
-            device.device, cell(row, "module").c_str(), cell(row, "instructions").c_str(),
-            cell(row, "nonce_valu").c_str(), kind_cell(row, "rotate").c_str(),
-            kind_cell(row, "add3").c_str(), kind_cell(row, "logic3").c_str(),
-            kind_cell(row, "shift").c_str(),
-            device.vendor == Vendor::nvidia ? kind_cell(row, "imad").c_str() : "-",
-            cell(row, "registers").c_str(), spills.c_str(),
-            device.vendor == Vendor::intel ? cell(row, "simd").c_str() : "32",
-            device.vendor == Vendor::intel ? cell(row, "sends").c_str() : "-",
-            per_nonce ? fixed(*per_nonce / FLOOR_VALU_PER_NONCE, 2).c_str() : "?");
-    }
+        "| architecture | driver | device | module | instructions | per nonce | issue cycles per "
+        "nonce | rotate / add3 / logic3 / shift / imad | registers | spills | SIMD width | SENDs "
+        "| per nonce / floor |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const OtherDevice& device : OTHER_DEVICES) print_other_row(device, rows.at(device.key));
+}
 
+void print_other_rates(const std::map<std::string, Row>& rows) {
     std::printf(
         "\nModelled rates of NVIDIA's and Intel's cards, a model and not a measurement: units x "
         "128 lanes x boost clock / lane-clocks per nonce; NVIDIA Turing, Ampere and Ada run "
         "integer logic, shifts and IADD3 on 64 of an SM's 128 lanes and IMAD on the other 64, "
         "so lane-clocks = max(2 x non-IMAD, 2 x IMAD, all); Blackwell and Intel: all. Ada's "
-        "and Blackwell's rows take GA102's listing\n\n"
+        "and Blackwell's rows take GA102's listing (Blackwell's of the 64-bit rotations, the "
+        "module its cards run)\n\n"
         "| card | listing of | units | boost | per nonce (IMAD) | lane-clocks | model |\n"
         "|---|---|---|---|---|---|---|\n");
     for (const vl::bench::OtherCard& card : vl::bench::OTHER_CARDS) {
-        const Row& row = other_rows[std::string(card.device)];
+        const auto found = rows.find(std::string(card.device));
+        const Row& row = found != rows.end() ? found->second : Row{{"error", "no row"}};
         const auto per_nonce = number(row, "nonce_valu");
         if (row.contains("error") || !per_nonce || *per_nonce <= 0) {
             std::printf("| %s | %s | %u | %u MHz | no figure | | |\n",
@@ -805,6 +926,18 @@ int report(const Options& options) {
                         .c_str(),
                     fixed(vl::bench::modelled_rate(card, others_count, imad) / 1e9, 2).c_str());
     }
+}
+
+int report(const Options& options) {
+    const Compilers compilers = find_compilers(options);
+    const std::vector<FamilyRows> families = inspect_families(options, compilers);
+    const std::vector<std::string> labels = compiler_labels(compilers, families);
+    print_heading(options, compilers);
+    print_amd_table(families, labels);
+    print_amd_rates(families, labels);
+    const std::map<std::string, Row> other_rows = inspect_other_devices(options, compilers);
+    print_other_table(other_rows);
+    print_other_rates(other_rows);
     return 0;
 }
 
@@ -826,6 +959,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--trixie-root" && has_value) {
             options.trixie = true;
             options.trixie_root = argv[++i];
+        } else if (arg == "--subgroup-size" && has_value) {
+            options.subgroup_size =
+                static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (arg == "--child-module" && has_value) {
+            const std::string flag = argv[++i];
+            for (const auto& [module, name] : MODULE_FLAGS) {
+                if (flag == name) options.child_module = module;
+            }
         } else if (arg == "--child-family" && has_value) {
             options.child_family = argv[++i];
         } else if (arg == "--child-vendor" && has_value) {

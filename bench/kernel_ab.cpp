@@ -58,6 +58,7 @@ std::optional<vl::gpu::KernelDevice> open_software_device(std::span<const std::u
     setup.spirv = spirv;
     setup.spirv_int16 = spirv;
     setup.spirv_wide_rotations = spirv;
+    setup.spirv_multiply_adds = spirv;
     auto device =
         vl::gpu::KernelDevice::open(std::move(*inventory.take(inventory.cpu_software[0])), setup);
     if (!device) {
@@ -108,9 +109,7 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct AbOptions {
     std::uint32_t threads = 4'194'304;
     std::uint32_t iters = 1;
     double seconds = 2.0;
@@ -119,51 +118,62 @@ int main(int argc, char** argv) {
     bool check = true;
     bool gpu_form = false;
     std::vector<Variant> variants;
+};
+
+// The options, or none after the usage line.
+std::optional<AbOptions> parse_options(int argc, char** argv) {
+    AbOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
         if (arg == "--threads" && has_value) {
-            threads = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            o.threads = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--iters" && has_value) {
-            iters = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            o.iters = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--seconds" && has_value) {
-            seconds = std::strtod(argv[++i], nullptr);
+            o.seconds = std::strtod(argv[++i], nullptr);
         } else if (arg == "--rounds" && has_value) {
-            rounds = std::atoi(argv[++i]);
+            o.rounds = std::atoi(argv[++i]);
         } else if (arg == "--no-check") {
-            check = false;
+            o.check = false;
         } else if (arg == "--gpu-form") {
-            gpu_form = true;
+            o.gpu_form = true;
         } else if (arg == "--zero-bits" && has_value) {
-            zero_bits = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            o.zero_bits = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!arg.empty() && arg[0] != '-') {
-            variants.push_back(Variant{arg, {}, std::nullopt, {}});
+            o.variants.push_back(Variant{arg, {}, std::nullopt, {}});
         } else {
             std::fprintf(stderr,
                          "usage: vl-kernel-ab [--threads N] [--iters N] [--seconds S] "
                          "[--rounds R] [--zero-bits Z] [--gpu-form] [--no-check] A.spv B.spv "
                          "...\n");
-            return 2;
+            return std::nullopt;
         }
     }
-    if (variants.empty() || rounds < 1) return 2;
+    if (o.variants.empty() || o.rounds < 1) return std::nullopt;
+    return o;
+}
 
-    for (Variant& v : variants) {
+bool open_variants(AbOptions& o) {
+    for (Variant& v : o.variants) {
         auto words = vl::bench::read_spirv(v.path);
         if (!words) {
             std::fprintf(stderr, "vl-kernel-ab: cannot read %s\n", v.path.c_str());
-            return 1;
+            return false;
         }
         v.spirv = std::move(*words);
-        v.device = open_software_device(v.spirv, gpu_form);
-        if (!v.device) return 1;
+        v.device = open_software_device(v.spirv, o.gpu_form);
+        if (!v.device) return false;
     }
+    return true;
+}
 
-    // Same results as the first variant, or the variant is left out.
+// Same results as the first variant, or the variant is left out.
+void leave_out_different(std::vector<Variant>& variants) {
     const std::vector<vl::ParamsBlock> blocks = probes();
     std::vector<std::optional<vl::ResultBlock>> reference;
     for (const auto& block : blocks) reference.push_back(run(*variants[0].device, block, 1));
-    for (std::size_t k = 1; check && k < variants.size(); ++k) {
+    for (std::size_t k = 1; k < variants.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const std::uint32_t t =
                 vl::params_zero_bits(blocks[b]) == vl::SELF_CHECK_ZERO_BITS ? 300 : 1;
@@ -175,37 +185,39 @@ int main(int argc, char** argv) {
             }
         }
     }
+}
 
+// One round of one variant: batches for the options' seconds; false when a batch failed.
+bool time_variant(const AbOptions& o, Variant& v, std::uint64_t& base) {
     const vl::MiningHeader header = seeded_header(99);
-    const std::uint64_t per_batch = std::uint64_t{threads} * iters;
-    std::uint64_t base = 0;
-    for (int r = 0; r < rounds; ++r) {
-        for (Variant& v : variants) {
-            if (!v.device) continue;
-            const auto block = [&] {
-                return vl::make_params(header, zero_bits, base, threads, iters);
-            };
-            run(*v.device, block(), threads);  // warm
-            std::uint64_t nonces = 0;
-            const auto start = Clock::now();
-            double elapsed = 0;
-            while (elapsed < seconds) {
-                base += per_batch;
-                const auto result = run(*v.device, block(), threads);
-                if (!result) return 1;
-                const vl::BatchOutcome outcome = vl::read_outcome(*result);
-                ++v.batches;
-                if (outcome.found) {
-                    ++v.finds;
-                    v.offset_sum += static_cast<double>(outcome.nonce - base);
-                }
-                nonces += per_batch;
-                elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-            }
-            v.seconds += elapsed;
-            v.rates.push_back(static_cast<double>(nonces) / elapsed / 1e6);
+    const std::uint64_t per_batch = std::uint64_t{o.threads} * o.iters;
+    const auto block = [&] {
+        return vl::make_params(header, o.zero_bits, base, o.threads, o.iters);
+    };
+    run(*v.device, block(), o.threads);  // warm
+    std::uint64_t nonces = 0;
+    const auto start = Clock::now();
+    double elapsed = 0;
+    while (elapsed < o.seconds) {
+        base += per_batch;
+        const auto result = run(*v.device, block(), o.threads);
+        if (!result) return false;
+        const vl::BatchOutcome outcome = vl::read_outcome(*result);
+        ++v.batches;
+        if (outcome.found) {
+            ++v.finds;
+            v.offset_sum += static_cast<double>(outcome.nonce - base);
         }
+        nonces += per_batch;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     }
+    v.seconds += elapsed;
+    v.rates.push_back(static_cast<double>(nonces) / elapsed / 1e6);
+    return true;
+}
+
+void print_results(const AbOptions& o) {
+    const std::vector<Variant>& variants = o.variants;
     const double reference_rate = variants[0].rates.empty() ? 0 : median(variants[0].rates);
     for (const Variant& v : variants) {
         if (v.rates.empty()) continue;
@@ -216,7 +228,7 @@ int main(int argc, char** argv) {
                     best / *std::max_element(variants[0].rates.begin(), variants[0].rates.end()));
         for (const double rate : v.rates) std::printf(" %.1f", rate);
         std::printf(" ]\n");
-        if (zero_bits != 255 && v.batches > 0) {
+        if (o.zero_bits != 255 && v.batches > 0) {
             std::printf("    %llu batches, %.1f ms each, %llu finds, mean find offset %.0f\n",
                         static_cast<unsigned long long>(v.batches),
                         v.seconds / static_cast<double>(v.batches) * 1e3,
@@ -224,5 +236,21 @@ int main(int argc, char** argv) {
                         v.finds > 0 ? v.offset_sum / static_cast<double>(v.finds) : 0.0);
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto options = parse_options(argc, argv);
+    if (!options) return 2;
+    if (!open_variants(*options)) return 1;
+    if (options->check) leave_out_different(options->variants);
+    std::uint64_t base = 0;
+    for (int r = 0; r < options->rounds; ++r) {
+        for (Variant& v : options->variants) {
+            if (v.device && !time_variant(*options, v, base)) return 1;
+        }
+    }
+    print_results(*options);
     return 0;
 }

@@ -39,8 +39,11 @@ for t in "${TARGETS[@]}"; do
     work="$BUILD_DIR/work/$t"
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/findings"
-    dict="tests/fuzz/$t.dict"
-    [[ -f "$dict" ]] || dict="tests/fuzz/fields.dict"  # the reader's lines are pool lines
+    # A dictionary the build writes (the command line's, from the option table) or a committed
+    # one; the reader's lines are pool lines.
+    dict="$BUILD_DIR/$t.dict"
+    [[ -f "$dict" ]] || dict="tests/fuzz/$t.dict"
+    [[ -f "$dict" ]] || dict="tests/fuzz/fields.dict"
     # New inputs go to the work folder; the seed corpus in the repository stays as it is.
     if "$BUILD_DIR/vl_fuzz_$t" -max_total_time="$SECONDS_PER_TARGET" -timeout=20 \
         -rss_limit_mb=2560 -dict="$dict" -artifact_prefix="$work/findings/" \

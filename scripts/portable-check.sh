@@ -69,7 +69,7 @@ step "--list-gpus through the root's own Vulkan loader"
 portable_in_root LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
     >"$logs/list.out" 2>"$logs/list.err" || fail "--list-gpus failed: $(cat "$logs/list.err")"
 cat "$logs/list.out"
-grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu, kernel software form( with [a-z0-9 -]+)?$' "$logs/list.out" || fail "lavapipe is not listed"
+grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu$' "$logs/list.out" || fail "lavapipe is not listed"
 grep -Eq 'would use [1-9][0-9]* GPU\(s\)$' "$logs/list.out" || fail "no adapter would be used"
 used=$(loader_used "$logs/list.err")
 echo "Vulkan loader used: $used"
@@ -79,7 +79,7 @@ echo "Vulkan loader used: $used"
 step "--list-gpus with the root's loader hidden: the release's own"
 portable_in_root --hide "$system_loader" LD_DEBUG=libs VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner" --list-gpus \
     >"$logs/fallback.out" 2>"$logs/fallback.err" || fail "--list-gpus failed: $(cat "$logs/fallback.err")"
-grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu, kernel software form( with [a-z0-9 -]+)?$' "$logs/fallback.out" ||
+grep -Eq '\[adapter[0-9]+\] llvmpipe .* type=Cpu$' "$logs/fallback.out" ||
     fail "lavapipe is not listed: $(cat "$logs/fallback.out")"
 used=$(loader_used "$logs/fallback.err")
 echo "Vulkan loader used: $used"

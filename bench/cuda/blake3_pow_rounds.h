@@ -85,14 +85,43 @@ VL_HD uint32_t rotr(uint32_t x, int n) {
 #endif
 }
 
+// The additions as the 64-bit-rotations module writes them with VL_CUDA_ADDS 1: multiply-adds
+// by a one the compiler cannot see through (a two-input addition one multiply-add, a
+// three-input one two), so that they run on the multiply-add pipe; plain additions with 0.
+#ifdef __CUDACC__
+__constant__ uint32_t add_one;  // 1 in every run, but the compiler cannot know it
+#else
+inline uint32_t add_one = 1;
+#endif
+
+#ifndef VL_CUDA_ADDS
+#define VL_CUDA_ADDS 0
+#endif
+
+VL_HD uint32_t add2(uint32_t x, uint32_t y) {
+#if VL_CUDA_ADDS == 1
+    return x * add_one + y;
+#else
+    return x + y;
+#endif
+}
+
+VL_HD uint32_t add3(uint32_t x, uint32_t y, uint32_t z) {
+#if VL_CUDA_ADDS == 1
+    return (x * add_one + y) * add_one + z;
+#else
+    return x + y + z;
+#endif
+}
+
 VL_HD void g(uint32_t* s, int a, int b, int c, int d, uint32_t mx, uint32_t my) {
-    s[a] = s[a] + s[b] + mx;
+    s[a] = add3(s[a], s[b], mx);
     s[d] = rotr(s[d] ^ s[a], 16);
-    s[c] = s[c] + s[d];
+    s[c] = add2(s[c], s[d]);
     s[b] = rotr(s[b] ^ s[c], 12);
-    s[a] = s[a] + s[b] + my;
+    s[a] = add3(s[a], s[b], my);
     s[d] = rotr(s[d] ^ s[a], 8);
-    s[c] = s[c] + s[d];
+    s[c] = add2(s[c], s[d]);
     s[b] = rotr(s[b] ^ s[c], 7);
 }
 

@@ -27,12 +27,12 @@ architectures=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "nvcc: $("$nvcc" --version | tail -2 | head -1); rotations: VL_CUDA_ROTATION=${VL_CUDA_ROTATION:-0}"
+echo "nvcc: $("$nvcc" --version | tail -2 | head -1); rotations: VL_CUDA_ROTATION=${VL_CUDA_ROTATION:-0}; additions: VL_CUDA_ADDS=${VL_CUDA_ADDS:-0}"
 echo
 echo "| architecture | instructions | per nonce | SHF rotations | other SHF | IADD3 (3 inputs) | IADD3 (2) | LOP3 (3 inputs) | LOP3 (2) | IMAD | other | registers |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for arch in "${architectures[@]}"; do
-    "$nvcc" -arch="$arch" -cubin -O3 -Xptxas -v -DVL_CUDA_ROTATION="${VL_CUDA_ROTATION:-0}" \
+    "$nvcc" -arch="$arch" -cubin -O3 -Xptxas -v -DVL_CUDA_ROTATION="${VL_CUDA_ROTATION:-0}" -DVL_CUDA_ADDS="${VL_CUDA_ADDS:-0}" \
         -o "$work/$arch.cubin" "$here/blake3_pow.cu" \
         2>"$work/$arch.ptxas"
     registers=$(grep -o 'Used [0-9]* registers' "$work/$arch.ptxas" | head -1 | grep -o '[0-9]*' || echo "?")

@@ -30,6 +30,13 @@ void add_endpoint_headers(MHD_Response* response, const std::string& content_typ
     MHD_add_response_header(response, "X-Content-Type-Options", CONTENT_TYPE_OPTIONS.data());
 }
 
+// The descriptor of a connection libmicrohttpd holds: how the endpoint's slots name it.
+int descriptor_of(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    return info != nullptr ? info->connect_fd : -1;
+}
+
 // A request whose Host header names another site: a page that rebound its own name to this
 // address is not told anything.
 ApiResponse misdirected() {
@@ -46,6 +53,7 @@ struct ApiCallbacks {
                                      void** /*con_cls*/) {
         auto& server = *static_cast<ApiServer*>(cls);
         ++server.answered_in_run_;
+        server.slots_.request_complete(descriptor_of(connection));
         const char* host =
             MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST);
         const bool ours = host_allowed(server.hosts_,
@@ -65,19 +73,12 @@ struct ApiCallbacks {
         return queued;
     }
 
-    // A connection accepted or closed: its deadline starts or goes. libmicrohttpd closes the
-    // descriptor only after this says "closed", so a deadline's descriptor is always open.
+    // A connection closed (by either side): its place goes. libmicrohttpd closes the descriptor
+    // only after this says "closed", so a slot's descriptor is always open.
     static void connection_event(void* cls, MHD_Connection* connection, void** /*socket_context*/,
                                  MHD_ConnectionNotificationCode event) {
-        auto& server = *static_cast<ApiServer*>(cls);
-        if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
-            server.deadlines_.erase(connection);
-            return;
-        }
-        const MHD_ConnectionInfo* info =
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        if (info == nullptr) return;
-        server.deadlines_[connection] = {info->connect_fd, ApiServer::Clock::now(), false};
+        if (event != MHD_CONNECTION_NOTIFY_CLOSED) return;
+        static_cast<ApiServer*>(cls)->slots_.closed(descriptor_of(connection));
     }
 
     // A request answered (or given up): the next one on the same connection gets a new
@@ -85,33 +86,32 @@ struct ApiCallbacks {
     static void request_completed(void* cls, MHD_Connection* connection, void** /*con_cls*/,
                                   MHD_RequestTerminationCode /*reason*/) {
         auto& server = *static_cast<ApiServer*>(cls);
-        if (const auto found = server.deadlines_.find(connection);
-            found != server.deadlines_.end()) {
-            found->second.since = ApiServer::Clock::now();
-        }
+        server.slots_.answered(descriptor_of(connection), server.status_.clock().steady());
     }
 };
 
 Result<std::unique_ptr<ApiServer>> ApiServer::start(FileDescriptor listening,
                                                     const MinerStatus& status, ApiIdentity identity,
-                                                    HostPolicy hosts) {
+                                                    HostPolicy hosts, ApiLimits limits) {
     // The server owns the socket from here: whatever fails, it is closed once, by its owner.
     std::unique_ptr<ApiServer> server(
-        new ApiServer(status, std::move(identity), std::move(hosts), std::move(listening)));
+        new ApiServer(status, std::move(identity), std::move(hosts), std::move(listening), limits));
     if (!is_listening_socket(server->listening_.get())) {
         return Error{"the HTTP server did not start: not a listening socket"};
     }
-    // This side accepts (accept_pending), so that a connection beyond the capacity is closed at
-    // once rather than left in the kernel's queue; libmicrohttpd is polled from our own thread,
-    // which also cuts the requests past their deadline.
+    // This side accepts (accept_pending) and keeps the count (slots_), so that a full endpoint
+    // lets its longest-waiting connection go for a newcomer and a connection beyond its address's
+    // share is closed at once rather than left in the kernel's queue; libmicrohttpd is polled
+    // from our own thread, which also cuts the requests past their deadline. Its own limit
+    // leaves room beside the capacity for the connections let go, until its next run closes them.
+    const auto idle = static_cast<unsigned>(limits.idle_timeout.count());
     server->daemon_ =
         MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
                          &ApiCallbacks::handle_request, server.get(), MHD_OPTION_CONNECTION_LIMIT,
-                         API_CONNECTION_LIMIT, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                         API_PER_ADDRESS_CONNECTIONS, MHD_OPTION_CONNECTION_TIMEOUT,
-                         API_CONNECTION_TIMEOUT_SECONDS, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                         API_CONNECTION_MEMORY_BYTES, MHD_OPTION_NOTIFY_CONNECTION,
-                         &ApiCallbacks::connection_event, server.get(), MHD_OPTION_NOTIFY_COMPLETED,
+                         2 * limits.connections, MHD_OPTION_CONNECTION_TIMEOUT, idle,
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, API_CONNECTION_MEMORY_BYTES,
+                         MHD_OPTION_NOTIFY_CONNECTION, &ApiCallbacks::connection_event,
+                         server.get(), MHD_OPTION_NOTIFY_COMPLETED,
                          &ApiCallbacks::request_completed, server.get(), MHD_OPTION_END);
     if (server->daemon_ == nullptr) return Error{"the HTTP server did not start"};
     try {
@@ -133,7 +133,7 @@ namespace {
 // Waits up to `milliseconds` for a new connection or the daemon's sockets, or less when one of
 // its time-outs comes sooner. The daemon's epoll descriptor is waited on directly, which every
 // libmicrohttpd has (Debian 11's, which the portable build links, has no MHD_run_wait).
-void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
+void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds, const Clock& clock) {
     const union MHD_DaemonInfo* info = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
     MHD_UNSIGNED_LONG_LONG due = 0;
     int wait = milliseconds;
@@ -143,7 +143,7 @@ void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
     pollfd ready[2] = {{listening, POLLIN, 0}, {info ? info->epoll_fd : -1, POLLIN, 0}};
     if (::poll(ready, 2, wait) < 0 && errno != EINTR) {
         // A failed poll comes back at once: do not spin on it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        clock.sleep(std::chrono::milliseconds(milliseconds));
     }
 }
 
@@ -151,56 +151,57 @@ void wait_for_events(MHD_Daemon* daemon, int listening, int milliseconds) {
 
 void ApiServer::serve() {
     while (!stopping_) {
-        wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS);
+        wait_for_events(daemon_, listening_.get(), API_WAIT_MILLISECONDS, status_.clock());
         accept_pending();
         MHD_run(daemon_);
-        // The connections cut are closed at once, not at the next run: until then they still
-        // count against their address's share, which their clients may be back for already.
-        if (cut_overdue(Clock::now())) MHD_run(daemon_);
+        // The connections cut are closed at once, not at the next run: until then libmicrohttpd
+        // still holds their descriptors.
+        if (cut_overdue(status_.clock().steady())) MHD_run(daemon_);
         rest_after_answers();
     }
 }
 
 void ApiServer::accept_pending() {
+    // One instant for the round: the connections it admits are never let go in it.
+    const auto round = status_.clock().steady();
     // Bounded, so that a storm of connections cannot keep the thread from its connections.
-    for (unsigned n = 0; n < API_CONNECTION_LIMIT; ++n) {
+    for (unsigned n = 0; n < limits_.connections; ++n) {
         const auto accepted = accept_connection(listening_.get());
         if (!accepted) return;  // none left (or a failure the next wait tells again)
-        if (deadlines_.size() >= API_CONNECTION_LIMIT) {
-            ::close(
-                accepted->fd);  // beyond the capacity: the client learns at once, and may try again
-            continue;
-        }
-        // libmicrohttpd closes it itself when it refuses it (its address holds its share).
-        MHD_add_connection(daemon_, accepted->fd, accepted->peer(), accepted->address_size);
-    }
-}
-
-bool ApiServer::cut_overdue(Clock::time_point now) {
-    bool any = false;
-    for (auto& [connection, deadline] : deadlines_) {
-        if (deadline.cut ||
-            now - deadline.since < std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS)) {
+        const auto admission = slots_.admit(accepted->fd, accepted->peer_address(), round);
+        if (!admission.admitted) {
+            // Its address holds its share, or the endpoint is full of connections being answered
+            // or just accepted: the client learns at once, and may try again.
+            ::close(accepted->fd);
             continue;
         }
         // libmicrohttpd reads the end at its next run and closes the connection.
-        cut_connection(deadline.fd);
-        deadline.cut = true;
-        any = true;
+        if (admission.evicted) cut_connection(*admission.evicted);
+        if (MHD_add_connection(daemon_, accepted->fd, accepted->peer(), accepted->address_size) !=
+            MHD_YES) {
+            slots_.closed(accepted->fd);  // libmicrohttpd has closed it
+        }
     }
-    return any;
+}
+
+bool ApiServer::cut_overdue(std::chrono::nanoseconds now) {
+    // libmicrohttpd reads the end at its next run and closes each connection.
+    const std::vector<int> due = slots_.overdue(now, limits_.request_deadline);
+    for (const int fd : due) cut_connection(fd);
+    return !due.empty();
 }
 
 void ApiServer::rest_after_answers() {
     if (answered_in_run_ == 0) return;
-    auto rest = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+    const Clock& clock = status_.clock();
+    auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(
         static_cast<double>(answered_in_run_) / API_REQUESTS_PER_SECOND));
     answered_in_run_ = 0;
     if (rest > API_LONGEST_REST) rest = API_LONGEST_REST;
-    const auto until = Clock::now() + rest;
-    while (!stopping_ && Clock::now() < until) {
-        std::this_thread::sleep_for(std::min<Clock::duration>(
-            until - Clock::now(), std::chrono::milliseconds(API_WAIT_MILLISECONDS)));
+    const auto until = clock.steady() + rest;
+    while (!stopping_ && clock.steady() < until) {
+        clock.sleep(std::min<std::chrono::nanoseconds>(
+            until - clock.steady(), std::chrono::milliseconds(API_WAIT_MILLISECONDS)));
     }
 }
 
@@ -223,13 +224,9 @@ std::uint64_t change_stamp(const MinerStatus& status) {
     for (std::size_t k = 0; k < status.card_count(); ++k) {
         const CardCounters& card = status.card(k);
         mix(static_cast<std::uint64_t>(card.state.load(relaxed)));
-        mix(card.threads.load(relaxed));
-        mix(card.iters.load(relaxed));
-        mix(card.submitted.load(relaxed));
-        mix(card.accepted.load(relaxed));
-        mix(card.rejected.load(relaxed));
-        mix(card.failures.load(relaxed));
-        mix(card.recoveries.load(relaxed));
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            if (!entry.moves_constantly) mix(card[entry.counter].load(relaxed));
+        }
     }
     return stamp;
 }
@@ -247,7 +244,7 @@ ApiResponse ApiServer::answer(std::string_view method, std::string_view path) co
     const auto render = [&] { return respond(method, path, StatusSource{snapshot, history}); };
     if ((method != "GET" && method != "HEAD") || !DocumentCache::keeps(path)) return render();
     const std::lock_guard lock(cache_mutex_);
-    return cache_.fetch(path, change_stamp(status_), Clock::now(), render);
+    return cache_.fetch(path, change_stamp(status_), status_.clock().steady(), render);
 }
 
 }  // namespace vl

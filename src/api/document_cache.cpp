@@ -8,7 +8,8 @@ bool DocumentCache::keeps(std::string_view path) {
     return path == "/summary" || path == "/metrics" || path == "/history";
 }
 
-ApiResponse DocumentCache::fetch(std::string_view path, std::uint64_t stamp, Clock::time_point now,
+ApiResponse DocumentCache::fetch(std::string_view path, std::uint64_t stamp,
+                                 std::chrono::nanoseconds now,
                                  const std::function<ApiResponse()>& render) {
     auto entry = std::ranges::find(entries_, path, &Entry::path);
     if (entry != entries_.end() && entry->stamp == stamp && now - entry->rendered < MAX_AGE &&

@@ -17,22 +17,22 @@ namespace vl {
 // in between.
 class DocumentCache {
   public:
-    using Clock = std::chrono::steady_clock;
     static constexpr auto MAX_AGE = std::chrono::seconds(1);
 
     // Whether answers to this path are kept.
     static bool keeps(std::string_view path);
 
     // The kept answer to path if it was rendered for this stamp less than MAX_AGE ago;
-    // otherwise render() gives it, and it is kept.
-    ApiResponse fetch(std::string_view path, std::uint64_t stamp, Clock::time_point now,
+    // otherwise render() gives it, and it is kept. `now` is a steady time of the caller's clock
+    // (the status's), the same at every call.
+    ApiResponse fetch(std::string_view path, std::uint64_t stamp, std::chrono::nanoseconds now,
                       const std::function<ApiResponse()>& render);
 
   private:
     struct Entry {
         std::string path;
         std::uint64_t stamp = 0;
-        Clock::time_point rendered;
+        std::chrono::nanoseconds rendered{0};
         ApiResponse response;
     };
     std::vector<Entry> entries_;  // one per path at most

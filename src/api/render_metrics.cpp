@@ -105,22 +105,40 @@ std::string escape_label_value(std::string_view value) {
 
 namespace {
 
-// Per card: what it covered, its shares, its state, its failures and recoveries.
-void render_card_counters(Exposition& out, const StatusSnapshot& s) {
-    out.family("vl_miner_nonces_total", "counter",
-               "Nonces the card has covered; its rate is the card's hash rate.");
+// The samples of one family of card counters: per card, each counter of the family.
+void render_card_family(Exposition& out, const StatusSnapshot& s, const CardMetric& metric) {
+    out.family(metric.name, "counter", metric.help);
     for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_nonces_total", card_labels(card), card.nonces);
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            if (entry.metric.name != metric.name) continue;
+            out.sample(metric.name,
+                       metric.label.empty()
+                           ? card_labels(card)
+                           : with(card_labels(card), metric.label, std::string(entry.name)),
+                       card.counts[entry.counter]);
+        }
     }
-    out.family("vl_miner_shares_total", "counter",
-               "Shares the card submitted, and the pool's verdicts on them.");
+}
+
+// Per card: what it is, its counters (family by family, in the list's order) and its state.
+void render_card_counters(Exposition& out, const StatusSnapshot& s) {
+    out.family("vl_miner_card_info", "gauge",
+               "Always 1: the card's PCI address (empty where the driver gives none) and the "
+               "build of the kernel it runs.");
     for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "submitted"),
-                   card.submitted);
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "accepted"),
-                   card.accepted);
-        out.sample("vl_miner_shares_total", with(card_labels(card), "result", "rejected"),
-                   card.rejected);
+        out.sample("vl_miner_card_info",
+                   with(with(card_labels(card), "pci_address", card.pci_address), "kernel_form",
+                        card.kernel_form),
+                   1.0);
+    }
+    for (auto entry = CARD_COUNTERS.begin(); entry != CARD_COUNTERS.end(); ++entry) {
+        const CardMetric& metric = entry->metric;
+        const auto same_family = [&metric](const CardCounterEntry& e) {
+            return e.metric.name == metric.name;
+        };
+        if (!metric.name.empty() && std::none_of(CARD_COUNTERS.begin(), entry, same_family)) {
+            render_card_family(out, s, metric);
+        }
     }
     out.family("vl_miner_card_state", "gauge", "1 for the state the card is in, 0 for the others.");
     for (const CardSnapshot& card : s.cards) {
@@ -129,16 +147,6 @@ void render_card_counters(Exposition& out, const StatusSnapshot& s) {
                        with(card_labels(card), "state", std::string(card_state_name(state))),
                        card.state == state ? 1.0 : 0.0);
         }
-    }
-    out.family("vl_miner_card_failures_total", "counter",
-               "Batches that failed the card (lost, unreadable, past their deadline).");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_card_failures_total", card_labels(card), card.failures);
-    }
-    out.family("vl_miner_card_recoveries_total", "counter",
-               "Times the card was opened again after a failure and mined on.");
-    for (const CardSnapshot& card : s.cards) {
-        out.sample("vl_miner_card_recoveries_total", card_labels(card), card.recoveries);
     }
 }
 
@@ -187,6 +195,15 @@ void render_sensor_gauges(Exposition& out, const StatusSnapshot& s) {
                });
 }
 
+// How long the connected pool has kept the miner waiting: for the answer to its subscribe or
+// authorize request or for a job (as long as the session's phase), or for the verdict on its
+// oldest share, whichever is longer.
+double pool_awaiting_seconds(const StatusSnapshot& s) {
+    if (!s.pool.connected) return 0.0;
+    const double for_job = s.job.present ? 0.0 : s.phase_seconds;
+    return std::max(for_job, s.unanswered > 0 ? s.oldest_unanswered_seconds : 0.0);
+}
+
 // The rig's shares as a whole, its pool connection and its job.
 void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_low_difficulty_rejects_total", "counter",
@@ -205,11 +222,17 @@ void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_pool_worker_refused", "gauge",
                "1 while the connected pool has refused the worker's authorization.",
                s.pool.connected && s.pool.authorization == Authorization::refused ? 1.0 : 0.0);
-    const bool awaiting = s.pool.connected && !s.job.present;
     out.single("vl_miner_pool_awaiting_seconds", "gauge",
-               "Seconds the connected pool has left a request unanswered or sent no job; 0 with "
-               "a job.",
-               awaiting ? s.phase_seconds : 0.0);
+               "Seconds since the oldest request the connected pool has left unanswered (a "
+               "submit whose line waits to be sent included), or since it was to send a job; 0 "
+               "with a job and every verdict in.",
+               pool_awaiting_seconds(s));
+    out.single("vl_miner_pool_unanswered_shares", "gauge",
+               "Shares submitted (or waiting to be sent) without the pool's verdict yet.",
+               s.unanswered);
+    out.single("vl_miner_pool_lost_unanswered_total", "counter",
+               "Shares sent that never had a verdict: their connection ended first.",
+               s.lost_unanswered);
     out.single("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.",
                s.job.present ? 1.0 : 0.0);
     out.single("vl_miner_job_age_seconds", "gauge",

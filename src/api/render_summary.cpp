@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/render.h"
+#include "base/terminal_text.h"
 #include "model/pool_state.h"
 
 namespace vl {
@@ -25,6 +26,12 @@ json health_json(const CardReadings& r) {
                 {"power_watts", optional_json(r.power_watts)},
                 {"fan_percent", optional_json(r.fan_percent)},
                 {"fan_rpm", optional_json(r.fan_rpm)}};
+}
+
+// The options the miner runs with that a user looks for on a running miner.
+json options_json(const RunOptions& options) {
+    return json{{"temp_limit", optional_json(options.temp_limit)},
+                {"exit_on_lost_card", options.exit_on_lost_card}};
 }
 
 json text_or_null(const std::string& text) {
@@ -64,6 +71,8 @@ json pool_json(const StatusSnapshot& s) {
                         : json()},
         {"awaiting", awaiting},
         {"awaiting_seconds", awaiting.is_null() ? json() : json(s.phase_seconds)},
+        {"unanswered_shares", s.unanswered},
+        {"unanswered_seconds", s.unanswered > 0 ? json(s.oldest_unanswered_seconds) : json()},
         {"last_error", text_or_null(pool.last_error)},
         {"last_error_detail", text_or_null(pool.last_error_detail)},
     };
@@ -126,24 +135,22 @@ json recovery_json(const std::optional<CardRecovery>& recovery) {
 }
 
 json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
-    return json{
+    json out{
         {"index", card.index},
         {"name", card.label},
-        {"pci_address", card.pci_address.empty() ? json() : json(card.pci_address)},
+        {"pci_address", text_or_null(card.pci_address)},
+        {"kernel_form", text_or_null(card.kernel_form)},
         {"state", std::string(card_state_name(card.state))},
-        {"threads", card.threads},
-        {"iters", card.iters},
-        {"rates", rates_json(card.rates)},
-        {"nonces", card.nonces},
-        {"submitted", card.submitted},
-        {"accepted", card.accepted},
-        {"rejected", card.rejected},
-        {"failures", card.failures},
-        {"recoveries", card.recoveries},
-        {"health", health_json(card.readings)},
-        {"hashes_per_joule", efficiency_json(s, card)},
-        {"recovery", recovery_json(card.recovery)},
+        {"send_wait_seconds", card.send_wait_seconds > 0.0 ? json(card.send_wait_seconds) : json()},
     };
+    for (const CardCounterEntry& entry : CARD_COUNTERS) {
+        out[std::string(entry.name)] = card.counts[entry.counter];
+    }
+    out["rates"] = rates_json(card.rates);
+    out["health"] = health_json(card.readings);
+    out["hashes_per_joule"] = efficiency_json(s, card);
+    out["recovery"] = recovery_json(card.recovery);
+    return out;
 }
 
 }  // namespace
@@ -159,6 +166,7 @@ std::string render_summary(const StatusSnapshot& s) {
         {"pool", pool_json(s)},
         {"worker", s.worker},
         {"devfee_worker", s.devfee_worker},
+        {"options", options_json(s.options)},
         {"job", job_json(s)},
         {"totals",
          {
@@ -169,14 +177,17 @@ std::string render_summary(const StatusSnapshot& s) {
              {"low_difficulty_rejects", s.low_diff_rejects},
              {"cpu_filtered", s.cpu_filtered},
              {"dropped", s.dropped},
+             {"unanswered", s.unanswered},
+             {"lost_unanswered", s.lost_unanswered},
              {"power_watts", std::move(power.watts)},
              {"hashes_per_joule", std::move(power.hashes_per_joule)},
          }},
         {"cards", std::move(cards)},
     };
     // Card names and pool errors are outside text: bytes that are not UTF-8 become U+FFFD
-    // rather than failing the whole document.
-    return summary.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    // rather than failing the whole document, and what a terminal must not get raw (a pool's
+    // DEL, C1 controls, right-to-left overrides) is written as \u escapes.
+    return terminal_safe_json(summary.dump(-1, ' ', false, json::error_handler_t::replace)) + "\n";
 }
 
 }  // namespace vl

@@ -3,6 +3,7 @@
 #include "api/page_files.h"
 #include "api/process_stats.h"
 #include "api/render.h"
+#include "base/terminal_text.h"
 
 namespace vl {
 
@@ -23,8 +24,9 @@ ApiResponse respond(std::string_view method, std::string_view path, const Status
     }
     if (path == "/health") {
         const Liveness liveness = judge_liveness(source.snapshot());
-        return {liveness.ok ? 200u : 503u, "text/plain; charset=utf-8", liveness.text + "\n",
-                false};
+        // A pool's refusal text, which `curl` prints on a terminal.
+        return {liveness.ok ? 200u : 503u, "text/plain; charset=utf-8",
+                terminal_safe(liveness.text) + "\n", false};
     }
     if (const PageFile* file = find_page_file(path)) {
         return {200, std::string(file->content_type), std::string(file->body), false};

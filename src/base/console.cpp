@@ -5,13 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "base/terminal_text.h"
@@ -19,29 +20,42 @@
 namespace vl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// START_INSTANT: the steady time of start_clock when it was set, in nanoseconds; INT64_MIN while
+// unset. Both are written once on the main thread before any other thread exists (the clock
+// first), read from every thread afterwards.
+std::atomic<const Clock*> start_clock{nullptr};
+std::atomic<std::int64_t> start_ns{INT64_MIN};
 
-// START_INSTANT as nanoseconds of the steady clock; INT64_MIN while unset. Written once on the
-// main thread before any other thread exists, read from every thread afterwards.
-std::atomic<Clock::rep> start_instant{INT64_MIN};
+double elapsed_seconds() {
+    const std::int64_t start = start_ns.load(std::memory_order_acquire);
+    if (start == INT64_MIN) return 0.0;
+    const auto since =
+        start_clock.load(std::memory_order_relaxed)->steady() - std::chrono::nanoseconds(start);
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(since);
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since - whole);
+    return static_cast<double>(whole.count()) + static_cast<double>(nanos.count()) / 1e9;
+}
 
-std::mutex stdout_mutex;  // serialises whole writes to standard output
-LineSink line_sink;       // guarded by stdout_mutex; empty: event lines go to standard output
+// Serialises whole writes to standard output and standard error, which are often one pipe
+// (2>&1): no text of ours lands inside a line of ours.
+std::mutex console_mutex;
 // Event lines dropped since the last one written, because standard output (a pipe or a
-// socket) was not being read; guarded by stdout_mutex.
+// socket) was not being read; guarded by console_mutex.
 std::uint64_t lines_dropped = 0;
-std::mutex stderr_mutex;  // serialises whole writes to standard error
+// The end of a line that a pipe or socket stopped taking part way through: it goes out before
+// anything else, so that every line reaches the reader whole. Guarded by console_mutex.
+std::string unfinished;
 
-// How long an event line waits for a pipe or socket that is full before it is dropped; once
-// one was dropped the next ones do not wait, until the reader has caught up.
-constexpr int FULL_OUTPUT_WAIT_MILLISECONDS = 100;
+// How long an event line waits for a pipe or socket that is full before it is dropped (or,
+// once begun, left unfinished); once one was, the next ones do not wait, until the reader has
+// caught up.
+constexpr auto FULL_OUTPUT_WAIT = std::chrono::milliseconds(100);
 
 // Whether standard output is a pipe or a socket: a reader that stops reading would hold up
 // every thread that logs.
 bool stdout_can_fill() {
     struct stat info {};
-    return ::fstat(STDOUT_FILENO, &info) == 0 &&
-           (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+    return ::fstat(STDOUT_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
 // Writes all of text or gives up on the first real error (a closed pipe, a full disk): the
@@ -61,30 +75,62 @@ void write_all(int fd, std::string_view text) {
     }
 }
 
-// A line of at most PIPE_BUF bytes, which a pipe with room takes in one write, never in part:
-// a longer one is cut (at the start of a UTF-8 character) and ends in " ...".
-std::string fit_for_one_write(std::string line) {
-    if (line.size() <= PIPE_BUF) return line;
-    std::size_t end = PIPE_BUF - 5;  // room for " ..." and the line feed
-    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
-    line.resize(end);
-    line += " ...\n";
-    return line;
-}
-
-// Whether standard output takes a write now, or within `milliseconds`.
-bool stdout_ready(int milliseconds) {
+// Whether standard output takes a write now, or within `wait`.
+bool stdout_ready(std::chrono::milliseconds wait) {
     pollfd ready{STDOUT_FILENO, POLLOUT, 0};
-    return ::poll(&ready, 1, milliseconds) == 1 && (ready.revents & POLLOUT) != 0;
+    return ::poll(&ready, 1, static_cast<int>(wait.count())) == 1 && (ready.revents & POLLOUT) != 0;
 }
 
-double elapsed_seconds() {
-    const Clock::rep start = start_instant.load(std::memory_order_acquire);
-    if (start == INT64_MIN) return 0.0;
-    const auto since = Clock::now().time_since_epoch() - Clock::duration(start);
-    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(since);
-    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since - whole);
-    return static_cast<double>(whole.count()) + static_cast<double>(nanos.count()) / 1e9;
+// Writes text to a pipe or socket that may fill, for as long as its reader takes a piece within
+// `wait` of the one before; returns how much went out. Each piece is at most PIPE_BUF bytes and
+// is written only once poll says the stream has room, which a pipe then takes in one write
+// without blocking: a reader that stops mid-line holds nobody up, and the rest waits in
+// `unfinished`.
+std::size_t write_while_taken(std::string_view text, std::chrono::milliseconds wait) {
+    std::size_t written = 0;
+    while (written < text.size() && stdout_ready(wait)) {
+        const std::size_t piece = std::min<std::size_t>(PIPE_BUF, text.size() - written);
+        const ssize_t n = ::write(STDOUT_FILENO, text.data() + written, piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return text.size();  // a real error: the rest is given up, as write_all does
+        written += static_cast<std::size_t>(n);
+    }
+    return written;
+}
+
+// Starts a line on a stream that may fill: false when not a byte of it could go out (it is
+// dropped); otherwise whatever did not fit waits in `unfinished`.
+bool start_line(std::string_view line, std::chrono::milliseconds wait) {
+    const std::size_t written = write_while_taken(line, wait);
+    if (written == 0) return false;
+    unfinished.assign(line.substr(written));
+    return true;
+}
+
+// An event line to a pipe or socket, with console_mutex held: the end of an unfinished line
+// first, then the count of lines dropped meanwhile, then the line, each whole.
+void write_to_filling_stdout(std::string_view line) {
+    const bool behind = lines_dropped > 0 || !unfinished.empty();
+    const std::chrono::milliseconds wait = behind ? std::chrono::milliseconds(0) : FULL_OUTPUT_WAIT;
+    if (!unfinished.empty()) {
+        unfinished.erase(0, write_while_taken(unfinished, wait));
+        if (!unfinished.empty()) {
+            ++lines_dropped;
+            return;
+        }
+    }
+    if (lines_dropped > 0) {
+        const std::string note = format_event_line(
+            elapsed_seconds(), std::to_string(lines_dropped) +
+                                   " console line(s) dropped: standard output was not read");
+        if (!start_line(note, wait)) {
+            ++lines_dropped;
+            return;
+        }
+        lines_dropped = unfinished.empty() ? 0 : 1;  // this line, when the note did not fit
+        if (lines_dropped > 0) return;
+    }
+    if (!start_line(line, wait)) ++lines_dropped;
 }
 
 }  // namespace
@@ -93,10 +139,16 @@ double seconds_since_start() {
     return elapsed_seconds();
 }
 
-void set_start_instant() {
-    Clock::rep unset = INT64_MIN;
-    start_instant.compare_exchange_strong(unset, Clock::now().time_since_epoch().count(),
-                                          std::memory_order_acq_rel);
+void set_start_instant(const Clock& clock) {
+    const Clock* unset = nullptr;
+    if (!start_clock.compare_exchange_strong(unset, &clock, std::memory_order_acq_rel)) return;
+    start_ns.store(clock.steady().count(), std::memory_order_release);
+}
+
+std::optional<std::chrono::nanoseconds> start_instant() {
+    const std::int64_t start = start_ns.load(std::memory_order_acquire);
+    if (start == INT64_MIN) return std::nullopt;
+    return std::chrono::nanoseconds(start);
 }
 
 std::string format_event_line(double seconds, std::string_view message) {
@@ -113,47 +165,24 @@ std::string format_event_line(double seconds, std::string_view message) {
 
 void log_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
-    std::lock_guard lock(stdout_mutex);
-    if (line_sink) {
-        line_sink(line);
-        return;
-    }
+    std::lock_guard lock(console_mutex);
     if (!stdout_can_fill()) {
         write_all(STDOUT_FILENO, line);
         return;
     }
     // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
     // this thread (and, through the lock, every other) for as long as the reader sleeps.
-    if (!stdout_ready(lines_dropped > 0 ? 0 : FULL_OUTPUT_WAIT_MILLISECONDS)) {
-        ++lines_dropped;
-        return;
-    }
-    if (lines_dropped > 0) {
-        write_all(STDOUT_FILENO,
-                  format_event_line(elapsed_seconds(),
-                                    std::to_string(lines_dropped) +
-                                        " console line(s) dropped: standard output was not read"));
-        lines_dropped = 0;
-        if (!stdout_ready(0)) {
-            lines_dropped = 1;
-            return;
-        }
-    }
-    write_all(STDOUT_FILENO, fit_for_one_write(line));
-}
-
-LineSink set_line_sink(LineSink sink) {
-    std::lock_guard lock(stdout_mutex);
-    return std::exchange(line_sink, std::move(sink));
+    write_to_filling_stdout(line);
 }
 
 void write_stdout(std::string_view text) {
-    std::lock_guard lock(stdout_mutex);
+    std::lock_guard lock(console_mutex);
+    write_all(STDOUT_FILENO, std::exchange(unfinished, {}));
     write_all(STDOUT_FILENO, text);
 }
 
 void write_stderr(std::string_view text) {
-    std::lock_guard lock(stderr_mutex);
+    std::lock_guard lock(console_mutex);
     write_all(STDERR_FILENO, text);
 }
 

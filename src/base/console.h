@@ -1,16 +1,23 @@
 #pragma once
 
-#include <functional>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/clock.h"
 
 // Console output of the miner. Event lines carry the time since START_INSTANT; every write of
 // this module goes out whole, under one lock, straight to the file descriptor (nothing is
 // buffered, so nothing needs flushing and nothing interleaves).
 namespace vl {
 
-// Sets START_INSTANT to now; later calls change nothing.
-void set_start_instant();
+// Sets START_INSTANT to now on `clock`, which every event line then reads its time from (the
+// program's one clock, real_clock; it outlives every thread); later calls change nothing.
+void set_start_instant(const Clock& clock);
+
+// START_INSTANT as the steady time of the clock it was set on; none while unset.
+std::optional<std::chrono::nanoseconds> start_instant();
 
 // Seconds since START_INSTANT (0 while it is unset), as the event lines show them.
 double seconds_since_start();
@@ -20,16 +27,12 @@ double seconds_since_start();
 // the terminal.
 std::string format_event_line(double seconds, std::string_view message);
 
-// Writes one event line to standard output, or hands it to the line sink when one is set.
+// Writes one event line to standard output.
+// Every line goes out whole, however long. When standard output is a pipe or a socket whose
+// reader has stopped, a line waits at most 100 ms and is then dropped (the next ones at once,
+// until the reader reads again; then how many were dropped is said); a line the reader stopped
+// taking part way through is finished before anything else is written.
 void log_line(std::string_view message);
-
-// Where event lines go instead of standard output: the whole line, time prefix and line feed
-// included. Called under the console lock, so lines reach it one at a time, in order; it must
-// not log itself. Tests capture the miner's events in-process with it.
-using LineSink = std::function<void(std::string_view line)>;
-
-// Sets the sink (an empty one restores standard output) and gives back the previous one.
-LineSink set_line_sink(LineSink sink);
 
 // Plain output without the time prefix (version text, banner; usage and errors on stderr).
 // A stream that cannot be written drops the text: the miner has no error path for its console.

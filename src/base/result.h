@@ -10,8 +10,8 @@ namespace vl {
 // What kind of failure an Error is, for the callers that act on it; the message says the rest.
 enum class ErrorKind : std::uint8_t {
     other,
-    lost,  // the card's device is lost (VK_ERROR_DEVICE_LOST): it completes nothing more
-    hung,  // the card did not complete its work by the run's deadline
+    gone,       // what the operation worked on is gone for good: it completes nothing more
+    timed_out,  // the work was not done by its deadline, and may still be going on
 };
 
 // Why an operation failed, in words fit for the console, and its kind. Error{message} is of

@@ -54,16 +54,7 @@ AdapterClassLists classify(std::span<const AdapterDescription> descriptions) {
 
 std::string adapter_listing_line(std::size_t index, const AdapterDescription& description) {
     return "  [adapter" + std::to_string(index) + "] " + card_label(description) +
-           " type=" + std::string(device_type_name(description.device_type)) +
-           pci_suffix(description.pci_address) + kernel_suffix(description.kernel_form);
-}
-
-std::string kernel_suffix(const std::string& kernel_form) {
-    return kernel_form.empty() ? std::string() : ", kernel " + kernel_form;
-}
-
-std::string pci_suffix(const std::string& pci_address) {
-    return pci_address.empty() ? std::string() : ", PCI " + pci_address;
+           " type=" + std::string(device_type_name(description.device_type));
 }
 
 std::string card_label(const AdapterDescription& description) {

@@ -26,8 +26,6 @@ struct AdapterDescription {
     // The driver's device UUID as 32 lower-case hex digits; empty where the driver (Vulkan 1.0)
     // does not say. Stable across driver resets, unlike the adapter's index.
     std::string device_uuid;
-    // The build of the kernel the card would run (kernel_form_text); empty where nobody asked.
-    std::string kernel_form;
 };
 
 // What finds a card again after its device was lost: the adapters may come back in another
@@ -77,16 +75,9 @@ struct AdapterClassLists {
 
 AdapterClassLists classify(std::span<const AdapterDescription> descriptions);
 
-// "  [adapter{}] {} ({}) type={}", then the PCI suffix and the kernel suffix.
+// "  [adapter{}] {} ({}) type={}" and nothing more: scripts read the listing by its form. A
+// card's PCI address and the build of its kernel are told by the status endpoint instead.
 std::string adapter_listing_line(std::size_t index, const AdapterDescription& description);
-
-// ", kernel {form}" after a card's adapter and banner lines, saying which build of the kernel
-// it runs; nothing where the form is not known.
-std::string kernel_suffix(const std::string& kernel_form);
-
-// ", PCI {address}" after a card's adapter and ready lines where its address is known; nothing
-// where it is not, so that those lines stay as they were.
-std::string pci_suffix(const std::string& pci_address);
 
 // "{} ({})": the adapter's name and its back end, the name a card goes by once opened.
 std::string card_label(const AdapterDescription& description);
@@ -99,9 +90,10 @@ std::size_t would_use_count(const AdapterClassLists& classes, bool cpu_allowed);
 // {} GPU(s)"
 std::string classification_line(const AdapterClassLists& classes, bool cpu_allowed);
 
-// The line discovery adds when no Vulkan instance could be made, with the reason. On a rig
-// that is almost always a missing driver (AMD cards with only OpenCL installed are common on
-// mining systems) or a missing Vulkan loader, so it says which packages give them.
+// The line discovery writes to standard error when no Vulkan instance could be made, with the
+// reason. On a rig that is almost always a missing driver (AMD cards with only OpenCL
+// installed are common on mining systems) or a missing Vulkan loader, so it says which
+// packages give them.
 std::string no_vulkan_line(std::string_view why);
 
 // Software adapters are allowed when the variable is set to valid UTF-8 (the empty value and

@@ -6,8 +6,6 @@
 #include "base/console.h"
 #include "gpu/device_profile_query.h"
 #include "gpu/driver_listing_unchecked.h"
-#include "gpu/kernel_device.h"
-#include "gpu/kernel_module.h"
 #include "gpu/vulkan_objects.h"
 
 namespace vl {
@@ -92,8 +90,6 @@ AdapterInventory enumerate_adapters() {
         description.device_type = profile.device_type;
         description.pci_address = pci_address_of(*inventory.instance, device, properties);
         description.device_uuid = device_uuid_of(*inventory.instance, device, properties);
-        description.kernel_form =
-            gpu::kernel_form_text(profile.software, gpu::preferred_module(device, profile));
         inventory.descriptions.push_back(std::move(description));
         inventory.adapters.emplace_back(Adapter(std::make_unique<Adapter::State>(
             Adapter::State{inventory.instance, device, std::move(profile)})));
@@ -112,7 +108,9 @@ AdapterInventory discover_adapters() {
     for (std::size_t i = 0; i < inventory.descriptions.size(); ++i) {
         log_line(adapter_listing_line(i, inventory.descriptions[i]));
     }
-    if (!inventory.instance_error.empty()) log_line(no_vulkan_line(inventory.instance_error));
+    if (!inventory.instance_error.empty()) {
+        write_stderr(no_vulkan_line(inventory.instance_error) + "\n");
+    }
     return inventory;
 }
 

@@ -57,7 +57,9 @@ struct AdapterInventory {
 AdapterInventory enumerate_adapters();
 
 // enumerate_adapters, then the listing: "enumerating Vulkan adapters ({} found):" and one
-// "  [adapter{}] {} ({}) type={}" line per adapter.
+// "  [adapter{}] {} ({}) type={}" line per adapter. Without any Vulkan driver, the line that
+// says which packages give one goes to standard error, so that standard output stays the
+// listing alone.
 AdapterInventory discover_adapters();
 
 // Whether software (CPU) adapters may be mined on: VL_GPU_ALLOW_CPU set to valid UTF-8.

@@ -12,6 +12,7 @@ namespace vl::gpu {
 struct DeviceProfile {
     std::string name;              // as the driver reports it
     std::uint32_t vendor_id = 0;   // the PCI vendor ID (0x10DE NVIDIA, 0x8086 Intel, ...)
+    std::uint32_t device_id = 0;   // the PCI device ID, the chip within the vendor's range
     std::uint32_t driver_id = 0;   // Vulkan's VkDriverId; 0 where the driver does not say
     std::uint8_t device_type = 0;  // Vulkan's physical device type code (AdapterDescription)
     bool software = false;         // a software rasteriser running on the CPU

@@ -10,6 +10,7 @@ DeviceProfile profile_of(const Instance& instance, VkPhysicalDevice physical_dev
     DeviceProfile profile;
     profile.name = properties.deviceName;
     profile.vendor_id = properties.vendorID;
+    profile.device_id = properties.deviceID;
     // Vulkan's physical device types are the codes 0..4 of an adapter's description.
     profile.device_type = static_cast<std::uint8_t>(properties.deviceType);
     profile.software = adapter_class(profile.device_type) == AdapterClass::cpu_software;

@@ -6,6 +6,7 @@
 
 #include "gpu/compute_device.h"
 #include "gpu/device_limits_query.h"
+#include "gpu/devices_left_behind.h"
 #include "gpu/kernel_device_state.h"
 #include "gpu/kernel_module.h"
 #include "gpu/object_names.h"
@@ -36,7 +37,8 @@ Result<std::unique_ptr<KernelDevice::State>> build(Device device, const Adapter:
                                                    std::uint32_t queue_family,
                                                    const KernelSetup& setup,
                                                    const ChosenModule& module,
-                                                   std::shared_ptr<QueueCalls> calls) {
+                                                   std::shared_ptr<QueueCalls> calls,
+                                                   const Clock& clock) {
     const VkPhysicalDevice physical_device = adapter.physical_device;
     DeviceFacts facts =
         describe(device, physical_device, adapter.profile, setup.device_label, module);
@@ -47,7 +49,7 @@ Result<std::unique_ptr<KernelDevice::State>> build(Device device, const Adapter:
     if (!buffers) return buffers.error();
     auto recording = RunRecording::create(device.handle(), queue_family);
     if (!recording) return recording.error();
-    auto submission = RunSubmission::create(device.handle(), queue_family, std::move(calls));
+    auto submission = RunSubmission::create(device.handle(), queue_family, std::move(calls), clock);
     if (!submission) return submission.error();
     return std::make_unique<KernelDevice::State>(
         std::move(device), std::move(facts), setup, std::move(pipelines).value(),
@@ -59,9 +61,9 @@ Result<std::unique_ptr<KernelDevice::State>> build(Device device, const Adapter:
 KernelDevice::KernelDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup,
-                                        std::shared_ptr<QueueCalls> calls) {
-    // Devices left behind by earlier openings whose work has ended since go first.
-    reclaim_abandoned();
+                                        std::shared_ptr<QueueCalls> calls, const Clock& clock) {
+    // Devices left behind earlier whose work has ended since go first.
+    reclaim_devices_left_behind();
     // The adapter is released when this function returns, whatever the outcome.
     Adapter taken = std::move(adapter);
     const Adapter::State& adapter_state = taken.state();
@@ -78,7 +80,7 @@ Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& se
     auto device = create_compute_device(adapter_state.instance, physical_device, *family, module);
     if (!device) return device.error();
     auto state = build(std::move(device).value(), adapter_state, *family, setup, module,
-                       calls ? std::move(calls) : vulkan_queue_calls());
+                       calls ? std::move(calls) : vulkan_queue_calls(), clock);
     if (!state) return state.error();
     return KernelDevice(std::move(state).value());
 }

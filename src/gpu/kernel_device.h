@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/result.h"
 #include "gpu/adapters.h"
 #include "gpu/device_profile.h"
@@ -26,9 +27,15 @@ enum class KernelModule {
     plain,           // needs no optional feature
     int16,           // 16-bit integer types (shaderInt16)
     wide_rotations,  // rotations as 64-bit shifts (shaderInt64)
+    multiply_adds,   // those rotations, and additions as multiply-adds (shaderInt64)
 };
 
-// The module's name: "plain", "16-bit types", "64-bit rotations".
+// The module a device's vendor and chip call for, before its features are checked (see
+// choose_module).
+KernelModule module_by_driver(const DeviceProfile& profile);
+
+// The module's name: "plain", "16-bit types", "64-bit rotations", "64-bit rotations and
+// multiply-adds".
 std::string_view kernel_module_name(KernelModule module);
 
 // The build of the kernel a card runs as --list-gpus and the banner show it: "GPU form with
@@ -47,6 +54,8 @@ struct KernelSetup {
     // The same kernel with its rotations written as shifts of a 64-bit word holding the value
     // twice (SPIR-V capability Int64), or empty; needs the feature shaderInt64.
     std::span<const std::uint32_t> spirv_wide_rotations;
+    // The same with its additions written as multiply-adds, or empty; needs shaderInt64.
+    std::span<const std::uint32_t> spirv_multiply_adds;
     // Which module to run; by_driver lets the device's vendor and driver decide.
     KernelModule module = KernelModule::by_driver;
     // One pipeline per entry.
@@ -73,10 +82,11 @@ class KernelDevice {
   public:
     // Opens the adapter (consumed on success and on failure), checks the required limits and
     // builds the pipelines and buffers. Every run is submitted and waited for through `calls`
-    // (none: Vulkan's own, vulkan_queue_calls). Errors name the limit that falls short or the
-    // Vulkan call that failed.
+    // (none: Vulkan's own, vulkan_queue_calls), its deadline read on `clock` (which outlives
+    // the device). Errors name the limit that falls short or the Vulkan call that failed.
     static Result<KernelDevice> open(Adapter&& adapter, const KernelSetup& setup,
-                                     std::shared_ptr<QueueCalls> calls = nullptr);
+                                     std::shared_ptr<QueueCalls> calls = nullptr,
+                                     const Clock& clock = real_clock());
 
     KernelDevice(KernelDevice&&) noexcept;
     KernelDevice& operator=(KernelDevice&&) noexcept;
@@ -111,19 +121,12 @@ class KernelDevice {
     // The module the device runs (never by_driver).
     KernelModule module() const;
 
-    // Lets go of the device: destroys it, or leaves it behind (below) when work it was given
-    // never finished. True when it was left behind. The device is closed afterwards either way.
+    // Lets go of the device: destroys it, or leaves it behind when work it was given has not
+    // finished (kept, never destroyed under that work, until a later open or release finds it
+    // ended: devices_left_behind.h); a device whose late work has finished by the time it is
+    // let go is destroyed at once. True when it was left behind. The device is closed
+    // afterwards either way.
     bool release();
-
-    // Devices whose work had not completed when they were let go are kept, never destroyed
-    // under it; a device whose late work has finished by the time it is let go is destroyed
-    // instead, and a kept one once its work has ended: every later open and release destroys
-    // those (reclaim_abandoned). Tests: how many are kept, and destroying them once the work
-    // they hold is known to have finished (the stuck fault submits none, gpu/faults), so that
-    // the leak checker sees a clean exit.
-    static void reclaim_abandoned();
-    static std::size_t abandoned_count();
-    static void destroy_abandoned();
 
     struct State;
 

@@ -9,21 +9,23 @@ namespace {
 constexpr std::uint32_t NVIDIA_VENDOR = 0x10DE;
 constexpr std::uint32_t INTEL_VENDOR = 0x8086;
 
-// NVIDIA's cards under either driver: Mesa's NVK measured (its compiler makes three
-// instructions of every other rotation), NVIDIA's own driver through its offline stand-in,
-// CUDA's compiler, which makes one funnel shift of a 64-bit shift but three of the other
-// modules' rotations by an amount it does not know (docs/performance.md). Intel's cards: ANV
-// makes one ror of each rotation of the plain module but two moves of the 16-bit types' swap.
-KernelModule module_by_driver(const DeviceProfile& profile) {
-    if (profile.vendor_id == NVIDIA_VENDOR) return KernelModule::wide_rotations;
-    if (profile.vendor_id == INTEL_VENDOR) return KernelModule::plain;
-    return KernelModule::int16;
+// NVIDIA's PCI device IDs of Turing (TU1xx, from 0x1E00), Ampere, Hopper and Ada (AD10x, up to
+// 0x28FF): the chips whose SMs run integer additions, logic and shifts on half of their lanes
+// and multiply-adds on the other half. Blackwell (from 0x2900) runs integer work on every
+// lane, and the chips before Turing make several instructions of a multiply.
+constexpr std::uint32_t NVIDIA_SPLIT_PIPES_FIRST = 0x1E00;
+constexpr std::uint32_t NVIDIA_SPLIT_PIPES_END = 0x2900;
+
+bool has_split_integer_pipes(const DeviceProfile& profile) {
+    return profile.vendor_id == NVIDIA_VENDOR && profile.device_id >= NVIDIA_SPLIT_PIPES_FIRST &&
+           profile.device_id < NVIDIA_SPLIT_PIPES_END;
 }
 
 // The module of those present that the device runs: the wanted one where the device offers
 // its feature, else the plain one.
 KernelModule module_for(VkPhysicalDevice physical_device, const DeviceProfile& profile,
-                        KernelModule forced, bool has_int16, bool has_wide_rotations) {
+                        KernelModule forced, bool has_int16, bool has_wide_rotations,
+                        bool has_multiply_adds) {
     // Read even when there is no choice to make: a device is created only with features the
     // driver was asked about.
     VkPhysicalDeviceFeatures offered{};
@@ -37,10 +39,28 @@ KernelModule module_for(VkPhysicalDevice physical_device, const DeviceProfile& p
         offered.shaderInt64 == VK_TRUE) {
         return wanted;
     }
+    if (wanted == KernelModule::multiply_adds && has_multiply_adds &&
+        offered.shaderInt64 == VK_TRUE) {
+        return wanted;
+    }
     return KernelModule::plain;
 }
 
 }  // namespace
+
+// NVIDIA's cards under either driver: Mesa's NVK measured (its compiler makes three
+// instructions of every other rotation), NVIDIA's own driver through its offline stand-in,
+// CUDA's compiler, which makes one funnel shift of a 64-bit shift but three of the other
+// modules' rotations by an amount it does not know (docs/performance.md); on the chips with
+// split pipes also the additions as multiply-adds, which both compilers move to the idle pipe
+// (RADV and ANV make real multiplies of them). Intel's cards: ANV makes one ror of each
+// rotation of the plain module but two moves of the 16-bit types' swap.
+KernelModule module_by_driver(const DeviceProfile& profile) {
+    if (has_split_integer_pipes(profile)) return KernelModule::multiply_adds;
+    if (profile.vendor_id == NVIDIA_VENDOR) return KernelModule::wide_rotations;
+    if (profile.vendor_id == INTEL_VENDOR) return KernelModule::plain;
+    return KernelModule::int16;
+}
 
 std::string_view kernel_module_name(KernelModule module) {
     switch (module) {
@@ -52,6 +72,8 @@ std::string_view kernel_module_name(KernelModule module) {
             return "16-bit types";
         case KernelModule::wide_rotations:
             return "64-bit rotations";
+        case KernelModule::multiply_adds:
+            return "64-bit rotations and multiply-adds";
     }
     return "plain";
 }
@@ -64,19 +86,18 @@ std::string kernel_form_text(bool software_form, KernelModule module) {
     return text;
 }
 
-KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile) {
-    return module_for(physical_device, profile, KernelModule::by_driver, true, true);
-}
-
 ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
                            const KernelSetup& setup) {
     switch (module_for(physical_device, profile, setup.module, !setup.spirv_int16.empty(),
-                       !setup.spirv_wide_rotations.empty())) {
+                       !setup.spirv_wide_rotations.empty(), !setup.spirv_multiply_adds.empty())) {
         case KernelModule::int16:
             return ChosenModule{setup.spirv_int16, true, false, KernelModule::int16};
         case KernelModule::wide_rotations:
             return ChosenModule{setup.spirv_wide_rotations, false, true,
                                 KernelModule::wide_rotations};
+        case KernelModule::multiply_adds:
+            return ChosenModule{setup.spirv_multiply_adds, false, true,
+                                KernelModule::multiply_adds};
         case KernelModule::by_driver:
         case KernelModule::plain:
             break;
@@ -139,12 +160,14 @@ Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
 Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
                                                         VkPipelineLayout layout,
                                                         const SpecializationValues& values,
-                                                        VkPipelineCreateFlags flags) {
+                                                        VkPipelineCreateFlags flags,
+                                                        const void* stage_next) {
     const Specialization specialization(values);
     VkComputePipelineCreateInfo info{};
     info.sType = VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO;
     info.flags = flags;
     info.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
+    info.stage.pNext = stage_next;
     info.stage.stage = VK_SHADER_STAGE_COMPUTE_BIT;
     info.stage.module = module;
     info.stage.pName = "main";

@@ -27,15 +27,12 @@ struct ChosenModule {
 // vendor and driver) and its features (see KernelSetup::module for a forced choice): the
 // 64-bit-rotations module on NVIDIA's cards, whose compilers (Mesa's NAK, and CUDA's for NVIDIA's
 // own driver) make one funnel shift of a 64-bit shift but three instructions of the other modules'
-// rotations; the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
+// rotations, with its additions as multiply-adds on Turing, Ampere and Ada (by PCI device ID); the plain module on Intel's, whose compiler (ANV) makes two moves of a swap of
 // 16-bit halves where a rotation is one instruction; elsewhere the 16-bit-types module when
 // the device offers shaderInt16. The plain module whenever the one chosen is missing or its
 // feature is not offered.
 ChosenModule choose_module(VkPhysicalDevice physical_device, const DeviceProfile& profile,
                            const KernelSetup& setup);
-
-// The module choose_module picks for a setup that has every module, without a forced choice.
-KernelModule preferred_module(VkPhysicalDevice physical_device, const DeviceProfile& profile);
 
 // The device features a module needs, to enable at device creation.
 VkPhysicalDeviceFeatures features_for(const ChosenModule& module);
@@ -54,10 +51,12 @@ Result<DeviceObject<VkShaderModule>> create_shader_module(VkDevice device,
                                                           std::span<const std::uint32_t> spirv);
 
 // The compute pipeline of the module's "main" for one variant's specialization values.
+// `stage_next` is chained into the stage's creation (a required subgroup size, say).
 Result<DeviceObject<VkPipeline>> create_kernel_pipeline(VkDevice device, VkShaderModule module,
                                                         VkPipelineLayout layout,
                                                         const SpecializationValues& values,
-                                                        VkPipelineCreateFlags flags = 0);
+                                                        VkPipelineCreateFlags flags = 0,
+                                                        const void* stage_next = nullptr);
 
 // VkSpecializationInfo for the values of constants 0, 1, ...; valid while both this object and
 // the values live.

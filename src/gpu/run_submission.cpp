@@ -19,16 +19,17 @@ std::string seconds_text(std::chrono::nanoseconds duration) {
 }
 
 ErrorKind kind_of(VkResult r) {
-    return r == VK_ERROR_DEVICE_LOST ? ErrorKind::lost : ErrorKind::other;
+    return r == VK_ERROR_DEVICE_LOST ? ErrorKind::gone : ErrorKind::other;
 }
 
 }  // namespace
 
 Result<RunSubmission> RunSubmission::create(VkDevice device, std::uint32_t queue_family,
-                                            std::shared_ptr<QueueCalls> calls) {
+                                            std::shared_ptr<QueueCalls> calls, const Clock& clock) {
     RunSubmission made;
     made.device_ = device;
     made.calls_ = std::move(calls);
+    made.clock_ = &clock;
     VkFenceCreateInfo info{};
     info.sType = VK_STRUCTURE_TYPE_FENCE_CREATE_INFO;
     VkFence fence = VK_NULL_HANDLE;
@@ -45,14 +46,14 @@ Result<void> RunSubmission::submit_and_wait(VkCommandBuffer commands,
     VkResult r = vkResetFences(device_, 1, &fence);
     if (r != VK_SUCCESS) return Error{vk_failure("vkResetFences", r)};
 
-    const auto give_up_at = std::chrono::steady_clock::now() + deadline;
+    const std::chrono::nanoseconds give_up_at = clock_->steady() + deadline;
     r = calls_->submit(queue_, commands, fence);
     // A failed submission leaves the resources as they were, or the device is lost: either
     // way nothing of it runs on.
     if (r != VK_SUCCESS) return Error{kind_of(r), vk_failure("vkQueueSubmit", r)};
 
     for (;;) {
-        const auto left = give_up_at - std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds left = give_up_at - clock_->steady();
         const auto slice =
             std::clamp<std::chrono::nanoseconds>(left, std::chrono::nanoseconds(0), WAIT_SLICE);
         r = calls_->wait(device_, fence, static_cast<std::uint64_t>(slice.count()));
@@ -66,7 +67,7 @@ Result<void> RunSubmission::submit_and_wait(VkCommandBuffer commands,
             // The last wait had no time left, so the work was not done at the deadline even
             // if this thread was held up after an earlier slice.
             work_outstanding_ = true;
-            return Error{ErrorKind::hung,
+            return Error{ErrorKind::timed_out,
                          "the card did not complete its work within " + seconds_text(deadline)};
         }
     }

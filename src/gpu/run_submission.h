@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/clock.h"
+#include "base/result.h"
 #include "gpu/queue_calls.h"
 #include "gpu/vulkan_objects.h"
-#include "base/result.h"
 
 namespace vl::gpu {
 
 class RunSubmission {
   public:
     // The fence that each run reuses, and the device's first compute queue of `queue_family`;
-    // every submission and wait goes through `calls`.
+    // every submission and wait goes through `calls`, its deadline read on `clock`.
     static Result<RunSubmission> create(VkDevice device, std::uint32_t queue_family,
-                                        std::shared_ptr<QueueCalls> calls);
+                                        std::shared_ptr<QueueCalls> calls, const Clock& clock);
 
     // Submits the commands and waits for their fence. Gives up, and leaves the work
     // outstanding, when the fence has not signalled `deadline` after the submission ("the card
@@ -40,6 +41,7 @@ class RunSubmission {
     VkQueue queue_ = nullptr;
     DeviceObject<VkFence> fence_;
     std::shared_ptr<QueueCalls> calls_;
+    const Clock* clock_ = nullptr;
     bool work_outstanding_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "health/monitor.h"
 
-#include <thread>
-
 namespace vl::health {
 
 HealthMonitor::HealthMonitor(CardSensors sensors, std::optional<unsigned> temp_limit)
@@ -31,12 +29,12 @@ HealthLook HealthMonitor::look() {
 
 void run_health_monitor(HealthMonitor& monitor, const std::function<void(std::string_view)>& log,
                         const std::function<void(std::vector<CardReadings>)>& publish,
-                        std::chrono::milliseconds interval) {
+                        const Clock& clock, std::chrono::milliseconds interval) {
     for (;;) {
         HealthLook look = monitor.look();
         for (const std::string& event : look.events) log(event);
         publish(std::move(look.readings));
-        std::this_thread::sleep_for(interval);
+        clock.sleep(interval);
     }
 }
 

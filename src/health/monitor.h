@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/clock.h"
 #include "health/pause_gate.h"
 #include "health/sensors.h"
 #include "health/temp_limit.h"
@@ -51,11 +52,12 @@ class HealthMonitor {
     std::unique_ptr<PauseGate[]> gates_;
 };
 
-// The monitor thread's body: a look every interval, its event lines to `log` and its readings
-// to `publish`, for ever.
+// The monitor thread's body: a look every interval (waited on `clock`), its event lines to
+// `log` and its readings to `publish`, for ever.
 [[noreturn]] void run_health_monitor(HealthMonitor& monitor,
                                      const std::function<void(std::string_view)>& log,
                                      const std::function<void(std::vector<CardReadings>)>& publish,
+                                     const Clock& clock,
                                      std::chrono::milliseconds interval = HEALTH_LOOK_INTERVAL);
 
 }  // namespace vl::health

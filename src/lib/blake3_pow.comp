@@ -5,10 +5,11 @@
 // With zero_bits 0xFFFFFFFF the kernel instead hashes the base nonce once and returns the raw
 // hash, so that the host can compare it with the CPU's BLAKE3.
 //
-// The build compiles it three times: as it stands; with HALF_WORD_TYPES 1, which rotates by 16
-// bits through 16-bit integer types (the device feature shaderInt16); and with WIDE_ROTATIONS
-// 1, which rotates through 64-bit shifts (shaderInt64). The host picks one per device (see
-// choose_module).
+// The build compiles it four times: as it stands; with HALF_WORD_TYPES 1, which rotates by 16
+// bits through 16-bit integer types (the device feature shaderInt16); with WIDE_ROTATIONS 1,
+// which rotates through 64-bit shifts (shaderInt64); and with WIDE_ROTATIONS and
+// MULTIPLY_ADDS 1, which also writes the quarter-round's additions as multiply-adds. The host
+// picks one per device (see choose_module).
 #extension GL_KHR_memory_scope_semantics : require
 #if HALF_WORD_TYPES
 #extension GL_EXT_shader_explicit_arithmetic_types_int16 : require
@@ -95,6 +96,29 @@ uint rotr(uint x, uint n) {
     return (x >> n) | (x << (32u - n));
 }
 
+// A one that the compiler cannot see through: main sets it to min(threads, 1), which is 1 in
+// every invocation that goes on past its first test.
+uint multiply_add_one = 1u;
+
+// The quarter-round's additions. NVIDIA's Turing, Ampere and Ada run integer additions, logic
+// and shifts on one pipe of half the lanes and multiply-adds (IMAD) on another, which plain
+// additions leave idle. With MULTIPLY_ADDS a two-input addition is written as one multiply-add
+// by multiply_add_one and a three-input one as two: NVIDIA's compilers (NAK, and CUDA's for
+// the proprietary driver) make an IMAD of each, and the additions leave the busy pipe.
+uint add(uint x, uint y) {
+#if MULTIPLY_ADDS
+    if (SKIPS_UNTAKEN_BRANCHES) return x * multiply_add_one + y;
+#endif
+    return x + y;
+}
+
+uint add(uint x, uint y, uint z) {
+#if MULTIPLY_ADDS
+    if (SKIPS_UNTAKEN_BRANCHES) return (x * multiply_add_one + y) * multiply_add_one + z;
+#endif
+    return x + y + z;
+}
+
 // The rotation by 16 bits: a swap of the halves. AMD's compiler makes one instruction of the
 // swap of two 16-bit values in every release, where Mesa 22's makes two of the shifts.
 uint rotr16(uint x) {
@@ -106,13 +130,13 @@ uint rotr16(uint x) {
 
 // The BLAKE3 quarter-round, by value.
 uvec4 g(uint a, uint b, uint c, uint d, uint mx, uint my) {
-    a = a + b + mx;
+    a = add(a, b, mx);
     d = rotr16(d ^ a);
-    c = c + d;
+    c = add(c, d);
     b = rotr(b ^ c, 12u);
-    a = a + b + my;
+    a = add(a, b, my);
     d = rotr(d ^ a, 8u);
-    c = c + d;
+    c = add(c, d);
     b = rotr(b ^ c, 7u);
     return uvec4(a, b, c, d);
 }
@@ -313,6 +337,7 @@ void main() {
     uint base_hi = params.nonce_hi;
     uint threads = params.threads;
     rotation_offset = threads << 5;
+    multiply_add_one = min(threads, 1u);
     if (t >= threads) return;
     uint iv[8] = uint[8](IV0, IV1, IV2, IV3, IV4, IV5, IV6, IV7);
 

@@ -16,6 +16,7 @@ gpu::KernelSetup GpuMiner::kernel_setup(bool gpu_form, gpu::KernelModule module)
     setup.spirv = blake3_pow_spirv();
     setup.spirv_int16 = blake3_pow_int16_spirv();
     setup.spirv_wide_rotations = blake3_pow_wide_rotations_spirv();
+    setup.spirv_multiply_adds = blake3_pow_multiply_adds_spirv();
     setup.module = module;
     // Constant 0: SELF_CHECK_MODE; constant 1: SKIPS_UNTAKEN_BRANCHES (the GPU form).
     const std::uint32_t form = gpu_form ? 1 : 0;
@@ -33,12 +34,12 @@ Result<GpuMiner> GpuMiner::open(Adapter&& adapter, const CardOptions& options) {
                               ? !software
                               : choice.form == KernelChoice::Form::gpu;
     const gpu::KernelSetup setup = kernel_setup(gpu_form, choice.module);
-    auto device = gpu::KernelDevice::open(std::move(adapter), setup, options.queue);
+    auto device = gpu::KernelDevice::open(std::move(adapter), setup, options.queue, *options.clock);
     if (!device) return Error{"GPU device init failed: " + device.error().message};
     // A software rasteriser runs a dispatch on as many threads as the machine has CPUs.
     const std::uint32_t minimum_slice =
         software ? minimum_slice_threads(std::thread::hardware_concurrency()) : 0;
-    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form, options.deadlines);
+    return GpuMiner(std::move(device).value(), minimum_slice, gpu_form, options);
 }
 
 std::chrono::nanoseconds GpuMiner::batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
@@ -78,19 +79,16 @@ Result<ResultBlock> GpuMiner::run_kernel(const ParamsBlock& params, std::uint32_
     const std::size_t pipeline = checking ? SELF_CHECK_PIPELINE : MINING_PIPELINE;
     const std::uint64_t nonces = params_nonces(params);
     const auto deadline = checking ? deadline_.self_check() : deadline_.for_dispatch(nonces);
-    const auto started = std::chrono::steady_clock::now();
-    if (bound_note_ != nullptr) {
-        bound_note_->store(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               (started + deadline + DRIVER_CALL_GRACE).time_since_epoch())
-                               .count());
-    }
+    const std::chrono::nanoseconds started = clock_->steady();
+    if (bound_note_ != nullptr)
+        bound_note_->store((started + deadline + DRIVER_CALL_GRACE).count());
     ResultBlock result{};
     auto ran = device_.run(pipeline, params, workgroups, result, deadline);
     if (bound_note_ != nullptr) bound_note_->store(0);
     if (!ran) return ran.error();
     // The self-check's one nonce is all fixed cost; it says nothing about a batch's length.
     if (!checking && !read_outcome(result).found) {
-        deadline_.record(nonces, std::chrono::steady_clock::now() - started);
+        deadline_.record(nonces, clock_->steady() - started);
     }
     return result;
 }

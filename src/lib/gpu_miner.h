@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/clock.h"
+#include "base/result.h"
 #include "gpu/adapters.h"
 #include "gpu/kernel_device.h"
 #include "lib/batch_deadline.h"
 #include "lib/kernel_params.h"
 #include "model/mining_header.h"
-#include "base/result.h"
 
 namespace vl {
 
@@ -31,15 +32,18 @@ struct KernelChoice {
     gpu::KernelModule module = gpu::KernelModule::by_driver;
 };
 
-// How a card is opened: its kernel, the bounds of its dispatches, and the calls through which
-// its runs reach its queue. Kept by whoever opens the card again, so that every opening is
-// alike.
+// How a card is opened: its kernel, the bounds of its dispatches, the calls through which its
+// runs reach its queue, and the clock it reads. Kept by whoever opens the card again, so that
+// every opening is alike.
 struct CardOptions {
     KernelChoice kernel = {};
     DeadlineSettings deadlines = {};
     // None: Vulkan's own. The tests and the loopback build hand a fault injector's here
     // (gpu/faults/fault_injector.h).
     std::shared_ptr<gpu::QueueCalls> queue = nullptr;
+    // What its dispatches are timed and bounded by, and the bounds it notes are read against:
+    // the clock of the status its thread counts into (never null; it outlives the card).
+    const Clock* clock = &real_clock();
 };
 
 // One opened card, ready to run the proof-of-work kernel. Move-only: owned by start-up while
@@ -102,10 +106,10 @@ class GpuMiner {
     std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
                                          std::uint32_t iters) const;
 
-    // Where each dispatch notes, while it runs, the steady-clock time by which it must have
-    // returned (its deadline and DRIVER_CALL_GRACE, in nanoseconds since the clock's epoch),
-    // and 0 once it has: a thread past that time is stuck where no deadline reaches it. None:
-    // nothing is noted.
+    // Where each dispatch notes, while it runs, the steady time of its clock (CardOptions::clock)
+    // by which it must have returned (its deadline and DRIVER_CALL_GRACE, in nanoseconds since
+    // the clock's epoch), and 0 once it has: a thread past that time is stuck where no deadline
+    // reaches it. None: nothing is noted.
     void note_dispatch_bounds_in(std::atomic<std::int64_t>* until_ns) { bound_note_ = until_ns; }
 
     // Lets go of the card's device (see gpu::KernelDevice::release); true when it had to be
@@ -114,11 +118,12 @@ class GpuMiner {
 
   private:
     GpuMiner(gpu::KernelDevice device, std::uint32_t minimum_slice, bool gpu_form,
-             const DeadlineSettings& deadlines)
+             const CardOptions& options)
         : device_(std::move(device)),
           minimum_slice_(minimum_slice),
           gpu_form_(gpu_form),
-          deadline_(deadlines) {}
+          deadline_(options.deadlines),
+          clock_(options.clock) {}
 
     gpu::KernelDevice device_;
     // Fewest threads of one dispatch of a sliced batch; 0 on hardware, whose batches are
@@ -126,6 +131,7 @@ class GpuMiner {
     std::uint32_t minimum_slice_ = 0;
     bool gpu_form_ = true;
     BatchDeadline deadline_;
+    const Clock* clock_;
     std::atomic<std::int64_t>* bound_note_ = nullptr;
 };
 

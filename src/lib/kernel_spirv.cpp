@@ -5,6 +5,7 @@
 namespace vl {
 namespace {
 #include "blake3_pow_int16_spirv.h"
+#include "blake3_pow_multiply_adds_spirv.h"
 #include "blake3_pow_spirv.h"
 #include "blake3_pow_wide_rotations_spirv.h"
 }  // namespace
@@ -19,6 +20,10 @@ std::span<const std::uint32_t> blake3_pow_int16_spirv() {
 
 std::span<const std::uint32_t> blake3_pow_wide_rotations_spirv() {
     return BLAKE3_POW_WIDE_ROTATIONS_SPIRV;
+}
+
+std::span<const std::uint32_t> blake3_pow_multiply_adds_spirv() {
+    return BLAKE3_POW_MULTIPLY_ADDS_SPIRV;
 }
 
 }  // namespace vl

@@ -4,13 +4,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
-#include "gpu/adapter_selection.h"
-#include "lib/gpu_miner.h"
-#include "model/mining_header.h"
-#include "mining/recovery.h"
 #include "base/result.h"
+#include "lib/kernel_params.h"
+#include "mining/recovery.h"
+#include "model/mining_header.h"
 
 namespace vl {
 
@@ -53,31 +51,6 @@ class OneShotCard : public MiningCard {
     void release() override {}
     Result<void> reopen() override { return Error{"this card cannot be opened again"}; }
     std::size_t devices_left_behind() const override { return MAX_DEVICES_LEFT_BEHIND; }
-};
-
-// A real card, found again by its identity when it is reopened, and opened again with the
-// options it was first opened with.
-class GpuMiningCard : public MiningCard {
-  public:
-    GpuMiningCard(GpuMiner card, CardIdentity identity, CardOptions options = {})
-        : card_(std::move(card)), identity_(std::move(identity)), options_(std::move(options)) {}
-
-    Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
-                                   std::uint64_t base_nonce, std::uint32_t threads,
-                                   std::uint32_t iters) override;
-    std::chrono::nanoseconds batch_bound(std::uint32_t zero_bits, std::uint32_t threads,
-                                         std::uint32_t iters) const override;
-    void release() override;
-    Result<void> reopen() override;
-    std::size_t devices_left_behind() const override { return left_behind_; }
-    void note_call_bounds_in(std::atomic<std::int64_t>& until_ns) override;
-
-  private:
-    std::optional<GpuMiner> card_;  // empty between release and a successful reopen
-    CardIdentity identity_;
-    CardOptions options_;
-    std::atomic<std::int64_t>* bound_note_ = nullptr;
-    std::size_t left_behind_ = 0;
 };
 
 }  // namespace vl

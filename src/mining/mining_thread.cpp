@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "base/console.h"
 #include "base/free_memory.h"
 #include "base/number_text.h"
+#include "lib/batch_deadline.h"
 #include "mining/card_geometry.h"
 #include "mining/recovery.h"
 
@@ -65,17 +67,31 @@ class DriverCall {
     CardCounters& counters_;
 };
 
+// What became of the card, as the first line of its recovery says: its device was lost, its
+// work was not done by the deadline (the device may still be busy with it), or another failure.
+std::string_view failure_words(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::gone:
+            return "device lost: ";
+        case ErrorKind::timed_out:
+            return "device hung: ";
+        case ErrorKind::other:
+            break;
+    }
+    return "device failed: ";
+}
+
 // The card's recovery after a failed batch. True when it was opened again and can mine on;
 // false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
 bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
-             const MiningThreadArgs& args, const std::string& reason,
+             const MiningThreadArgs& args, const Error& failure,
              const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
     CardCounters& counters = status.card(args.card_index);
-    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
-                                                       // "recovering" finds its reason
+    status.note_card_failed(args.card_index, failure.message);  // before the state: a reader
+                                                                // of "recovering" finds it
     counters.state.store(CardState::recovering);
-    counters.failures.fetch_add(1);
+    counters[CardCounter::failures].fetch_add(1);
     card.release();
     const auto lost_for_good = [&](const std::string& line) {
         counters.state.store(CardState::lost);
@@ -84,16 +100,16 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         if (args.on_lost) args.on_lost();
         return false;
     };
-    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) {
-        return lost_for_good(gpu + "device lost: " + reason);
-    }
+    std::string failed_line = gpu;
+    failed_line.append(failure_words(failure.kind)).append(failure.message);
+    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed_line);
     const auto wait_before = [&](std::size_t attempt) {
         return args.recovery_waits
                    ? args.recovery_waits(attempt)
                    : std::chrono::duration_cast<std::chrono::milliseconds>(recovery_wait(attempt));
     };
     std::chrono::milliseconds wait = wait_before(0);
-    log_line(gpu + "device lost: " + reason + " (opening it again in " + wait_text(wait) + ")");
+    log_line(failed_line + " (opening it again in " + wait_text(wait) + ")");
     for (std::size_t attempt = 0;; ++attempt) {
         status.note_next_attempt(args.card_index, wait);
         clock.sleep(wait);
@@ -105,10 +121,10 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         }();
         return_free_memory();  // what the driver's compiler left free
         if (reopened) {
-            counters.recoveries.fetch_add(1);
+            counters[CardCounter::recoveries].fetch_add(1);
             log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +
-                     std::to_string(counters.recoveries.load()) + " after " +
-                     std::to_string(counters.failures.load()) + " failure(s)");
+                     std::to_string(counters[CardCounter::recoveries].load()) + " after " +
+                     std::to_string(counters[CardCounter::failures].load()) + " failure(s)");
             return true;
         }
         status.note_attempt_failed(args.card_index, reopened.error().message);
@@ -141,8 +157,8 @@ std::optional<PoolJob> job_to_mine(const JobSlot& jobs, const MiningThreadArgs& 
 Geometry next_dispatch(CardGeometry& geometry, std::uint32_t zero_bits, CardCounters& counters) {
     const Geometry dispatch = geometry.next(zero_bits);
     if (geometry.automatic()) {
-        counters.threads.store(dispatch.threads);
-        counters.iters.store(dispatch.iters);
+        counters[CardCounter::threads].store(dispatch.threads);
+        counters[CardCounter::iters].store(dispatch.iters);
     }
     return dispatch;
 }
@@ -174,11 +190,10 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
     CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, clock)
                                            : CardGeometry(args.threads, args.iters);
     const std::uint64_t offset = nonce_offset_of(args.card_index);
-    std::atomic<std::uint64_t>& hash_count = status.hash_counts[args.card_index];
     CardCounters& counters = status.card(args.card_index);
     card.note_call_bounds_in(counters.busy_until_ns);
-    counters.threads.store(geometry.first().threads);
-    counters.iters.store(geometry.first().iters);
+    counters[CardCounter::threads].store(geometry.first().threads);
+    counters[CardCounter::iters].store(geometry.first().iters);
     log_line(start_line(status, args, geometry.first()));
 
     std::string mined_job_id;
@@ -198,14 +213,14 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
             run_bounded_batch(card, counters, clock, *job, start, dispatch);
         if (!batch) {
             // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, status, clock, args, batch.error().message, keep_running)) {
+            if (!recover(card, status, clock, args, batch.error(), keep_running)) {
                 return;
             }
             continue;
         }
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
-        hash_count.fetch_add(covered);
+        counters[CardCounter::nonces].fetch_add(covered);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }

@@ -91,15 +91,15 @@ RateSnapshot RateReport::advance(const std::vector<std::uint64_t>& counts,
 
 std::string RateReport::next(MinerStatus& status, double interval_seconds) {
     std::vector<std::uint64_t> counts(status.card_count());
-    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = status.hash_counts[k].load();
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        counts[k] = status.card(k)[CardCounter::nonces].load();
     RateSnapshot rates = advance(counts, interval_seconds);
     const std::uint64_t submitted = status.submitted.load();
     const std::uint64_t accepted = status.accepted.load();
     const std::uint64_t rejected = status.rejected.load();
     const std::uint64_t low_diff = status.low_diff_rejects.load();
     const std::uint64_t filtered = status.cpu_filtered.load();
-    std::string line =
-        format_report_line(rates, submitted, accepted, rejected, low_diff, filtered);
+    std::string line = format_report_line(rates, submitted, accepted, rejected, low_diff, filtered);
     status.publish_rates(std::move(rates));
     return line;
 }

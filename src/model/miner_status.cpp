@@ -1,44 +1,57 @@
 #include "model/miner_status.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "base/console.h"
-
 namespace vl {
+namespace {
 
-std::string_view card_state_name(CardState state) {
-    switch (state) {
-        case CardState::ready:
-            return "ready";
-        case CardState::mining:
-            return "mining";
-        case CardState::paused:
-            return "paused";
-        case CardState::recovering:
-            return "recovering";
-        case CardState::lost:
-            return "lost";
-    }
-    return "unknown";
+// How long the card's thread has waited to send a submit line; 0 while it sends none.
+double send_wait_seconds(const CardCounters& card, std::chrono::nanoseconds now) {
+    const std::int64_t since = card.sending_since_ns.load();
+    if (since == 0) return 0.0;
+    return std::max(0.0,
+                    std::chrono::duration<double>(now - std::chrono::nanoseconds(since)).count());
 }
+
+// The state a rendering shows: the thread's own, or blocked while its send has waited too long.
+CardState shown_state(const CardCounters& card, std::chrono::nanoseconds now) {
+    const CardState state = card.state.load();
+    const bool waiting =
+        send_wait_seconds(card, now) >= std::chrono::duration<double>(SEND_BLOCKED_AFTER).count();
+    return state == CardState::mining && waiting ? CardState::blocked : state;
+}
+
+}  // namespace
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
-                         const Clock& clock)
+                         std::vector<std::string> kernel_forms, const Clock& clock,
+                         std::optional<std::chrono::nanoseconds> started)
     : worker(std::move(worker_name)),
       devfee_worker(std::move(devfee_worker_name)),
-      hash_counts(std::make_unique<std::atomic<std::uint64_t>[]>(labels.size())),
       card_labels(std::move(labels)),
       card_pci_addresses([&] {
           pci_addresses.resize(card_labels.size());
           return std::move(pci_addresses);
       }()),
+      card_kernel_forms([&] {
+          kernel_forms.resize(card_labels.size());
+          return std::move(kernel_forms);
+      }()),
       cards_(std::make_unique<CardCounters[]>(card_labels.size())),
       clock_(clock),
+      started_(started ? *started : clock.steady()),
       history_(card_labels.size()) {
     rates_.cards.resize(card_labels.size());
     readings_.resize(card_labels.size());
     recoveries_.resize(card_labels.size());
+}
+
+void MinerStatus::note_options(const RunOptions& options) {
+    std::lock_guard lock(status_mutex_);
+    generation_.fetch_add(1, std::memory_order_release);
+    options_ = options;
 }
 
 void MinerStatus::note_pool_address(std::string_view host, std::uint16_t port) {
@@ -177,12 +190,12 @@ ReportHistory MinerStatus::history() const {
 
 void MinerStatus::record_history(const RateSnapshot& rates) {
     const ReportPoint point{std::chrono::duration<double>(clock_.since_unix_epoch()).count(),
-                            seconds_since_start(), accepted.load(), rejected.load()};
+                            uptime_seconds(clock_.steady()), accepted.load(), rejected.load()};
     std::vector<CardPoint> cards(card_count());
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
         const double rate = rates.cards[k].last_10s;
-        const CardState state = cards_[k].state.load();
+        const CardState state = shown_state(cards_[k], clock_.steady());
         // A card that is not mining has no efficiency, rather than a figure of a rate it did not
         // keep up.
         cards[k] = {rate, state, r.edge_celsius ? r.edge_celsius : r.junction_celsius,
@@ -201,13 +214,14 @@ StatusSnapshot MinerStatus::snapshot() const {
     std::vector<CardRecovery> recoveries;
     {
         std::lock_guard lock(status_mutex_);
+        s.options = options_;
         s.pool = pool_;
         s.job = job_;
         rates = rates_;
         readings = readings_;
         recoveries = recoveries_;
     }
-    s.uptime_seconds = seconds_since_start();
+    s.uptime_seconds = uptime_seconds(now);
     if (s.job.present) {
         s.job_age_seconds = std::chrono::duration<double>(now - s.job.received).count();
     }
@@ -224,21 +238,25 @@ StatusSnapshot MinerStatus::snapshot() const {
     s.low_diff_rejects = low_diff_rejects.load();
     s.cpu_filtered = cpu_filtered.load();
     s.dropped = dropped.load();
+    const UnansweredShares waiting = submits.unanswered();
+    s.unanswered = waiting.count;
+    if (waiting.oldest_since) {
+        s.oldest_unanswered_seconds =
+            std::max(0.0, std::chrono::duration<double>(now - *waiting.oldest_since).count());
+    }
+    s.lost_unanswered = submits.lost();
     for (std::size_t k = 0; k < card_count(); ++k) {
         const CardCounters& c = cards_[k];
         CardSnapshot card;
         card.index = k;
         card.label = card_labels[k];
         card.pci_address = card_pci_addresses[k];
-        card.state = c.state.load();
-        card.threads = c.threads.load();
-        card.iters = c.iters.load();
-        card.nonces = hash_counts[k].load();
-        card.submitted = c.submitted.load();
-        card.accepted = c.accepted.load();
-        card.rejected = c.rejected.load();
-        card.failures = c.failures.load();
-        card.recoveries = c.recoveries.load();
+        card.kernel_form = card_kernel_forms[k];
+        card.state = shown_state(c, now);
+        card.send_wait_seconds = send_wait_seconds(c, now);
+        for (const CardCounterEntry& entry : CARD_COUNTERS) {
+            card.counts[entry.counter] = c[entry.counter].load();
+        }
         card.rates = k < rates.cards.size() ? rates.cards[k] : RateWindows{};
         card.readings = readings[k];
         if (card.state == CardState::recovering || card.state == CardState::lost) {
@@ -247,6 +265,10 @@ StatusSnapshot MinerStatus::snapshot() const {
         s.cards.push_back(std::move(card));
     }
     return s;
+}
+
+double MinerStatus::uptime_seconds(std::chrono::nanoseconds now) const {
+    return std::chrono::duration<double>(now - started_).count();
 }
 
 std::int64_t MinerStatus::unix_seconds_now() const {

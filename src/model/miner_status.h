@@ -11,25 +11,18 @@
 #include <string_view>
 #include <vector>
 
-#include "model/card_readings.h"
 #include "base/clock.h"
+#include "model/card_counters.h"
+#include "model/card_readings.h"
 #include "model/report_history.h"
+#include "model/run_options.h"
+#include "model/submit_ledger.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
 // can be read through a const reference, which reaches neither the pool connection nor the job
 // slot (PoolLink, JobSlot).
 namespace vl {
-
-// ready: up, no job yet; mining; paused by the temperature limit; recovering: the card failed
-// and its thread is opening it again; lost: the card failed and will not come back.
-enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost };
-
-inline constexpr std::array<CardState, 5> CARD_STATES = {
-    CardState::ready, CardState::mining, CardState::paused, CardState::recovering, CardState::lost};
-
-// "ready", "mining", "paused", "recovering", "lost".
-std::string_view card_state_name(CardState state);
 
 // Hash rates in nonces per second over the last report interval (about 10 s), the last 60 s
 // and the last 15 minutes; shorter spans while the run is younger than the window.
@@ -84,23 +77,6 @@ struct JobStatus {
     std::chrono::nanoseconds received{0};  // the status clock's steady time
 };
 
-// One card's counters, written by its mining thread and by the session (verdicts).
-struct CardCounters {
-    std::atomic<CardState> state{CardState::ready};
-    std::atomic<std::uint32_t> threads{0};  // dispatch geometry the card runs
-    std::atomic<std::uint32_t> iters{0};
-    std::atomic<std::uint64_t> submitted{0};
-    std::atomic<std::uint64_t> accepted{0};
-    std::atomic<std::uint64_t> rejected{0};
-    std::atomic<std::uint64_t> failures{0};    // batches that failed the card
-    std::atomic<std::uint64_t> recoveries{0};  // times the card was opened again and mined on
-    // While the thread is inside a call into the card's driver (a batch, opening the card
-    // again): the steady time (the status clock's) by which that call must have returned, in
-    // nanoseconds since the clock's epoch; 0 while it is not. A thread past it is stuck where no
-    // deadline reaches it.
-    std::atomic<std::int64_t> busy_until_ns{0};
-};
-
 // Why a card is recovering (or was lost), and when its thread opens it again.
 struct CardRecovery {
     std::string reason;      // what failed the card
@@ -116,16 +92,11 @@ struct CardRecovery {
 struct CardSnapshot {
     std::size_t index = 0;
     std::string label;
-    std::string pci_address;  // empty when the driver does not say
-    CardState state = CardState::ready;
-    std::uint32_t threads = 0;
-    std::uint32_t iters = 0;
-    std::uint64_t nonces = 0;
-    std::uint64_t submitted = 0;
-    std::uint64_t accepted = 0;
-    std::uint64_t rejected = 0;
-    std::uint64_t failures = 0;
-    std::uint64_t recoveries = 0;
+    std::string pci_address;             // empty when the driver does not say
+    std::string kernel_form;             // the build of the kernel it runs; empty where not known
+    CardState state = CardState::ready;  // blocked where its send has waited that long
+    double send_wait_seconds = 0.0;      // how long its submit line has waited to go out; 0: none
+    CardCounts counts;                   // every counter of CARD_COUNTERS
     RateWindows rates;
     CardReadings readings;  // the sensors' latest look; empty for a card without sensors
     std::optional<CardRecovery> recovery;  // while the card is recovering or lost
@@ -137,6 +108,7 @@ struct StatusSnapshot {
     double uptime_seconds = 0.0;  // since the program started
     std::string worker;
     std::string devfee_worker;
+    RunOptions options;  // as the command line gave them
     PoolStatus pool;
     JobStatus job;
     double job_age_seconds = 0.0;  // 0 without a job
@@ -149,25 +121,33 @@ struct StatusSnapshot {
     std::uint64_t low_diff_rejects = 0;
     std::uint64_t cpu_filtered = 0;
     std::uint64_t dropped = 0;  // verified shares dropped while disconnected
+    // Shares without the pool's verdict now (those whose line waits to go out included), how
+    // long the oldest has waited (0 without any), and those that never had one (lost with their
+    // connection).
+    std::uint64_t unanswered = 0;
+    double oldest_unanswered_seconds = 0.0;
+    std::uint64_t lost_unanswered = 0;
     std::vector<CardSnapshot> cards;
 };
 
 class MinerStatus {
   public:
     // Every time the status notes, and every wait of the threads that count into it, is read
-    // from `clock`, which outlives the status.
+    // from `clock`, which outlives the status. The uptime counts from `started`, a steady time
+    // of that clock (the program's start instant); none: from when the status is made.
     MinerStatus(std::string worker_name, std::string devfee_worker_name,
                 std::vector<std::string> labels, std::vector<std::string> pci_addresses = {},
-                const Clock& clock = real_clock());
+                std::vector<std::string> kernel_forms = {}, const Clock& clock = real_clock(),
+                std::optional<std::chrono::nanoseconds> started = std::nullopt);
     MinerStatus(const MinerStatus&) = delete;
     MinerStatus& operator=(const MinerStatus&) = delete;
 
     const std::string worker;
     const std::string devfee_worker;
-    // One counter per ready card: nonces that card has been asked to test.
-    const std::unique_ptr<std::atomic<std::uint64_t>[]> hash_counts;
     const std::vector<std::string> card_labels;         // "{adapter name} ({back end})"
     const std::vector<std::string> card_pci_addresses;  // "" where the driver does not say
+    // The build of the kernel each card runs ("GPU form with 16-bit types"); "" where unknown.
+    const std::vector<std::string> card_kernel_forms;
 
     std::size_t card_count() const noexcept { return card_labels.size(); }
     const Clock& clock() const noexcept { return clock_; }
@@ -180,8 +160,12 @@ class MinerStatus {
     std::atomic<std::uint64_t> low_diff_rejects{0};
     std::atomic<std::uint64_t> cpu_filtered{0};
     std::atomic<std::uint64_t> dropped{0};
+    // The submits that wait for a verdict (its own mutex): the submitting threads take them in,
+    // the session takes their verdicts, the connection loop ends their connections.
+    SubmitLedger submits;
 
-    // --- pool, job and rates (guarded by status_mutex_) ---
+    // --- options, pool, job and rates (guarded by status_mutex_) ---
+    void note_options(const RunOptions& options);  // once, at start-up
     void note_pool_address(std::string_view host, std::uint16_t port);
     void note_connected(std::uint64_t connection_number);  // the subscribe request goes next
     void note_subscribed();                                // the authorize request goes next
@@ -220,20 +204,23 @@ class MinerStatus {
   private:
     const std::unique_ptr<CardCounters[]> cards_;
     const Clock& clock_;
+    const std::chrono::nanoseconds started_;  // the clock's steady time the uptime counts from
 
     mutable std::mutex status_mutex_;
-    PoolStatus pool_;                       // guarded by status_mutex_
-    std::string read_end_;                  // guarded by status_mutex_
-    JobStatus job_;                         // guarded by status_mutex_
-    RateSnapshot rates_;                    // guarded by status_mutex_
-    std::vector<CardReadings> readings_;    // guarded by status_mutex_
-    std::vector<CardRecovery> recoveries_;  // guarded by status_mutex_; per card, the latest
-    ReportHistory history_;                 // guarded by status_mutex_
+    RunOptions options_;                        // guarded by status_mutex_
+    PoolStatus pool_;                           // guarded by status_mutex_
+    std::string read_end_;                      // guarded by status_mutex_
+    JobStatus job_;                             // guarded by status_mutex_
+    RateSnapshot rates_;                        // guarded by status_mutex_
+    std::vector<CardReadings> readings_;        // guarded by status_mutex_
+    std::vector<CardRecovery> recoveries_;      // guarded by status_mutex_; per card, the latest
+    ReportHistory history_;                     // guarded by status_mutex_
     std::atomic<std::uint64_t> generation_{0};  // raised by every change, under the lock
 
     // One point for the report being published; called with status_mutex_ held.
     void record_history(const RateSnapshot& rates);
     std::int64_t unix_seconds_now() const;
+    double uptime_seconds(std::chrono::nanoseconds now) const;
 };
 
 }  // namespace vl

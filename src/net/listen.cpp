@@ -1,5 +1,6 @@
 #include "net/listen.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -70,6 +71,20 @@ bool is_listening_socket(int fd) {
 
 const sockaddr* AcceptedConnection::peer() const noexcept {
     return reinterpret_cast<const sockaddr*>(address.data());
+}
+
+std::string AcceptedConnection::peer_address() const {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* bytes = nullptr;
+    if (peer()->sa_family == AF_INET) {
+        bytes = &reinterpret_cast<const sockaddr_in*>(address.data())->sin_addr;
+    } else if (peer()->sa_family == AF_INET6) {
+        bytes = &reinterpret_cast<const sockaddr_in6*>(address.data())->sin6_addr;
+    }
+    if (bytes == nullptr || ::inet_ntop(peer()->sa_family, bytes, text, sizeof text) == nullptr) {
+        return {};
+    }
+    return text;
 }
 
 std::optional<AcceptedConnection> accept_connection(int listening) {

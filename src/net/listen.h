@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/file_descriptor.h"
@@ -33,6 +34,9 @@ struct AcceptedConnection {
     unsigned address_size = 0;
 
     const sockaddr* peer() const noexcept;
+    // The peer's address without its port, in numeric form ("127.0.0.2", "::1"): what tells
+    // one client of a server from another. Empty for an address of another family.
+    std::string peer_address() const;
 };
 
 // The next pending connection, or nullopt when none is left (or accepting failed).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/console.h"
+#include "base/terminal_text.h"
 #include "pool/fields.h"
 
 namespace vl {
@@ -28,9 +29,9 @@ void handle_notify(SessionShared& shared, std::string_view line) {
     job.zero_bits = leading_zero_bits(*target);
     const std::optional<std::uint64_t> height = number_field(line, "height");
 
-    std::string message = "JOB " + job.job_id + " height=" + std::to_string(height.value_or(0)) +
-                          " zero_bits=" + std::to_string(job.zero_bits) +
-                          " share_target=" + to_hex(job.share_target);
+    std::string message =
+        "JOB " + shown_field(job.job_id) + " height=" + std::to_string(height.value_or(0)) +
+        " zero_bits=" + std::to_string(job.zero_bits) + " share_target=" + to_hex(job.share_target);
     const std::string id = job.job_id;
     const std::uint32_t zero_bits = job.zero_bits;
     job.connection = shared.link.newest_connection();
@@ -52,7 +53,7 @@ void handle_set_target(SessionShared& shared, std::string_view line) {
 
 // The card that sent the request the verdict names, if it was one of ours and is remembered.
 CardCounters* verdict_card(SessionShared& shared, std::uint64_t request_id) {
-    const std::optional<std::uint64_t> card = shared.link.take_submit(request_id);
+    const std::optional<std::uint64_t> card = shared.status.submits.take(request_id);
     if (!card || *card >= shared.status.card_count()) return nullptr;
     return &shared.status.card(*card);
 }
@@ -61,11 +62,13 @@ void handle_verdict(SessionShared& shared, std::string_view line, std::uint64_t 
     MinerStatus& status = shared.status;
     if (result_flag(line) == true) {
         status.accepted.fetch_add(1);
-        if (CardCounters* card = verdict_card(shared, request_id)) card->accepted.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id))
+            (*card)[CardCounter::accepted].fetch_add(1);
         log_line("ACCEPTED  (result:true)  " + std::string(trim_white_space(line)));
     } else if (raw_value(line, "error")) {
         status.rejected.fetch_add(1);
-        if (CardCounters* card = verdict_card(shared, request_id)) card->rejected.fetch_add(1);
+        if (CardCounters* card = verdict_card(shared, request_id))
+            (*card)[CardCounter::rejected].fetch_add(1);
         if (mentions_low_difficulty(line)) status.low_diff_rejects.fetch_add(1);
         log_line("REJECTED  " + std::string(trim_white_space(line)));
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/console.h"
+#include "base/terminal_text.h"
 #include "net/connect.h"
 #include "net/connection_options.h"
 #include "pool/fields.h"
@@ -57,8 +58,8 @@ bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
         const std::uint64_t base = parse_hex_u64(*hint);
         shared.job.base_nonce.store(base);
         const std::string session = string_field(read.line, "session_id").value_or("");
-        log_line("SUBSCRIBED session=" + session + " extranonce_hint=" + *hint +
-                 " -> base_nonce=" + std::to_string(base));
+        log_line("SUBSCRIBED session=" + shown_field(session) + " extranonce_hint=" +
+                 shown_field(*hint) + " -> base_nonce=" + std::to_string(base));
         shared.status.note_subscribed();
         return true;
     }

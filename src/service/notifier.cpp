@@ -17,10 +17,10 @@ std::optional<ServiceNotifier> ServiceNotifier::from_environment() {
     if (!address) return std::nullopt;
     auto socket = NotifySocket::open(std::move(*address));
     if (!socket) return std::nullopt;
-    return ServiceNotifier(std::move(socket).value(),
-                           watchdog_interval(std::getenv("WATCHDOG_USEC"),
-                                             std::getenv("WATCHDOG_PID"),
-                                             static_cast<long>(::getpid())));
+    return ServiceNotifier(
+        std::move(socket).value(),
+        watchdog_interval(std::getenv("WATCHDOG_USEC"), std::getenv("WATCHDOG_PID"),
+                          static_cast<long>(::getpid())));
 }
 
 void ServiceNotifier::ready(const StatusSnapshot& status) const {
@@ -37,9 +37,7 @@ void ServiceNotifier::run_watchdog(const MinerStatus& status,
     const auto half = *watchdog_ / 2;
     const Clock& clock = status.clock();  // the one the mining threads note their bounds in
     while (!keep_going || keep_going()) {
-        const std::chrono::steady_clock::time_point now(
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(clock.steady()));
-        if (stuck_cards(status, now).empty()) socket_->send("WATCHDOG=1");
+        if (stuck_cards(status, clock.steady()).empty()) socket_->send("WATCHDOG=1");
         clock.sleep(half);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "base/terminal_text.h"
 #include "model/pool_state.h"
 
 namespace vl {
@@ -13,8 +14,8 @@ std::string service_status_text(const StatusSnapshot& s) {
     const auto count = [&](CardState state) { return in_state[static_cast<std::size_t>(state)]; };
     std::string text = std::to_string(count(CardState::mining)) + " of " +
                        std::to_string(s.cards.size()) + " cards mining";
-    for (const CardState state :
-         {CardState::ready, CardState::paused, CardState::recovering, CardState::lost}) {
+    for (const CardState state : {CardState::ready, CardState::paused, CardState::recovering,
+                                  CardState::lost, CardState::blocked}) {
         if (count(state) > 0) {
             text += ", " + std::to_string(count(state)) + " " + std::string(card_state_name(state));
         }
@@ -22,7 +23,7 @@ std::string service_status_text(const StatusSnapshot& s) {
     text += ", " + fixed(s.total_rates.last_10s / 1e6, 1) + " MH/s, " + grouped(s.accepted) +
             " shares accepted, " + grouped(s.rejected) + " rejected, ";
     text += judge_pool(s).text;
-    return text;
+    return terminal_safe(text);  // the pool's refusal text, which `systemctl status` shows
 }
 
 }  // namespace vl

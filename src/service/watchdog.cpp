@@ -27,10 +27,8 @@ std::optional<std::chrono::microseconds> watchdog_interval(const char* usec, con
     return std::chrono::microseconds(static_cast<std::int64_t>(*micro));
 }
 
-std::vector<std::size_t> stuck_cards(const MinerStatus& status,
-                                     std::chrono::steady_clock::time_point now) {
-    const std::int64_t now_ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+std::vector<std::size_t> stuck_cards(const MinerStatus& status, std::chrono::nanoseconds now) {
+    const std::int64_t now_ns = now.count();
     std::vector<std::size_t> stuck;
     for (std::size_t k = 0; k < status.card_count(); ++k) {
         const std::int64_t until = status.card(k).busy_until_ns.load();

@@ -17,8 +17,7 @@ std::optional<std::chrono::microseconds> watchdog_interval(const char* usec, con
 // The cards whose thread is stuck: inside a call into the driver past the time by which it
 // must have returned (CardCounters::busy_until_ns), where no deadline of its own reaches it.
 // A thread waiting for a job, paused, waiting to open its card again, or ended because its card
-// is lost for good is not stuck.
-std::vector<std::size_t> stuck_cards(const MinerStatus& status,
-                                     std::chrono::steady_clock::time_point now);
+// is lost for good is not stuck. `now` is the steady time of the status's clock.
+std::vector<std::size_t> stuck_cards(const MinerStatus& status, std::chrono::nanoseconds now);
 
 }  // namespace vl

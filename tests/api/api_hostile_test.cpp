@@ -205,92 +205,131 @@ TEST_F(ApiHostile, GarbageBytes) {
 // every 2 s, so that libmicrohttpd's idle time-out never ends them. That address holds at most
 // API_PER_ADDRESS_CONNECTIONS of them, another address is answered all along, and each request
 // is cut at its deadline, after which the attackers' own address is answered again.
+// Slow clients from one address, each sending its request a byte every 2 s, and when the
+// server let each go.
+class SlowClientsOfOneAddress {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    SlowClientsOfOneAddress(std::uint16_t port, const char* address, std::size_t count,
+                            Clock::time_point started)
+        : clients_(count), started_(started), next_byte_(started) {
+        for (Client& c : clients_) c.fd = test::connect_loopback(port, address);
+    }
+    SlowClientsOfOneAddress(const SlowClientsOfOneAddress&) = delete;
+    SlowClientsOfOneAddress& operator=(const SlowClientsOfOneAddress&) = delete;
+    ~SlowClientsOfOneAddress() {
+        for (const Client& c : clients_) {
+            if (c.fd >= 0) ::close(c.fd);
+        }
+    }
+
+    // The next byte of every request still held, when its time has come; then which of them
+    // the server has closed.
+    void step() {
+        if (Clock::now() >= next_byte_ && sent_ < REQUEST.size()) {
+            for (Client& c : clients_) {
+                if (c.fd >= 0 && !c.ended) ::send(c.fd, &REQUEST[sent_], 1, MSG_NOSIGNAL);
+            }
+            ++sent_;
+            next_byte_ += 2s;
+        }
+        for (Client& c : clients_) {
+            if (c.fd < 0 || c.ended) continue;
+            char byte = 0;
+            const ssize_t n = ::recv(c.fd, &byte, 1, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                c.ended = std::chrono::duration<double>(Clock::now() - started_).count();
+            }
+        }
+    }
+
+    std::size_t count() const { return clients_.size(); }
+    std::size_t held() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(clients_, [](const Client& c) { return c.fd >= 0 && !c.ended; }));
+    }
+    std::size_t let_go() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(clients_, [](const Client& c) { return c.ended.has_value(); }));
+    }
+    // Seconds into the attack when the last one was let go.
+    double last_let_go() const {
+        double last = 0.0;
+        for (const Client& c : clients_) last = std::max(last, c.ended.value_or(0.0));
+        return last;
+    }
+
+  private:
+    struct Client {
+        int fd = -1;
+        std::optional<double> ended;  // seconds into the attack when the server let it go
+    };
+    inline static const std::string REQUEST =
+        "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(100, 'a');
+
+    std::vector<Client> clients_;
+    Clock::time_point started_;
+    Clock::time_point next_byte_;
+    std::size_t sent_ = 0;
+};
+
+// One address's requests for /health while slow clients hold the endpoint: the longest time it
+// went without an answer.
+struct AddressProbe {
+    const char* source;
+    double longest_wait = 0.0;
+    double last_answer = 0.0;  // seconds into the attack
+    int answered = 0;
+
+    void ask(std::uint16_t port, std::chrono::steady_clock::time_point attack_started) {
+        const auto reply = http_request(port, "GET", "/health", 1s, source);
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - attack_started)
+                .count();
+        if (reply && reply->status == 200) {
+            ++answered;
+            last_answer = now;
+        }
+        longest_wait = std::max(longest_wait, now - last_answer);
+    }
+};
+
 TEST_F(ApiHostile, SlowClientsHoldOneAddressOnlyAndOnlyUntilTheDeadline) {
     using Clock = std::chrono::steady_clock;
     constexpr const char* ATTACKER = "127.0.0.1";
     constexpr const char* OTHER = "127.0.0.2";
     const auto deadline = std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS);
     const auto started = Clock::now();
-    const auto since_start = [&started](Clock::time_point t) {
-        return std::chrono::duration<double>(t - started).count();
-    };
-
-    struct Slow {
-        int fd = -1;
-        std::optional<double> ended;  // seconds into the attack when the server let it go
-    };
-    std::vector<Slow> slow(16);
-    for (Slow& s : slow) s.fd = test::connect_loopback(rig.port, ATTACKER);
-    const std::string request =
-        "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(100, 'a');
-    std::size_t sent = 0;
-    auto next_byte = started;
-    // Each address: the longest time it went without an answer, and when it was answered last.
-    struct Probe {
-        const char* source;
-        double longest_wait = 0.0;
-        double last_answer = 0.0;  // seconds into the attack
-        int answered = 0;
-    };
-    Probe probes[] = {{OTHER}, {ATTACKER}};
-    std::optional<std::size_t> held_after_one_second;
-
-    // Long enough for the deadline to cut the held requests and the address to be answered again.
-    const auto attack = deadline + 5s;
-    while (Clock::now() - started < attack) {
-        if (Clock::now() >= next_byte && sent < request.size()) {
-            for (Slow& s : slow) {
-                if (s.fd >= 0 && !s.ended) ::send(s.fd, &request[sent], 1, MSG_NOSIGNAL);
+    {
+        SlowClientsOfOneAddress slow(rig.port, ATTACKER, 16, started);
+        AddressProbe probes[] = {{OTHER}, {ATTACKER}};
+        std::optional<std::size_t> held_after_one_second;
+        // Long enough for the deadline to cut the held requests and the address to be answered
+        // again.
+        while (Clock::now() - started < deadline + 5s) {
+            slow.step();
+            if (!held_after_one_second && Clock::now() - started >= 1s) {
+                held_after_one_second = slow.held();
             }
-            ++sent;
-            next_byte += 2s;
+            for (AddressProbe& probe : probes) probe.ask(rig.port, started);
+            read_console(200ms);
         }
-        for (Slow& s : slow) {  // has the server closed it?
-            if (s.fd < 0 || s.ended) continue;
-            char byte = 0;
-            const ssize_t n = ::recv(s.fd, &byte, 1, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                s.ended = since_start(Clock::now());
-            }
-        }
-        if (!held_after_one_second && Clock::now() - started >= 1s) {
-            held_after_one_second =
-                std::ranges::count_if(slow, [](const Slow& s) { return s.fd >= 0 && !s.ended; });
-        }
-        for (Probe& probe : probes) {
-            const auto reply = http_request(rig.port, "GET", "/health", 1s, probe.source);
-            const double now = since_start(Clock::now());
-            if (reply && reply->status == 200) {
-                ++probe.answered;
-                probe.last_answer = now;
-            }
-            probe.longest_wait = std::max(probe.longest_wait, now - probe.last_answer);
-        }
-        read_console(200ms);
-    }
-    double last_cut = 0.0;
-    std::size_t cut = 0;
-    for (const Slow& s : slow) {
-        if (s.ended) {
-            ++cut;
-            last_cut = std::max(last_cut, *s.ended);
-        }
-    }
-    std::cout << "16 slow clients from " << ATTACKER << " for " << since_start(Clock::now())
-              << " s: " << held_after_one_second.value_or(0) << " held after 1 s, " << cut
-              << " let go (the last after " << last_cut
-              << " s); longest without an answer: " << OTHER << " " << probes[0].longest_wait
-              << " s (" << probes[0].answered << " answers), " << ATTACKER << " "
-              << probes[1].longest_wait << " s (" << probes[1].answered << " answers)\n";
-    EXPECT_LE(held_after_one_second.value_or(99), API_PER_ADDRESS_CONNECTIONS);
-    EXPECT_EQ(cut, slow.size()) << "a slow request outlived its deadline";
-    // The loop's own pace (a probe waits up to 1 s, then 200 ms) and a loaded machine's slack.
-    EXPECT_LE(last_cut, std::chrono::duration<double>(deadline).count() + 3.0);
-    EXPECT_LE(probes[0].longest_wait, 3.0) << "another address had to wait";
-    EXPECT_GT(probes[1].answered, 0) << "the attackers' address was never answered again";
-    for (const Slow& s : slow) {
-        if (s.fd >= 0) ::close(s.fd);
-    }
+        std::cout << "16 slow clients from " << ATTACKER << " for "
+                  << std::chrono::duration<double>(Clock::now() - started).count()
+                  << " s: " << held_after_one_second.value_or(0) << " held after 1 s, "
+                  << slow.let_go() << " let go (the last after " << slow.last_let_go()
+                  << " s); longest without an answer: " << OTHER << " " << probes[0].longest_wait
+                  << " s (" << probes[0].answered << " answers), " << ATTACKER << " "
+                  << probes[1].longest_wait << " s (" << probes[1].answered << " answers)\n";
+        EXPECT_LE(held_after_one_second.value_or(99), API_PER_ADDRESS_CONNECTIONS);
+        EXPECT_EQ(slow.let_go(), slow.count()) << "a slow request outlived its deadline";
+        // The loop's own pace (a probe waits up to 1 s, then 200 ms) and a loaded machine's
+        // slack.
+        EXPECT_LE(slow.last_let_go(), std::chrono::duration<double>(deadline).count() + 3.0);
+        EXPECT_LE(probes[0].longest_wait, 3.0) << "another address had to wait";
+        EXPECT_GT(probes[1].answered, 0) << "the attackers' address was never answered again";
+    }  // the slow clients' sockets closed
     expect_recovered("16 slow clients");
 }
 
@@ -424,7 +463,7 @@ HonestRecord honest_requests(std::uint16_t port, const char* source, std::chrono
 
 // 80 slow connections from 20 addresses leave the endpoint room: an honest client is answered
 // all along, from an address of its own and from one of the attackers'. The bound is generous
-// (the figures: bench/endpoint-attacks.sh).
+// (the figures, and attacks that fill the endpoint: bench/endpoint-attacks.sh).
 TEST_F(ApiHostile, HonestRequestsAreAnsweredWhileSlowClientsFromTwentyAddressesHoldOn) {
     SlowClients slow(rig.port, 20, 80);
     std::this_thread::sleep_for(1s);  // all of them connected and trickling
@@ -442,44 +481,6 @@ TEST_F(ApiHostile, HonestRequestsAreAnsweredWhileSlowClientsFromTwentyAddressesH
     EXPECT_EQ(shared.answered, shared.sent);
     EXPECT_LT(own.slowest, 20.0);
     EXPECT_LT(shared.slowest, 20.0);
-}
-
-// What slow clients cost an honest one: for each count of addresses in VL_API_SLOW_MEASURE
-// ("1,10,20"), 80 slow connections from that many addresses for VL_API_SLOW_SECONDS (60) while
-// an honest client asks from 127.0.0.1 and from 127.0.0.2. A measurement, not a check: it
-// prints its figures (bench/endpoint-attacks.sh runs it).
-TEST(ApiSlowClientsCost, HonestAnswersUnderSlowClients) {
-    const char* configured = std::getenv("VL_API_SLOW_MEASURE");
-    if (configured == nullptr) GTEST_SKIP() << "set VL_API_SLOW_MEASURE=1,10,20 to measure";
-    const char* length_text = std::getenv("VL_API_SLOW_SECONDS");
-    const auto length = std::chrono::seconds(length_text ? std::atoi(length_text) : 60);
-    test::ApiMiner rig{{"--zero-bits", "20"}};
-    std::string list = configured;
-    for (std::size_t at = 0; at < list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        const int addresses = std::max(1, std::atoi(list.substr(at, comma - at).c_str()));
-        at = comma + 1;
-        HonestRecord own;
-        HonestRecord shared;
-        std::size_t reopened = 0;
-        {
-            SlowClients slow(rig.port, addresses, 80);
-            std::this_thread::sleep_for(1s);
-            std::thread other([&] { shared = honest_requests(rig.port, "127.0.0.2", length); });
-            own = honest_requests(rig.port, "127.0.0.1", length);
-            other.join();
-            reopened = slow.reopened();
-        }
-        std::cout << "slow clients: 80 connections from " << addresses << " address(es) for "
-                  << length.count() << " s: honest from 127.0.0.1 " << own.answered << "/"
-                  << own.sent << " answered, slowest " << own.slowest
-                  << " s; honest from 127.0.0.2 (an attacker's) " << shared.answered << "/"
-                  << shared.sent << " answered, slowest " << shared.slowest << " s; " << reopened
-                  << " slow connections let go and opened again\n";
-        std::this_thread::sleep_for(3s);  // the last ones cut
-    }
-    rig.miner->stop(SIGKILL);
-    rig.sim->stop(SIGTERM);
 }
 
 // A request every millisecond. 3 s by default; VL_API_FLOOD_SECONDS=30 runs the full form.
@@ -503,59 +504,6 @@ TEST_F(ApiHostile, RequestFlood) {
               << " answered 200\n";
     EXPECT_GT(answered, sent / 2);
     expect_recovered("request flood");
-}
-
-// What a flood costs the mining rate: the miner's own 10 s rate, from reports with and without a
-// flood of a request per millisecond, the rounds alternated. A measurement, not a check: it runs
-// only with VL_API_FLOOD_MEASURE=ROUNDS and prints its figures.
-TEST(ApiFloodCost, MiningRateWithAndWithoutAFlood) {
-    const char* configured = std::getenv("VL_API_FLOOD_MEASURE");
-    if (configured == nullptr) GTEST_SKIP() << "set VL_API_FLOOD_MEASURE=ROUNDS to measure";
-    const int rounds = std::max(1, std::atoi(configured));
-    test::ApiMiner rig{{"--zero-bits", "20"}};
-    ASSERT_TRUE(rig.miner->wait_for_line_anywhere("| total ", 20s));  // skip the warm-up report
-
-    // The 10 s rate of the next report, in H/s, read from the status right after it.
-    const auto next_report_rate = [&rig]() -> double {
-        if (!rig.miner->wait_for_line_containing("| total ", 20s)) return -1.0;
-        const auto s = rig.summary(10s);
-        return s.is_object() ? s["totals"]["rates"]["10s"].get<double>() : -1.0;
-    };
-    std::vector<double> quiet, flooded;
-    std::size_t requests = 0;
-    for (int round = 0; round < rounds; ++round) {
-        next_report_rate();  // a report that may straddle the change
-        quiet.push_back(next_report_rate());
-        std::atomic<bool> flooding{true};
-        std::thread flood([&] {
-            auto next = std::chrono::steady_clock::now();
-            while (flooding) {
-                http_request(rig.port, "GET", requests % 2 ? "/metrics" : "/summary", 2s);
-                ++requests;
-                next += 1ms;
-                std::this_thread::sleep_until(next);
-            }
-        });
-        next_report_rate();
-        flooded.push_back(next_report_rate());
-        flooding = false;
-        flood.join();
-    }
-    const auto mean = [](const std::vector<double>& v) {
-        double sum = 0;
-        for (double x : v) sum += x;
-        return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-    };
-    std::cout << "quiet 10 s rates (MH/s):";
-    for (double r : quiet) std::cout << " " << r / 1e6;
-    std::cout << "\nflooded 10 s rates (MH/s):";
-    for (double r : flooded) std::cout << " " << r / 1e6;
-    std::cout << "\nmean quiet " << mean(quiet) / 1e6 << " MH/s, mean flooded "
-              << mean(flooded) / 1e6 << " MH/s, cost "
-              << 100.0 * (1.0 - mean(flooded) / mean(quiet)) << " %, " << requests << " requests\n";
-    EXPECT_GT(mean(quiet), 0.0);
-    rig.miner->stop(SIGKILL);
-    rig.sim->stop(SIGTERM);
 }
 
 }  // namespace

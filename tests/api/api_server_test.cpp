@@ -14,15 +14,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "net/listen.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -125,6 +128,34 @@ TEST(ApiServerStart, ClosesTheListeningSocketExactlyOnce) {
         for (const auto& [fd, count] : times) EXPECT_EQ(count, 1) << "descriptor " << fd;
         EXPECT_EQ(open_descriptors(), before);
     }
+}
+
+// The endpoint keeps a rendering for a second of the status's clock, and the uptime it renders
+// is that clock's too: a test that drives the clock drives both.
+TEST(ApiServerClock, KeptDocumentsAndTheirUptimeFollowTheStatussClock) {
+    static std::atomic<std::int64_t> now_ns{0};  // read by the server's thread too
+    now_ns = std::chrono::nanoseconds(std::chrono::hours(5)).count();
+    test::TestClock clock;
+    clock.now = [] { return std::chrono::nanoseconds(now_ns.load()); };
+    const auto advance = [](std::chrono::milliseconds by) {
+        now_ns += std::chrono::nanoseconds(by).count();
+    };
+    const MinerStatus status("w.rig", "d.devfee", {"card"}, {}, {}, clock,
+                             std::chrono::hours(5) - std::chrono::seconds(42));
+    auto listening = listen_tcp("127.0.0.1", 0);
+    ASSERT_TRUE(listening) << listening.error().message;
+    auto server = ApiServer::start(std::move(listening).value(), status, ApiIdentity{"1.1", "a/1"});
+    ASSERT_TRUE(server) << server.error().message;
+    const auto uptime = [&server] {
+        const ApiResponse summary = server.value()->answer("GET", "/summary");
+        return nlohmann::json::parse(summary.body)["uptime_seconds"].get<double>();
+    };
+
+    EXPECT_EQ(uptime(), 42.0);
+    advance(std::chrono::milliseconds(900));
+    EXPECT_EQ(uptime(), 42.0);  // kept: younger than a second of the clock
+    advance(std::chrono::milliseconds(200));
+    EXPECT_DOUBLE_EQ(uptime(), 43.1);  // rendered again
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace vl {
 namespace {
 
-using Clock = DocumentCache::Clock;
 using std::chrono::milliseconds;
 
 TEST(DocumentCache, RendersOncePerStampAndAge) {
@@ -17,11 +17,11 @@ TEST(DocumentCache, RendersOncePerStampAndAge) {
         ++renders;
         return ApiResponse{200, "application/json", "render " + std::to_string(renders), false};
     };
-    const Clock::time_point t0{};
+    const std::chrono::nanoseconds t0 = std::chrono::hours(3);  // a steady time of some clock
     struct Step {
         const char* path;
         std::uint64_t stamp;
-        Clock::time_point at;
+        std::chrono::nanoseconds at;
         const char* body;  // the answer: which rendering it is
     };
     const Step steps[] = {

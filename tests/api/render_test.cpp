@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -37,6 +37,8 @@ StatusSnapshot sample_status() {
     s.pool.phase = PoolPhase::receiving;
     s.pool.authorization = Authorization::authorized;
     s.phase_seconds = 40.5;
+    s.options.temp_limit = 85;
+    s.options.exit_on_lost_card = true;
     s.job.present = true;
     s.job.id = "j7";
     s.job.height = 4411;
@@ -51,26 +53,31 @@ StatusSnapshot sample_status() {
     s.low_diff_rejects = 1;
     s.cpu_filtered = 3;
     s.dropped = 4;
+    s.unanswered = 2;
+    s.oldest_unanswered_seconds = 4.5;
+    s.lost_unanswered = 11;
     CardSnapshot a;
     a.index = 0;
     a.label = "Card \"A\" \\ (Vulkan)\nx";  // quotes, a backslash and a line feed
     a.pci_address = "0000:03:00.0";
+    a.kernel_form = "GPU form with 16-bit types";
     a.state = CardState::mining;
-    a.threads = 65536;
-    a.iters = 4;
-    a.nonces = 123'456'789'012;
-    a.submitted = 9;
-    a.accepted = 7;
-    a.rejected = 1;
-    a.failures = 2;
-    a.recoveries = 2;
+    a.send_wait_seconds = 0.25;  // a send under way, not yet long enough to be blocked
+    a.counts[CardCounter::threads] = 65536;
+    a.counts[CardCounter::iters] = 4;
+    a.counts[CardCounter::nonces] = 123'456'789'012;
+    a.counts[CardCounter::submitted] = 9;
+    a.counts[CardCounter::accepted] = 7;
+    a.counts[CardCounter::rejected] = 1;
+    a.counts[CardCounter::failures] = 2;
+    a.counts[CardCounter::recoveries] = 2;
     a.rates = {3e6, 2.5e6, 2e6};
     a.readings = {64.0, 78.0, 182.0, 55.0, 1850};
     CardSnapshot b;
     b.index = 1;
     b.label = "llvmpipe (Vulkan)";
     b.state = CardState::lost;
-    b.failures = 5;
+    b.counts[CardCounter::failures] = 5;
     b.recovery = CardRecovery{"device lost: the batch hung", "self-check hung", 2, 0.0};
     s.cards = {a, b};
     return s;
@@ -83,24 +90,29 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
+    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true})"));
+    EXPECT_EQ(json::parse(render_summary(StatusSnapshot{}))["options"],
+              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
-        "refusal":null,"awaiting":null,"awaiting_seconds":null,
+        "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":2,
+        "unanswered_seconds":4.5,
         "last_error":"connection closed / read error","last_error_detail":"end of stream"})"));
     EXPECT_EQ(j["job"], json::parse(R"({"id":"j7","height":4411,"zero_bits":14,
         "received":1765900100,"age_seconds":3.25})"));
     EXPECT_EQ(j["totals"], json::parse(R"({"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},
         "submitted":9,"accepted":7,"rejected":2,"low_difficulty_rejects":1,"cpu_filtered":3,
-        "dropped":4,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
+        "dropped":4,"unanswered":2,"lost_unanswered":11,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
-        "pci_address":"0000:03:00.0","state":"mining","threads":65536,"iters":4,
-        "rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "pci_address":"0000:03:00.0","kernel_form":"GPU form with 16-bit types",
+        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},
         "hashes_per_joule":16483.516483516483,"recovery":null})"));
     EXPECT_TRUE(j["cards"][1]["pci_address"].is_null());
+    EXPECT_TRUE(j["cards"][1]["kernel_form"].is_null());
     EXPECT_TRUE(j["cards"][1]["health"].is_null());  // a card without sensors
     EXPECT_EQ(j["cards"][1]["state"], "lost");
     EXPECT_EQ(j["cards"][1]["failures"], 5);
@@ -113,27 +125,45 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
 // Efficiency only where a power reading above zero and a measured rate meet: otherwise null,
 // never 0; the rig's figure covers the cards with a reading.
 TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
+    // Card a mines at 3 MH/s, card b at 0.5 MH/s.
     struct Case {
-        const char* what;
-        std::optional<double> power_a;
-        std::optional<double> power_b;
-        double interval;
-        json card_a;
-        json card_b;
-        json rig_watts;
-        json rig_efficiency;
+        const char* what = "";
+        std::optional<double> power_a = 150.0;
+        std::optional<double> power_b = 50.0;
+        double interval = 10.0;  // of the report the rates come from
         CardState state_b = CardState::mining;
+        // In hashes per joule, or watts; null where there is none.
+        json card_a = 2e4;
+        json card_b = 1e4;
+        json rig_watts = 200.0;
+        json rig_efficiency = 1.75e4;
     };
     const Case cases[] = {
-        {"both cards", 150.0, 50.0, 10.0, 2e4, 1e4, 200.0, 1.75e4},
-        {"one card without power", 150.0, std::nullopt, 10.0, 2e4, nullptr, 150.0, 2e4},
-        {"a reading of 0 W is no reading", 0.0, 50.0, 10.0, nullptr, 1e4, 50.0, 1e4},
-        {"no card with power", std::nullopt, std::nullopt, 10.0, nullptr, nullptr, nullptr,
-         nullptr},
-        {"before the first report", 150.0, 50.0, 0.0, nullptr, nullptr, 200.0, nullptr},
+        {.what = "both cards"},
+        {.what = "one card without power",
+         .power_b = std::nullopt,
+         .card_b = nullptr,
+         .rig_watts = 150.0,
+         .rig_efficiency = 2e4},
+        {.what = "a reading of 0 W is no reading",
+         .power_a = 0.0,
+         .card_a = nullptr,
+         .rig_watts = 50.0,
+         .rig_efficiency = 1e4},
+        {.what = "no card with power",
+         .power_a = std::nullopt,
+         .power_b = std::nullopt,
+         .card_a = nullptr,
+         .card_b = nullptr,
+         .rig_watts = nullptr,
+         .rig_efficiency = nullptr},
+        {.what = "before the first report",
+         .interval = 0.0,
+         .card_a = nullptr,
+         .card_b = nullptr,
+         .rig_efficiency = nullptr},
         // A card that is not mining has no figure of its own; the rig counts its power.
-        {"card b recovering", 150.0, 50.0, 10.0, 2e4, nullptr, 200.0, 1.75e4,
-         CardState::recovering},
+        {.what = "card b recovering", .state_b = CardState::recovering, .card_b = nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,31 +221,42 @@ TEST(RenderSummary, AbsentThingsAreNullAndBadBytesDoNotBreakTheDocument) {
 // What a connected pool leaves the miner waiting for, and a refused worker with the pool's text.
 TEST(RenderSummary, ThePoolsStateWhileConnected) {
     struct Case {
-        const char* name;
-        PoolPhase phase;
-        Authorization authorization;
-        bool job;
+        const char* name = "";
+        PoolPhase phase = PoolPhase::receiving;
+        Authorization authorization = Authorization::pending;
+        bool job = false;      // one is present
         const char* expected;  // the pool's members beyond host, port, since and connections
     };
     const Case cases[] = {
-        {"silent at subscribe", PoolPhase::subscribing, Authorization::pending, false,
-         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+        {.name = "silent at subscribe",
+         .phase = PoolPhase::subscribing,
+         .authorization = Authorization::pending,
+         .expected = R"({"connected":true,"state":"pool connected, no answer for 12 s",
              "authorization":"pending","refusal":null,"awaiting":"subscribe response",
              "awaiting_seconds":12.75})"},
-        {"silent at authorize", PoolPhase::authorizing, Authorization::pending, false,
-         R"({"connected":true,"state":"pool connected, no answer for 12 s",
+        {.name = "silent at authorize",
+         .phase = PoolPhase::authorizing,
+         .authorization = Authorization::pending,
+         .expected = R"({"connected":true,"state":"pool connected, no answer for 12 s",
              "authorization":"pending","refusal":null,"awaiting":"authorize response",
              "awaiting_seconds":12.75})"},
-        {"authorized, no job", PoolPhase::receiving, Authorization::authorized, false,
-         R"({"connected":true,"state":"pool connected, no job for 12 s",
+        {.name = "authorized, no job",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::authorized,
+         .expected = R"({"connected":true,"state":"pool connected, no job for 12 s",
              "authorization":"authorized","refusal":null,"awaiting":"job",
              "awaiting_seconds":12.75})"},
-        {"refused, no job", PoolPhase::receiving, Authorization::refused, false,
-         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+        {.name = "refused, no job",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::refused,
+         .expected = R"({"connected":true,"state":"worker refused by the pool: unknown worker",
              "authorization":"refused","refusal":"unknown worker","awaiting":"job",
              "awaiting_seconds":12.75})"},
-        {"refused, a job all the same", PoolPhase::receiving, Authorization::refused, true,
-         R"({"connected":true,"state":"worker refused by the pool: unknown worker",
+        {.name = "refused, a job all the same",
+         .phase = PoolPhase::receiving,
+         .authorization = Authorization::refused,
+         .job = true,
+         .expected = R"({"connected":true,"state":"worker refused by the pool: unknown worker",
              "authorization":"refused","refusal":"unknown worker","awaiting":null,
              "awaiting_seconds":null})"},
     };
@@ -227,12 +268,16 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
         s.pool.refusal = "unknown worker";
         s.job.present = c.job;
         s.phase_seconds = 12.75;
+        s.unanswered = 0;
         json pool = json::parse(render_summary(s))["pool"];
         for (const char* other :
              {"host", "port", "since", "connections", "last_error", "last_error_detail"}) {
             EXPECT_EQ(pool.erase(other), 1u) << other;
         }
-        EXPECT_EQ(pool, json::parse(c.expected));
+        json expected = json::parse(c.expected);
+        expected["unanswered_shares"] = 0;
+        expected["unanswered_seconds"] = nullptr;
+        EXPECT_EQ(pool, expected);
         const std::string metrics = render_metrics(s, std::nullopt);
         const bool refused = c.authorization == Authorization::refused;
         EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_worker_refused ") +
@@ -243,6 +288,91 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
                   std::string::npos)
             << metrics;
     }
+}
+
+// Shares that wait for the pool's verdict: counted with the oldest's age, the pool judged not
+// answering once that is 30 s, and the awaiting gauge counting from the oldest request.
+TEST(RenderSummary, SharesWithoutAVerdictAndAPoolNotAnswering) {
+    struct Case {
+        const char* name = "";
+        bool job = true;
+        std::uint64_t unanswered = 3;
+        double oldest = 0.0;  // seconds
+        const char* state = "pool connected";
+        const char* awaiting_metric = "0";
+    };
+    const Case cases[] = {
+        {.name = "every verdict in", .unanswered = 0},
+        {.name = "verdicts a little late", .oldest = 29.5, .awaiting_metric = "29.5"},
+        {.name = "no verdict for 30 s",
+         .oldest = 30.25,
+         .state = "pool not answering: 3 shares without a verdict for 30 s",
+         .awaiting_metric = "30.25"},
+        // The longer wait counts: the job's (12.75 s) or the share's.
+        {.name = "one share, and no job either",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 140.0,
+         .state = "pool not answering: 1 share without a verdict for 140 s",
+         .awaiting_metric = "140"},
+        {.name = "no job, a young share",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 2.0,
+         .state = "pool connected, no job for 12 s",
+         .awaiting_metric = "12.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusSnapshot s = sample_status();
+        s.job.present = c.job;
+        s.phase_seconds = 12.75;
+        s.unanswered = c.unanswered;
+        s.oldest_unanswered_seconds = c.oldest;
+        const json pool = json::parse(render_summary(s))["pool"];
+        EXPECT_EQ(pool["state"], c.state);
+        EXPECT_EQ(pool["unanswered_shares"], c.unanswered);
+        EXPECT_EQ(pool["unanswered_seconds"], c.unanswered > 0 ? json(c.oldest) : json());
+        const std::string metrics = render_metrics(s, std::nullopt);
+        EXPECT_NE(metrics.find("\nvl_miner_pool_awaiting_seconds " +
+                               std::string(c.awaiting_metric) + "\n"),
+                  std::string::npos)
+            << metrics;
+        EXPECT_NE(metrics.find("\nvl_miner_pool_unanswered_shares " + std::to_string(c.unanswered) +
+                               "\n"),
+                  std::string::npos);
+        const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+        const ApiResponse health = respond("GET", "/health", source);
+        EXPECT_EQ(health.status, std::string(c.state) == "pool connected" ? 200u : 503u);
+        EXPECT_EQ(health.body, health.status == 503u ? std::string(c.state) + "\n" : "ok\n");
+    }
+}
+
+// A pool's text with DEL, C1's CSI and NEL and a right-to-left override, in its refusal and its
+// job id: /summary and /health, which `curl` prints on a terminal, hold none of them raw, and
+// the summary's strings still decode to the pool's exact text.
+TEST(RenderSummary, APeersTextIsHarmlessInTheSummaryAndTheHealthBody) {
+    const std::string hostile =
+        "a\x7f\xc2\x9b\xc2\x85\xe2\x80\xae"
+        "b";
+    StatusSnapshot s = sample_status();
+    s.pool.authorization = Authorization::refused;
+    s.pool.refusal = hostile;
+    s.job.id = hostile;
+    const std::string text = render_summary(s);
+    for (const char* raw : {"\x7f", "\xc2\x9b", "\xc2\x85", "\xe2\x80\xae"}) {
+        EXPECT_EQ(text.find(raw), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find(R"("refusal":"a\u007f\u009b\u0085\u202eb")"), std::string::npos) << text;
+    const json j = json::parse(text);
+    EXPECT_EQ(j["pool"]["refusal"], hostile);
+    EXPECT_EQ(j["pool"]["state"], "worker refused by the pool: " + hostile);
+    EXPECT_EQ(j["job"]["id"], hostile);
+
+    const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+    const ApiResponse health = respond("GET", "/health", source);
+    EXPECT_EQ(health.status, 503u);
+    EXPECT_EQ(health.body, "worker refused by the pool: a\\x7f\\u009b\\u0085\\u202eb\n");
 }
 
 TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
@@ -259,6 +389,11 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
         << text;
     EXPECT_TRUE(has("# TYPE vl_miner_build_info gauge"));
     EXPECT_TRUE(has("vl_miner_uptime_seconds 125.5"));
+    EXPECT_TRUE(has("# TYPE vl_miner_card_info gauge"));
+    EXPECT_TRUE(has("vl_miner_card_info{" + a +
+                    R"(,pci_address="0000:03:00.0",kernel_form="GPU form with 16-bit types"} 1)"))
+        << text;
+    EXPECT_TRUE(has("vl_miner_card_info{" + b + R"(,pci_address="",kernel_form=""} 1)"));
     EXPECT_TRUE(has("# TYPE vl_miner_nonces_total counter"));
     EXPECT_TRUE(has("vl_miner_nonces_total{" + a + "} 123456789012")) << text;
     EXPECT_TRUE(has("vl_miner_nonces_total{" + b + "} 0"));
@@ -287,7 +422,10 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_pool_connected 1"));
     EXPECT_TRUE(has("vl_miner_pool_connections_total 2"));
     EXPECT_TRUE(has("vl_miner_pool_worker_refused 0"));
-    EXPECT_TRUE(has("vl_miner_pool_awaiting_seconds 0"));
+    EXPECT_TRUE(has("vl_miner_pool_awaiting_seconds 4.5"));  // its oldest share's verdict
+    EXPECT_TRUE(has("vl_miner_pool_unanswered_shares 2"));
+    EXPECT_TRUE(has("# TYPE vl_miner_pool_lost_unanswered_total counter"));
+    EXPECT_TRUE(has("vl_miner_pool_lost_unanswered_total 11"));
     EXPECT_TRUE(has("vl_miner_job_present 1"));
     EXPECT_TRUE(has("vl_miner_job_age_seconds 3.25"));
     EXPECT_TRUE(has("process_cpu_seconds_total 1.5"));
@@ -397,106 +535,103 @@ TEST(EscapeLabelValue, BackslashQuoteAndLineFeed) {
     EXPECT_EQ(escape_label_value(""), "");
 }
 
-TEST(Liveness, PoolAndAMiningCard) {
-    struct Case {
-        const char* name;
-        bool connected;
-        std::vector<CardState> states;
-        bool ok;
-        std::string text;
-        PoolPhase phase = PoolPhase::receiving;
-        Authorization authorization = Authorization::authorized;
-        bool job = true;
-        std::string detail = "";
-    };
-    const Case cases[] = {
-        {"connected and mining", true, {CardState::lost, CardState::mining}, true, "ok"},
-        {"pool down",
-         false,
-         {CardState::mining},
-         false,
-         "pool not connected (connect: Connection refused)"},
-        {"pool down after a silent session",
-         false,
-         {CardState::ready},
-         false,
-         "pool not connected (connect: Connection refused: receive time-out after 300 s)",
-         PoolPhase::disconnected,
-         Authorization::pending,
-         false,
-         "receive time-out after 300 s"},
-        {"no card mining",
-         true,
-         {CardState::ready, CardState::lost},
-         false,
-         "no card is mining (2 card(s), 1 lost)"},
-        {"the only card recovering",
-         true,
-         {CardState::recovering},
-         false,
-         "no card is mining (1 card(s), 0 lost, 1 recovering)"},
-        // The pool is the cause, not the cards that have nothing to mine.
-        {"worker refused",
-         true,
-         {CardState::ready},
-         false,
-         "worker refused by the pool: unknown worker",
-         PoolPhase::receiving,
-         Authorization::refused,
-         false},
-        {"worker refused, mining a job all the same",
-         true,
-         {CardState::mining},
-         false,
-         "worker refused by the pool: unknown worker",
-         PoolPhase::receiving,
-         Authorization::refused,
-         true},
-        {"no answer to subscribe",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no answer for 61 s",
-         PoolPhase::subscribing,
-         Authorization::pending,
-         false},
-        {"no answer to authorize",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no answer for 61 s",
-         PoolPhase::authorizing,
-         Authorization::pending,
-         false},
-        {"authorized, no job",
-         true,
-         {CardState::ready},
-         false,
-         "pool connected, no job for 61 s",
-         PoolPhase::receiving,
-         Authorization::authorized,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StatusSnapshot s;
-        s.pool.connected = c.connected;
-        s.pool.last_error = "connect: Connection refused";
-        s.pool.last_error_detail = c.detail;
-        s.pool.phase = c.connected ? c.phase : PoolPhase::disconnected;
-        s.pool.authorization = c.authorization;
-        s.pool.refusal = "unknown worker";
-        s.phase_seconds = 61.9;
-        s.job.present = c.job;
-        for (CardState state : c.states) {
-            CardSnapshot card;
-            card.state = state;
-            s.cards.push_back(card);
-        }
-        const Liveness liveness = judge_liveness(s);
-        EXPECT_EQ(liveness.ok, c.ok);
-        EXPECT_EQ(liveness.text, c.text);
+// One look at a rig for /health: the pool's state and the cards' states, and what the look
+// must say.
+struct LivenessCase {
+    const char* name = "";
+    bool connected = true;
+    std::vector<CardState> states = {CardState::mining};
+    PoolPhase phase = PoolPhase::receiving;
+    Authorization authorization = Authorization::authorized;
+    bool job = true;
+    std::string detail = "";  // what ended the last reading
+    bool ok = false;
+    std::string text;
+};
+
+void expect_liveness(const LivenessCase& c) {
+    SCOPED_TRACE(c.name);
+    StatusSnapshot s;
+    s.pool.connected = c.connected;
+    s.pool.last_error = "connect: Connection refused";
+    s.pool.last_error_detail = c.detail;
+    s.pool.phase = c.connected ? c.phase : PoolPhase::disconnected;
+    s.pool.authorization = c.authorization;
+    s.pool.refusal = "unknown worker";
+    s.phase_seconds = 61.9;
+    s.job.present = c.job;
+    for (CardState state : c.states) {
+        CardSnapshot card;
+        card.state = state;
+        s.cards.push_back(card);
     }
+    const Liveness liveness = judge_liveness(s);
+    EXPECT_EQ(liveness.ok, c.ok);
+    EXPECT_EQ(liveness.text, c.text);
+}
+
+// A rig is alive while its pool session has a job for it and one card mines it.
+TEST(Liveness, AConnectedPoolAndOneMiningCard) {
+    const LivenessCase cases[] = {
+        {.name = "connected and mining",
+         .states = {CardState::lost, CardState::mining},
+         .ok = true,
+         .text = "ok"},
+        {.name = "no card mining",
+         .states = {CardState::ready, CardState::lost},
+         .text = "no card is mining (2 card(s), 1 lost)"},
+        {.name = "the only card recovering",
+         .states = {CardState::recovering},
+         .text = "no card is mining (1 card(s), 0 lost, 1 recovering)"},
+    };
+    for (const LivenessCase& c : cases) expect_liveness(c);
+}
+
+// Otherwise the pool is the cause, not the cards that have nothing to mine: down, silent,
+// refusing the worker or giving no job.
+TEST(Liveness, ThePoolsStateComesFirst) {
+    const LivenessCase cases[] = {
+        {.name = "pool down",
+         .connected = false,
+         .text = "pool not connected (connect: Connection refused)"},
+        {.name = "pool down after a silent session",
+         .connected = false,
+         .states = {CardState::ready},
+         .phase = PoolPhase::disconnected,
+         .authorization = Authorization::pending,
+         .job = false,
+         .detail = "receive time-out after 300 s",
+         .text = "pool not connected (connect: Connection refused: receive time-out after 300 s)"},
+        {.name = "worker refused",
+         .states = {CardState::ready},
+         .authorization = Authorization::refused,
+         .job = false,
+         .text = "worker refused by the pool: unknown worker"},
+        {.name = "worker refused, mining a job all the same",
+         .authorization = Authorization::refused,
+         .text = "worker refused by the pool: unknown worker"},
+        {.name = "no answer to subscribe",
+         .states = {CardState::ready},
+         .phase = PoolPhase::subscribing,
+         .authorization = Authorization::pending,
+         .job = false,
+         .text = "pool connected, no answer for 61 s"},
+        {.name = "no answer to authorize",
+         .states = {CardState::ready},
+         .phase = PoolPhase::authorizing,
+         .authorization = Authorization::pending,
+         .job = false,
+         .text = "pool connected, no answer for 61 s"},
+        {.name = "authorized, no job",
+         .states = {CardState::ready},
+         .job = false,
+         .text = "pool connected, no job for 61 s"},
+    };
+    for (const LivenessCase& c : cases) expect_liveness(c);
+}
+
+// The pool's reason goes into the one-line answer on one line.
+TEST(Liveness, AReasonsLineBreakStaysOnOneLine) {
     StatusSnapshot s;
     s.pool.last_error = "line\nbreak";
     EXPECT_EQ(judge_liveness(s).text, "pool not connected (line break)");

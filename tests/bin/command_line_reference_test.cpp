@@ -1,7 +1,8 @@
-// The command-line fuzz target keeps a parser of its own, written from the option rules, to
-// compare the program's with (tests/fuzz/command_line_fuzz.cpp). This test fails at once when
-// an option of the program's table is missing from that reference parser or from the fuzz
-// dictionary, instead of after minutes of fuzzing.
+// The option table (OPTIONS, src/bin/vl-gpu-miner/options.h) against what is written from it
+// by hand: the command-line fuzz target's reference parser (tests/fuzz/command_line_fuzz.cpp),
+// which walks the table by the rules of each kind of option, and the manual page, whose
+// OPTIONS section has a heading for each row and whose synopsis names each option. This test
+// fails at once where they part, instead of after minutes of fuzzing or in a user's hands.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-// The reference parser and the comparison, from the fuzz target itself (its entry points are
-// never called here).
+// The reference parser, from the fuzz target itself (its entry points are never called here).
 #include "fuzz/command_line_fuzz.cpp"
 
 namespace vl {
@@ -26,20 +26,25 @@ std::string file_text(const std::string& path) {
     return text.str();
 }
 
-// Every string literal of a source text that is an option name ("--name" or "-x") alone.
-std::set<std::string> option_literals(const std::string& text) {
-    static const std::regex LITERAL(R"re("(--?[a-z][a-z0-9-]*)")re");
-    std::set<std::string> names;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), LITERAL);
-         it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[1].str());
+// The lines of the manual page's section `name` (".SH NAME" up to the next ".SH").
+std::vector<std::string> manual_section(const std::string& name) {
+    std::istringstream page(file_text(VL_SOURCE_DIR "/packaging/vl-gpu-miner.1.in"));
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind(".SH ", 0) == 0)
+            inside = line == ".SH " + name;
+        else if (inside)
+            lines.push_back(line);
     }
-    return names;
+    return lines;
 }
 
-// The options of the program: the names its option table and its early exits compare with.
-std::set<std::string> program_options() {
-    return option_literals(file_text(VL_SOURCE_DIR "/src/bin/vl-gpu-miner/command_line.cpp"));
+// How the manual page writes a name: every '-' as "\-".
+std::string roff(std::string_view name) {
+    std::string out;
+    for (const char c : name) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
 }
 
 bool is_unknown(const std::variant<MinerConfig, CommandLineExit>& parsed) {
@@ -63,34 +68,36 @@ std::string difference(const std::vector<std::string_view>& args) {
         }
         return {};
     }
-    if (!same_config(std::get<MinerConfig>(parsed), std::get<MinerConfig>(expected))) {
+    if (std::get<MinerConfig>(parsed) != std::get<MinerConfig>(expected)) {
         return "the configs differ";
     }
     return {};
 }
 
-TEST(CommandLineReference, TheOptionTableIsReadAndEveryNameInItIsAnOption) {
-    const std::set<std::string> options = program_options();
-    // The table's options as the manual page lists them, the alias --batch, and the early exits.
-    for (const char* name :
-         {"--wallet", "--rig", "--host", "--port", "--threads", "--batch", "--iters", "--gpu-index",
-          "--list-gpus", "--temp-limit", "--api", "--version", "--help", "-h"}) {
-        EXPECT_TRUE(options.contains(name)) << name << " was not found in command_line.cpp";
+TEST(CommandLineReference, EveryNameIsARowOfItsOwn) {
+    std::set<std::string_view> names;
+    for (const OptionRow& row : OPTIONS) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.name << " has two rows";
+        EXPECT_TRUE(std::regex_match(std::string(row.name), std::regex("--[a-z][a-z0-9-]*|-[a-z]")))
+            << row.name;
     }
-    for (const std::string& name : options) {
-        const std::vector<std::string_view> args = {"vl-gpu-miner", name, "1"};
-        const auto parsed = parse_command_line(args);
-        const auto* exit = std::get_if<CommandLineExit>(&parsed);
-        EXPECT_FALSE(is_unknown(parsed) && exit->argument == name)
-            << name << " is a literal of command_line.cpp that the program does not know";
+    // Every option the usage text names is one; the text itself stays as it is.
+    static const std::regex OPTION(R"re((?:^|[ [])(--?[a-z][a-z0-9-]*))re");
+    const std::string usage(USAGE_TEXT);
+    std::size_t named = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), OPTION);
+         it != std::sregex_iterator(); ++it, ++named) {
+        EXPECT_TRUE(names.contains((*it)[1].str())) << (*it)[1] << " of the usage text has no row";
     }
+    EXPECT_EQ(named, 13u);  // the seven lines name an option thirteen times
 }
 
 TEST(CommandLineReference, TheReferenceParserKnowsEveryOptionAndAgreesOnIt) {
     // Values that each option takes or refuses: a number, a degree, a wallet, an address, none.
     const std::vector<std::string_view> values = {
         "4068", "80", "0123456789abcdef0123456789abcdef01234567", "127.0.0.1:4068", "x"};
-    for (const std::string& name : program_options()) {
+    for (const OptionRow& row : OPTIONS) {
+        const std::string_view name = row.name;
         for (const std::string_view value : values) {
             const std::vector<std::string_view> args = {"vl-gpu-miner", name, value};
             EXPECT_EQ(difference(args), "") << name << " " << value;
@@ -102,13 +109,30 @@ TEST(CommandLineReference, TheReferenceParserKnowsEveryOptionAndAgreesOnIt) {
     }
 }
 
-TEST(CommandLineReference, TheFuzzDictionaryHasEveryOption) {
-    const std::string dictionary = file_text(VL_SOURCE_DIR "/tests/fuzz/command_line.dict");
-    ASSERT_FALSE(dictionary.empty()) << "no tests/fuzz/command_line.dict";
-    const std::set<std::string> entries = option_literals(dictionary);
-    for (const std::string& name : program_options()) {
-        EXPECT_TRUE(entries.contains(name))
-            << name << " is missing from tests/fuzz/command_line.dict";
+// Each row's heading stands in the manual's OPTIONS section after .TP or .TQ, each heading there
+// is a row's, and the synopsis names every option but the early exits' short spelling.
+TEST(CommandLineReference, TheManualPageHasEveryOptionOfTheTable) {
+    const std::vector<std::string> options = manual_section("OPTIONS");
+    ASSERT_FALSE(options.empty()) << "no OPTIONS section in packaging/vl-gpu-miner.1.in";
+    std::set<std::string> headings;
+    for (std::size_t i = 1; i < options.size(); ++i) {
+        if (options[i - 1] == ".TP" || options[i - 1] == ".TQ") headings.insert(options[i]);
+    }
+    std::set<std::string> rows;
+    for (const OptionRow& row : OPTIONS) {
+        rows.insert(std::string(row.manual));
+        EXPECT_TRUE(headings.contains(std::string(row.manual)))
+            << row.name << ": no heading " << row.manual << " in the manual's OPTIONS";
+    }
+    for (const std::string& heading : headings) {
+        EXPECT_TRUE(rows.contains(heading)) << heading << " of the manual is no option's row";
+    }
+    std::string synopsis;
+    for (const std::string& line : manual_section("SYNOPSIS")) synopsis += line + "\n";
+    for (const OptionRow& row : OPTIONS) {
+        if (row.name == "-h") continue;  // the synopsis writes --help
+        EXPECT_NE(synopsis.find(roff(row.name)), std::string::npos)
+            << row.name << " is missing from the manual's SYNOPSIS";
     }
 }
 

@@ -23,8 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "bin/loopback_pool.h"
 #include "base/file_descriptor.h"
+#include "bin/loopback_pool.h"
+#include "bin/raw_pool.h"
 #include "support/private_loopback.h"
 #include "support/process_memory.h"
 #include "support/sanitizers.h"
@@ -36,6 +37,8 @@ namespace {
 using namespace std::chrono_literals;
 using test::ChildProcess;
 using test::DEVFEE_WORKER;
+using test::offer_easy_job;
+using test::RawPool;
 using test::summary_number;
 using test::summary_value;
 
@@ -459,95 +462,7 @@ TEST(HostilePool, StalledReaderHoldsSubmissionsUntilItReadsAgain) {
     EXPECT_EQ(summary_value(*sim, "invalid"), "0");
 }
 
-// --- a raw peer for what the simulator cannot do -----------------------------------------------
-
-// The pool's side played by hand on the loopback port: listens with a small receive buffer,
-// accepts one miner and talks to it line by line. Every wait is bounded.
-class RawPool {
-  public:
-    RawPool() {
-        listener_ = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        const int on = 1;
-        ::setsockopt(listener_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        const int small = 4096;  // inherited by the accepted socket
-        ::setsockopt(listener_.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(POOL_PORT);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        listening_ = ::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address),
-                            sizeof address) == 0 &&
-                     ::listen(listener_.get(), 4) == 0;
-    }
-    bool listening() const { return listening_; }
-    void stop_listening() { listener_.reset(); }
-
-    bool accept_miner(std::chrono::milliseconds timeout) {
-        pollfd p{listener_.get(), POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(timeout.count())) != 1) return false;
-        connection_ = FileDescriptor(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
-        return connection_.valid();
-    }
-
-    // One line from the miner without its LF; "" on time-out or end of stream.
-    std::string read_line(std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            if (const auto lf = pending_.find('\n'); lf != std::string::npos) {
-                std::string line = pending_.substr(0, lf);
-                pending_.erase(0, lf + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd p{connection_.get(), POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) != 1) {
-                return "";
-            }
-            char buffer[4096];
-            const ssize_t n = ::recv(connection_.get(), buffer, sizeof buffer, 0);
-            if (n <= 0) return "";
-            pending_.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-    bool send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t n = ::send(connection_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
-  private:
-    FileDescriptor listener_;
-    FileDescriptor connection_;
-    bool listening_ = false;
-    std::string pending_;
-};
-
-// The miner's side of a session up to a job, played by the raw pool: it answers subscribe and
-// authorize, then sends job `job_id` with an easy target, on which every nonce is a share.
-// Failed when a line could not be sent.
-testing::AssertionResult offer_easy_job(RawPool& pool, const std::string& job_id) {
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"subscribe")"), std::string::npos);
-    if (!pool.send(R"({"id":1,"result":{"session_id":"raw","extranonce_hint":"0x00"}})"
-                   "\n")) {
-        return testing::AssertionFailure() << "the subscribe response could not be sent";
-    }
-    EXPECT_NE(pool.read_line(10s).find(R"("method":"authorize")"), std::string::npos);
-    if (!pool.send(R"({"id":2,"result":true,"error":null})"
-                   "\n"
-                   R"({"method":"notify","params":{"job_id":")" +
-                   job_id + R"(","header_prefix":")" + std::string(168, '5') +
-                   R"(","share_target":")" + std::string(64, 'f') +
-                   R"("}})"
-                   "\n")) {
-        return testing::AssertionFailure() << "the job could not be sent";
-    }
-    return testing::AssertionSuccess();
-}
+// --- a raw peer for what the simulator cannot do (bin/raw_pool.h) ---------------------------
 
 // A pool that stops reading for good while the miner's submission waits on it, and then sends
 // a line that ends the session: the connection has failed, so the waiting submission must give
@@ -578,63 +493,6 @@ TEST(HostilePool, StalledReaderCannotHoldTheMinerOnceTheSessionHasEnded) {
     expect_line(*miner, "SUBSCRIBED session=sim-1");
     expect_line(*miner, ACCEPTED);
     finish(*miner, *sim);
-}
-
-// Whether a console line holds a control character other than tab (the line feed that ended it
-// is gone), or a C1 control as UTF-8.
-bool has_terminal_control(const std::string& line) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return true;
-        if (byte == 0xC2 && i + 1 < line.size() &&
-            static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A pool whose job id and verdict lines hold terminal controls (a title, a cleared screen, a
-// carriage return that forges a line, C1's CSI): the console shows each as a visible escape,
-// while the submissions carry the job id exactly as the pool sent it.
-TEST(HostilePool, ControlCharactersOfThePoolNeverReachTheTerminal) {
-    const std::string job_id =
-        "E\x1b]0;PWNED\x07\x1b[2J\r\xc2\x9b"
-        "31m";
-    const std::string shown_id = "E\\x1b]0;PWNED\\x07\\x1b[2J\\x0d\\u009b31m";
-    RawPool pool;
-    ASSERT_TRUE(pool.listening());
-    auto miner = start_miner({"--threads", "64", "--iters", "1"});
-    ASSERT_TRUE(pool.accept_miner(STEP));
-    ASSERT_TRUE(offer_easy_job(pool, job_id));
-    expect_line(*miner, "JOB " + shown_id + " ");
-    // The first submission carries the id byte for byte; its verdicts hold controls too.
-    std::string submit;
-    for (int i = 0; i < 20 && submit.find(R"("method":"submit")") == std::string::npos; ++i) {
-        submit = pool.read_line(10s);
-    }
-    EXPECT_NE(submit.find(R"("job_id":")" + job_id + R"(")"), std::string::npos) << submit;
-    const std::size_t id_at = submit.find(R"("id":)");
-    ASSERT_NE(id_at, std::string::npos) << submit;
-    const std::string id = submit.substr(id_at + 5, submit.find(',', id_at) - id_at - 5);
-    ASSERT_TRUE(
-        pool.send("{\"id\":" + id + ",\"result\":true,\"error\":null,\"note\":\"\x1b[2J\"}\n"));
-    ASSERT_TRUE(
-        pool.send("{\"id\":" + id + ",\"result\":false,\"error\":\"\x1b]52;c;aGk=\x07\"}\n"));
-    expect_line(*miner, R"(,"note":"\x1b[2J"})");
-    expect_line(*miner,
-                R"(REJECTED  {"id":)" + id + R"(,"result":false,"error":"\x1b]52;c;aGk=\x07"})");
-    // A submission is said once its send has returned, which may be after its verdicts came.
-    EXPECT_TRUE(miner->wait_for_line_anywhere("SUBMIT id=" + id + " ", STEP));
-    miner->stop(SIGKILL);
-    std::size_t submits_shown = 0;
-    for (const std::string& line : miner->lines()) {
-        EXPECT_FALSE(has_terminal_control(line)) << line;
-        submits_shown +=
-            line.find("SUBMIT ") != std::string::npos && line.find(shown_id) != std::string::npos;
-    }
-    EXPECT_GE(submits_shown, 1u);
 }
 
 }  // namespace

@@ -8,11 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "api/http_client.h"
 #include "bin/event_lines.h"
@@ -63,9 +62,9 @@ class TwoCards : public ::testing::Test {
         env["VL_TEST_FAIL_CARD"] = fault;  // none: removed from the environment
         env.insert(extra_env.begin(), extra_env.end());
         api_port_ = test::free_loopback_port();
-        std::vector<std::string> args = {"--wallet", WALLET, "--rig", "cards", "--threads",
-                                         "65536", "--iters", "4", "--api",
-                                         std::to_string(api_port_)};
+        std::vector<std::string> args = {
+            "--wallet", WALLET,    "--rig", "cards", "--threads",
+            "65536",    "--iters", "4",     "--api", std::to_string(api_port_)};
         args.insert(args.end(), extra_args.begin(), extra_args.end());
         miner_ = test::start_loopback_miner(args, env);
     }
@@ -167,9 +166,8 @@ TEST_F(TwoCards, EachMinesItsOwnWindowAndTheReportAddsThemUp) {
     const auto next = [&] {
         return miner_->wait_for_line([](const std::string&) { return true; }, 10s).value_or("");
     };
-    // Each with the build of the kernel it runs: lavapipe's software form.
-    EXPECT_EQ(next(), "     [gpu0] " + label0 + ", kernel software form with 16-bit types");
-    EXPECT_EQ(next(), "     [gpu1] " + label1 + ", kernel software form with 16-bit types");
+    EXPECT_EQ(next(), "     [gpu0] " + label0);
+    EXPECT_EQ(next(), "     [gpu1] " + label1);
 
     thread_line("[gpu0] mining thread up (" + label0 +
                 "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0");
@@ -219,8 +217,9 @@ TEST_F(TwoCards, ALostCardComesBackInItsWindowAndTheOtherNeverStops) {
         EXPECT_TRUE(report) << l;
         if (report) reports.push_back(*report);
     };
-    const std::string lost = "[gpu1] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST "
-                             "(opening it again in 10 s)";
+    const std::string lost =
+        "[gpu1] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST "
+        "(opening it again in 10 s)";
     const auto lost_line = miner_->wait_for_line(
         [&](const std::string& l) {
             note_report(l);
@@ -240,8 +239,9 @@ TEST_F(TwoCards, ALostCardComesBackInItsWindowAndTheOtherNeverStops) {
     const auto back = miner_->wait_for_line(
         [&](const std::string& l) {
             note_report(l);
-            return contains(l, "[gpu1] opened again (BLAKE3 self-check OK), mining on; "
-                               "recovery 1 after 1 failure(s)");
+            return contains(l,
+                            "[gpu1] opened again (BLAKE3 self-check OK), mining on; "
+                            "recovery 1 after 1 failure(s)");
         },
         60s);
     ASSERT_TRUE(back);
@@ -314,16 +314,21 @@ TEST_F(TwoCards, ACardThatHangsAtItsSelfCheckIsSkippedAndTheOtherMines) {
 // with --exit-on-lost-card the program ends with status 4. Card 0 mines on meanwhile.
 TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
     start("1:10:stuck:2", {"--exit-on-lost-card"}, {{"VL_TEST_RECOVERY_WAIT_MS", "2000"}});
-    const std::string lost = thread_line("[gpu1] device lost: ", 120s);
+    const std::string lost = thread_line("[gpu1] device hung: ", 120s);
+    // The endpoint tells what the miner will do then.
+    const auto summary = test::http_request(api_port_, "GET", "/summary");
+    ASSERT_TRUE(summary && summary->status == 200);
+    EXPECT_EQ(nlohmann::json::parse(summary->body)["options"]["exit_on_lost_card"], true);
     EXPECT_TRUE(std::regex_search(
-        lost, std::regex("\\[gpu1\\] device lost: the card did not complete its work within "
+        lost, std::regex("\\[gpu1\\] device hung: the card did not complete its work within "
                          "\\d+\\.\\d s \\(opening it again in 2 s\\)$")))
         << lost;
-    const std::string failed = "[gpu1] opening it again failed: self-check FAILED: the card did "
-                               "not complete its work within 10.0 s";
+    const std::string failed =
+        "[gpu1] opening it again failed: self-check FAILED: the card did "
+        "not complete its work within 10.0 s";
     const std::string first = thread_line(failed + " (next attempt in 2 s)", 60s);
-    const std::string last = thread_line(
-        failed + " (card stopped: 3 of its devices never finished their work)", 90s);
+    const std::string last =
+        thread_line(failed + " (card stopped: 3 of its devices never finished their work)", 90s);
     // Each attempt after its wait and the self-check's 10 s deadline.
     EXPECT_GE(seconds_of(first) - seconds_of(lost), 11.9);
     EXPECT_GE(seconds_of(last) - seconds_of(first), 11.9);
@@ -334,7 +339,7 @@ TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
     int accepted_after = 0;
     bool seen = false;
     for (const std::string& l : miner_->lines()) {
-        if (contains(l, "[gpu1] device lost: ")) seen = true;
+        if (contains(l, "[gpu1] device hung: ")) seen = true;
         if (seen && contains(l, "ACCEPTED  (result:true)")) ++accepted_after;
     }
     EXPECT_GT(accepted_after, 5);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "bin/vl-gpu-miner/banner.h"
@@ -10,6 +13,7 @@
 #include "bin/vl-gpu-miner/supervision.h"
 #include "bin/vl-gpu-miner/test_sensors.h"
 #include "support/expected_agent.h"
+#include "support/test_clock.h"
 #include "support/test_wallet.h"
 
 namespace vl {
@@ -61,8 +65,14 @@ TEST(Banner, LineByLine) {
 
 TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
     PoolLink link;
-    MinerStatus status("w", "d", {"c"});
-    std::vector<std::uint64_t> waits;
+    test::TestClock clock;
+    MinerStatus status("w", "d", {"c"}, {}, {}, clock);
+    std::vector<std::chrono::milliseconds> waits;
+    clock.on_sleep = [&](std::chrono::milliseconds wait) {
+        EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
+        EXPECT_EQ(status.pool().last_error, "connect: refused");
+        waits.push_back(wait);
+    };
     int sessions = 0;
     run_connection_loop(
         link, status,
@@ -72,14 +82,12 @@ TEST(ConnectionLoop, WaitsGrowToThirtyAndNeverReset) {
             link.store_writer(FileDescriptor(::dup(0)));
             return std::string("connect: refused");
         },
-        [&](std::uint64_t seconds) {
-            EXPECT_FALSE(link.has_writer()) << "the writer is emptied before the wait";
-            EXPECT_EQ(status.pool().last_error, "connect: refused");
-            waits.push_back(seconds);
-        },
         7);
     EXPECT_EQ(sessions, 7);
-    EXPECT_EQ(waits, (std::vector<std::uint64_t>{2, 4, 8, 16, 30, 30, 30}));
+    using std::chrono::seconds;
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{seconds(2), seconds(4), seconds(8),
+                                                             seconds(16), seconds(30), seconds(30),
+                                                             seconds(30)}));
 }
 
 TEST(ConnectionLoop, DelayTable) {
@@ -90,45 +98,36 @@ TEST(ConnectionLoop, DelayTable) {
 
 TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
     struct Case {
-        const char* text;
-        bool valid;
-        std::size_t card;
-        std::uint64_t after_batches;
-        gpu::FailurePoint point;
-        std::uint64_t failing_openings;
+        const char* text = "";
+        std::size_t card = 0;
+        std::uint64_t after_batches = 0;
+        gpu::FailurePoint point = gpu::FailurePoint::lost;
+        std::uint64_t failing_openings = 0;
     };
-    const Case cases[] = {
-        {"1:20", true, 1, 20, gpu::FailurePoint::wait, 0},
-        {"1:20:lost", true, 1, 20, gpu::FailurePoint::wait, 0},
-        {"0:0:hang", true, 0, 0, gpu::FailurePoint::hang, 0},
-        {"11:18446744073709551615:hang", true, 11, ~std::uint64_t{0}, gpu::FailurePoint::hang, 0},
-        {"1:3:hang:4", true, 1, 3, gpu::FailurePoint::hang, 4},
-        {"0:5:stuck:2", true, 0, 5, gpu::FailurePoint::stuck, 2},
-        {"0:5:freeze", true, 0, 5, gpu::FailurePoint::freeze, 0},
-        {"1:90s:hang", true, 1, 0, gpu::FailurePoint::hang, 0},
-        {"", false, 0, 0, {}, 0},
-        {"1", false, 0, 0, {}, 0},
-        {"1:", false, 0, 0, {}, 0},
-        {":3", false, 0, 0, {}, 0},
-        {"1:3:", false, 0, 0, {}, 0},
-        {"1:3:slow", false, 0, 0, {}, 0},
-        {"-1:3", false, 0, 0, {}, 0},
-        {"1:+3", false, 0, 0, {}, 0},
-        {"1:3:hang:", false, 0, 0, {}, 0},
-        {"1:3:hang:4:5", false, 0, 0, {}, 0},
-        {"1:18446744073709551616", false, 0, 0, {}, 0},
-        {"1:3,", false, 0, 0, {}, 0},
-        {"1:s", false, 0, 0, {}, 0},
-        {"1:-5s", false, 0, 0, {}, 0},
+    const Case valid[] = {
+        {.text = "1:20", .card = 1, .after_batches = 20},
+        {.text = "1:20:lost", .card = 1, .after_batches = 20},
+        {.text = "0:0:hang", .point = gpu::FailurePoint::hang},
+        {.text = "11:18446744073709551615:hang",
+         .card = 11,
+         .after_batches = ~std::uint64_t{0},
+         .point = gpu::FailurePoint::hang},
+        {.text = "1:3:hang:4",
+         .card = 1,
+         .after_batches = 3,
+         .point = gpu::FailurePoint::hang,
+         .failing_openings = 4},
+        {.text = "0:5:stuck:2",
+         .after_batches = 5,
+         .point = gpu::FailurePoint::stuck,
+         .failing_openings = 2},
+        {.text = "0:5:freeze", .after_batches = 5, .point = gpu::FailurePoint::freeze},
+        {.text = "1:90s:hang", .card = 1, .point = gpu::FailurePoint::hang},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : valid) {
         SCOPED_TRACE(c.text);
         const auto faults = parse_card_faults(c.text);
-        ASSERT_EQ(faults.ok(), c.valid);
-        if (!c.valid) {
-            EXPECT_NE(faults.error().message.find("expected K:N"), std::string::npos);
-            continue;
-        }
+        ASSERT_TRUE(faults.ok()) << faults.error().message;
         ASSERT_EQ(faults.value().size(), 1u);
         const CardFault& fault = faults.value().front();
         EXPECT_EQ(fault.card, c.card);
@@ -137,11 +136,51 @@ TEST(CardFault, ReadsCardBatchesKindAndFailingOpenings) {
         EXPECT_EQ(fault.failing_openings, c.failing_openings);
         EXPECT_EQ(fault.after_seconds.has_value(), std::string(c.text).ends_with("s:hang"));
     }
+    const char* const invalid[] = {"",
+                                   "1",
+                                   "1:",
+                                   ":3",
+                                   "1:3:",
+                                   "1:3:slow",
+                                   "-1:3",
+                                   "1:+3",
+                                   "1:3:hang:",
+                                   "1:3:hang:4:5",
+                                   "1:18446744073709551616",
+                                   "1:3,",
+                                   "1:s",
+                                   "1:-5s"};
+    for (const char* text : invalid) {
+        SCOPED_TRACE(text);
+        const auto faults = parse_card_faults(text);
+        ASSERT_FALSE(faults.ok());
+        EXPECT_NE(faults.error().message.find("expected K:N"), std::string::npos);
+    }
     // A fault in seconds is never at the self-check, whatever its number.
     const auto timed = parse_card_faults("0:0s:lost");
     ASSERT_TRUE(timed.ok());
     EXPECT_FALSE(timed.value().front().at_self_check());
     EXPECT_EQ(timed.value().front().after_seconds, std::optional<std::uint64_t>(0));
+}
+
+// Every kind of the table reads back as its own point, and the message of a text that is none
+// names them all.
+TEST(CardFault, EveryKindOfTheTableIsReadByItsName) {
+    std::set<gpu::FailurePoint> points;
+    for (const gpu::FaultKind& kind : gpu::FAULT_KINDS) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_NE(kind.point, gpu::FailurePoint::none);
+        EXPECT_TRUE(points.insert(kind.point).second) << "two names for one kind";
+        const auto faults = parse_card_faults("2:7:" + std::string(kind.name) + ":1");
+        ASSERT_TRUE(faults.ok()) << faults.error().message;
+        EXPECT_EQ(faults.value().front().point, kind.point);
+        const auto refused = parse_card_faults("2:7:" + std::string(kind.name) + "x");
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().message.find(std::string(kind.name)), std::string::npos)
+            << refused.error().message;
+    }
+    EXPECT_FALSE(parse_card_faults("2:7:none").ok());
+    EXPECT_FALSE(parse_card_faults("2:7:wait").ok());
 }
 
 // The recovery waits: one for every card first, then any for single cards.
@@ -237,19 +276,22 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
     const Case cases[] = {
         {12.34, SIGINT, 0, 0,
          "stopping on SIGINT after 12.3 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
-         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
         {125.0, SIGTERM, 2'000'000'000, 500'000'000,
          "stopping on SIGTERM after 2 min 5 s: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 20.00 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 20.00 MH/s"},
         {7'512.9, SIGTERM, 160'287'000'000, 0,
          "stopping on SIGTERM after 2 h 5 min 12 s: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 21.33 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 21.33 MH/s"},
         {3 * 86400.0 + 7'500, SIGTERM, 0, 0,
          "stopping on SIGTERM after 3 d 2 h 5 min: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+        {59.96, SIGHUP, 599'600'000, 0,  // a closed terminal
+         "stopping on SIGHUP after 60.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
+         "5 without a verdict, 7 dropped while disconnected; mean rate 10.00 MH/s"},
         {0.0, SIGINT, 5, 0,  // stopped at once: no rate over no time
          "stopping on SIGINT after 0.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
-         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
     };
     for (const Case& c : cases) {
         StatusSnapshot s;
@@ -258,9 +300,11 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
         s.accepted = 1'230;
         s.rejected = 3;
         s.dropped = 7;
+        s.unanswered = 1;  // still waiting at the stop
+        s.lost_unanswered = 4;
         s.cards.resize(2);
-        s.cards[0].nonces = c.nonces_a;
-        s.cards[1].nonces = c.nonces_b;
+        s.cards[0].counts[CardCounter::nonces] = c.nonces_a;
+        s.cards[1].counts[CardCounter::nonces] = c.nonces_b;
         EXPECT_EQ(format_final_summary(s, c.signal_number), c.expected);
     }
 }

@@ -1,7 +1,8 @@
 // parse_command_line and the start-up checks that follow it, over arbitrary argument lists: the
 // input is split at its NUL bytes into arguments (the first is the program name). The parse is
-// compared with a plain walk of the option rules written here, and the wallet check, pool lock
-// and dispatch normalisation with their rules.
+// compared with a plain walk of the option table (OPTIONS) by the rules of each kind of option,
+// written here, and the wallet check, pool lock and dispatch normalisation with their rules.
+// The fuzz dictionary's option names are the table's (command_line_dict.cpp).
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -29,107 +30,106 @@ std::optional<std::uint64_t> reference_decimal(std::string_view text, unsigned b
     return value;
 }
 
-bool same_config(const MinerConfig& a, const MinerConfig& b) {
-    return a.wallet == b.wallet && a.rig == b.rig && a.host == b.host && a.port == b.port &&
-           a.threads == b.threads && a.iters == b.iters && a.gpu_index == b.gpu_index &&
-           a.list_gpus == b.list_gpus && a.temp_limit == b.temp_limit && a.api == b.api &&
-           a.api_hosts == b.api_hosts &&
-           a.geometry_given == b.geometry_given && a.auto_geometry == b.auto_geometry &&
-           a.exit_on_lost_card == b.exit_on_lost_card;
+// parse_host_names by hand: split at every comma, each piece one or more of [A-Za-z0-9.-], 253
+// bytes at most.
+std::variant<std::vector<std::string>, std::string> reference_host_names(std::string_view text) {
+    std::vector<std::string> names(1);
+    for (const char c : text) {
+        if (c == ',') {
+            names.emplace_back();
+        } else {
+            names.back().push_back(c);
+        }
+    }
+    for (const std::string& piece : names) {
+        const bool ok = !piece.empty() && piece.size() <= 253 &&
+                        piece.find_first_not_of(
+                            "abcdefghijklmnopqrstuvwxyz"
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") == std::string::npos;
+        if (!ok) return "\"" + piece + "\" is not a host name";
+    }
+    return names;
 }
 
-// The option rules, walked plainly.
+// The row of the table by that name, looked up plainly.
+const OptionRow* reference_row(std::string_view name) {
+    for (const OptionRow& row : OPTIONS) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+bool names_exit(std::string_view arg, CommandLineExit::Kind kind) {
+    const OptionRow* row = reference_row(arg);
+    return row != nullptr && std::holds_alternative<option::Exit>(row->effect) &&
+           std::get<option::Exit>(row->effect).kind == kind;
+}
+
+using Outcome = std::optional<CommandLineExit>;
+
+// One option of the table with its value, by the rules of its kind.
+Outcome reference_apply(const OptionRow& row, std::optional<std::string_view> value,
+                        MinerConfig& config) {
+    using Kind = CommandLineExit::Kind;
+    const std::string name(row.name);
+    const OptionEffect& effect = row.effect;
+    if (const auto* text = std::get_if<option::Text>(&effect)) {
+        config.*text->field = value ? std::optional<std::string>(*value) : std::nullopt;
+    } else if (const auto* geometry = std::get_if<option::Geometry>(&effect)) {
+        if (const auto n = value ? reference_decimal(*value, 32) : std::nullopt) {
+            config.*geometry->field = static_cast<std::uint32_t>(*n);
+            config.geometry_given = true;
+        }
+    } else if (const auto* index = std::get_if<option::Index>(&effect)) {
+        if (value) config.*index->field = reference_decimal(*value, 64);
+    } else if (const auto* bounded = std::get_if<option::Bounded>(&effect)) {
+        const auto n = value ? reference_decimal(*value, 32) : std::nullopt;
+        if (!n || *n < bounded->min || *n > bounded->max) {
+            return CommandLineExit{Kind::bad_value, name + " must be a whole number of " +
+                                                        std::string(bounded->unit) + " from " +
+                                                        std::to_string(bounded->min) + " to " +
+                                                        std::to_string(bounded->max)};
+        }
+        config.*bounded->field = static_cast<unsigned>(*n);
+    } else if (const auto* formed = std::get_if<option::Formed>(&effect)) {
+        // The value's own form is its parser's, checked by its own table (and host names
+        // against reference_host_names below).
+        const std::string form(formed->form);
+        if (!value) return CommandLineExit{Kind::bad_value, name + " needs a value: " + form};
+        if (const auto why = formed->read(*value, config)) {
+            return CommandLineExit{Kind::bad_value, name + " " + std::string(*value) + ": " + *why +
+                                                        "; the value is " + form};
+        }
+    }
+    return std::nullopt;
+}
+
+// The option rules, walked plainly over the table.
 std::variant<MinerConfig, CommandLineExit> reference_parse(
     const std::vector<std::string_view>& args) {
     using Kind = CommandLineExit::Kind;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!is_valid_utf8(args[i])) return CommandLineExit{Kind::invalid_utf8, std::to_string(i)};
     }
-    for (const std::string_view arg : args) {
-        if (arg == "--version") return CommandLineExit{Kind::version, {}};
-    }
-    for (const std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") return CommandLineExit{Kind::usage, {}};
+    for (const Kind kind : {Kind::version, Kind::usage}) {
+        for (const std::string_view arg : args) {
+            if (names_exit(arg, kind)) return CommandLineExit{kind, {}};
+        }
     }
     MinerConfig config;
     for (std::size_t k = 1; k < args.size();) {
-        const std::string_view name = args[k];
-        if (name == "--list-gpus" || name == "--auto-geometry" || name == "--exit-on-lost-card") {
-            bool& flag = name == "--list-gpus"       ? config.list_gpus
-                         : name == "--auto-geometry" ? config.auto_geometry
-                                                     : config.exit_on_lost_card;
-            flag = true;
+        const OptionRow* row = reference_row(args[k]);
+        if (row == nullptr || std::holds_alternative<option::Exit>(row->effect)) {
+            return CommandLineExit{Kind::unknown_arg, std::string(args[k])};
+        }
+        if (const auto* flag = std::get_if<option::Flag>(&row->effect)) {
+            config.*flag->field = true;
             k += 1;
             continue;
         }
         std::optional<std::string_view> value;
         if (k + 1 < args.size()) value = args[k + 1];
-        const auto text = [&]() -> std::optional<std::string> {
-            return value ? std::optional<std::string>(std::string(*value)) : std::nullopt;
-        };
-        if (name == "--wallet") {
-            config.wallet = text();
-        } else if (name == "--rig") {
-            config.rig = text();
-        } else if (name == "--host") {
-            config.host = text();
-        } else if (name == "--port") {
-            config.port = text();
-        } else if (name == "--threads" || name == "--batch" || name == "--iters") {
-            std::uint32_t& field = name == "--iters" ? config.iters : config.threads;
-            if (value) {
-                if (const auto n = reference_decimal(*value, 32)) {
-                    field = static_cast<std::uint32_t>(*n);
-                    config.geometry_given = true;
-                }
-            }
-        } else if (name == "--gpu-index") {
-            if (value) config.gpu_index = reference_decimal(*value, 64);
-        } else if (name == "--api") {
-            // The address itself is parse_api_address's, checked by its own table.
-            if (!value) return CommandLineExit{Kind::bad_value, "--api needs a value: [ADDRESS:]PORT"};
-            auto address = parse_api_address(*value);
-            if (const auto* why = std::get_if<std::string>(&address)) {
-                return CommandLineExit{Kind::bad_value, "--api " + std::string(*value) + ": " +
-                                                             *why + "; the value is [ADDRESS:]PORT"};
-            }
-            config.api = std::get<ApiAddress>(std::move(address));
-        } else if (name == "--api-hosts") {
-            if (!value) {
-                return CommandLineExit{Kind::bad_value, "--api-hosts needs a value: NAME[,NAME...]"};
-            }
-            // Split at every comma; each piece one or more of [A-Za-z0-9.-], 253 at most.
-            std::vector<std::string> names(1);
-            for (const char c : *value) {
-                if (c == ',') {
-                    names.emplace_back();
-                } else {
-                    names.back().push_back(c);
-                }
-            }
-            for (const std::string& piece : names) {
-                const bool ok = !piece.empty() && piece.size() <= 253 &&
-                                piece.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
-                                    std::string::npos;
-                if (!ok) {
-                    return CommandLineExit{Kind::bad_value, "--api-hosts " + std::string(*value) +
-                                                                ": \"" + piece +
-                                                                "\" is not a host name; the value "
-                                                                "is NAME[,NAME...]"};
-                }
-            }
-            config.api_hosts = std::move(names);
-        } else if (name == "--temp-limit") {
-            const auto limit = value ? reference_decimal(*value, 32) : std::nullopt;
-            if (!limit || *limit < 40 || *limit > 110) {
-                return CommandLineExit{
-                    Kind::bad_value, "--temp-limit must be a whole number of degrees from 40 to 110"};
-            }
-            config.temp_limit = static_cast<unsigned>(*limit);
-        } else {
-            return CommandLineExit{Kind::unknown_arg, std::string(name)};
-        }
+        if (Outcome exit = reference_apply(*row, value, config)) return *std::move(exit);
         k += 2;
     }
     return config;
@@ -168,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const unsigned bits : {16u, 32u, 64u}) {
             FUZZ_CHECK(parse_decimal(arg, bits) == reference_decimal(arg, bits));
         }
+        FUZZ_CHECK(parse_host_names(arg) == reference_host_names(arg));
     }
 
     const auto parsed = parse_command_line(args);
@@ -179,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     MinerConfig config = std::get<MinerConfig>(parsed);
-    FUZZ_CHECK(same_config(config, std::get<MinerConfig>(expected)));
+    FUZZ_CHECK(config == std::get<MinerConfig>(expected));
     if (config.list_gpus) return 0;
 
     const std::optional<std::string> wallet = config.wallet;

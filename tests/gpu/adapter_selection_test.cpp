@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace vl {
 namespace {
 
 AdapterDescription adapter(const char* name, std::uint8_t device_type) {
-    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", "", ""};
+    return AdapterDescription{name, BACKEND_VULKAN, device_type, "", ""};
 }
 
 const AdapterDescription DISCRETE_A = adapter("Radeon RX 7900", 2);
@@ -52,19 +53,13 @@ TEST(AdapterNames, ListingLineAndCardLabel) {
     EXPECT_EQ(adapter_listing_line(3, VIRTUAL), "  [adapter3] virtio-gpu (Vulkan) type=VirtualGpu");
     EXPECT_EQ(card_label(INTEGRATED), "Intel UHD 770 (Vulkan)");
 
-    // The PCI address follows where the driver gave one.
+    // Nothing follows the device type: not the PCI address, which the driver may give, nor
+    // anything else a description carries.
     AdapterDescription placed = DISCRETE_B;
     placed.pci_address = "0000:01:00.0";
+    placed.device_uuid = "0123456789abcdef0123456789abcdef";
     EXPECT_EQ(adapter_listing_line(1, placed),
-              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0");
-    EXPECT_EQ(pci_suffix(""), "");
-
-    // Then the build of the kernel the card would run.
-    placed.kernel_form = gpu::kernel_form_text(false, gpu::KernelModule::wide_rotations);
-    EXPECT_EQ(adapter_listing_line(1, placed),
-              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu, PCI 0000:01:00.0, "
-              "kernel GPU form with 64-bit rotations");
-    EXPECT_EQ(kernel_suffix(""), "");
+              "  [adapter1] GeForce RTX 4090 (Vulkan) type=DiscreteGpu");
 }
 
 TEST(AdapterNames, KernelFormNamesTheLoopAndTheModule) {
@@ -72,9 +67,44 @@ TEST(AdapterNames, KernelFormNamesTheLoopAndTheModule) {
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::int16), "GPU form with 16-bit types");
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::wide_rotations),
               "GPU form with 64-bit rotations");
+    EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::multiply_adds),
+              "GPU form with 64-bit rotations and multiply-adds");
     EXPECT_EQ(gpu::kernel_form_text(false, KernelModule::plain), "GPU form");
     EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::int16), "software form with 16-bit types");
     EXPECT_EQ(gpu::kernel_form_text(true, KernelModule::plain), "software form");
+}
+
+TEST(KernelModules, EachVendorAndChipGetsItsModule) {
+    // The multiply-adds only where integer work and multiply-adds have pipes of their own:
+    // NVIDIA's Turing, Ampere and Ada; not Pascal (several instructions per multiply) nor
+    // Blackwell (integer work on every lane), which keep the 64-bit rotations.
+    using gpu::KernelModule;
+    struct Case {
+        const char* card;
+        std::uint32_t vendor_id;
+        std::uint32_t device_id;
+        KernelModule module;
+    };
+    const Case cases[] = {
+        {"GTX 1080 (Pascal)", 0x10DE, 0x1B80, KernelModule::wide_rotations},
+        {"RTX 2080 Ti (Turing, first ID)", 0x10DE, 0x1E00, KernelModule::multiply_adds},
+        {"RTX 2080 Ti (Turing)", 0x10DE, 0x1E07, KernelModule::multiply_adds},
+        {"GTX 1660 (Turing TU116)", 0x10DE, 0x2184, KernelModule::multiply_adds},
+        {"RTX 3080 (Ampere)", 0x10DE, 0x2206, KernelModule::multiply_adds},
+        {"RTX 4090 (Ada)", 0x10DE, 0x2684, KernelModule::multiply_adds},
+        {"RTX 4060 (Ada, last range)", 0x10DE, 0x28FF, KernelModule::multiply_adds},
+        {"B200 (Blackwell, first ID)", 0x10DE, 0x2900, KernelModule::wide_rotations},
+        {"RTX 5090 (Blackwell)", 0x10DE, 0x2B85, KernelModule::wide_rotations},
+        {"Arc A770", 0x8086, 0x56A0, KernelModule::plain},
+        {"RX 7900 XTX", 0x1002, 0x744C, KernelModule::int16},
+        {"Mesa's nouveau no-op shim", 0x10DE, 0x1004, KernelModule::wide_rotations},
+    };
+    for (const Case& c : cases) {
+        gpu::DeviceProfile profile;
+        profile.vendor_id = c.vendor_id;
+        profile.device_id = c.device_id;
+        EXPECT_EQ(gpu::module_by_driver(profile), c.module) << c.card;
+    }
 }
 
 TEST(AdapterNames, PciAddressInDomainBusDeviceFunctionForm) {
@@ -147,73 +177,21 @@ std::string out_of_range(std::uint64_t index, std::size_t count) {
            std::to_string(count) + " discrete GPU(s) detected)";
 }
 
-TEST(SelectCandidates, EveryKindOfMachine) {
-    struct Case {
-        const char* what;
-        std::vector<AdapterDescription> machine;
-        std::optional<std::uint64_t> gpu_index;
-        bool allowed;
-        std::vector<std::size_t> candidates;  // empty when an error is expected
-        std::string error;
-    };
-    const std::vector<AdapterDescription> integrated_then_discrete = {INTEGRATED, DISCRETE_A};
-    const std::vector<AdapterDescription> two_discrete_one_software = {SOFTWARE, DISCRETE_A,
-                                                                       DISCRETE_B};
-    const Case cases[] = {
-        {"integrated then discrete: only the discrete one",
-         integrated_then_discrete,
-         std::nullopt,
-         false,
-         {1},
-         ""},
-        {"gpu-index 0 is the first discrete adapter", integrated_then_discrete, 0, false, {1}, ""},
-        {"gpu-index 1 is out of range", integrated_then_discrete, 1, false, {}, out_of_range(1, 1)},
-        {"only an integrated adapter", {INTEGRATED}, std::nullopt, false, {0}, ""},
-        {"integrated adapters pinned by index",
-         {INTEGRATED, SOFTWARE, INTEGRATED},
-         1,
-         true,
-         {2},
-         ""},
-        {"out-of-range message says discrete for integrated too",
-         {INTEGRATED},
-         1,
-         false,
-         {},
-         out_of_range(1, 1)},
-        {"only software, not allowed", {SOFTWARE}, std::nullopt, false, {}, NO_USABLE},
-        {"only software, allowed", {SOFTWARE}, std::nullopt, true, {0}, ""},
-        {"discrete first, then software",
-         two_discrete_one_software,
-         std::nullopt,
-         true,
-         {1, 2, 0},
-         ""},
-        {"software not added to a pinned card", two_discrete_one_software, 0, true, {1}, ""},
-        {"second discrete pinned", two_discrete_one_software, 1, true, {2}, ""},
-        {"software is not in the index range",
-         two_discrete_one_software,
-         2,
-         true,
-         {},
-         out_of_range(2, 2)},
-        {"a virtual GPU alone", {VIRTUAL}, std::nullopt, true, {}, NO_USABLE},
-        {"other adapters are never candidates",
-         {OTHER, VIRTUAL, SOFTWARE},
-         std::nullopt,
-         true,
-         {2},
-         ""},
-        {"no adapters", {}, std::nullopt, true, {}, NO_USABLE},
-        {"range is tested before emptiness", {}, 0, false, {}, out_of_range(0, 0)},
-        {"a huge index",
-         {DISCRETE_A},
-         18446744073709551615ull,
-         false,
-         {},
-         out_of_range(18446744073709551615ull, 1)},
-    };
-    for (const auto& c : cases) {
+struct SelectionCase {
+    const char* what = "";
+    std::vector<AdapterDescription> machine = {};
+    std::optional<std::uint64_t> gpu_index = std::nullopt;
+    bool allowed = false;                      // software adapters
+    std::vector<std::size_t> candidates = {};  // empty when an error is expected
+    std::string error = "";
+};
+
+const std::vector<AdapterDescription> INTEGRATED_THEN_DISCRETE = {INTEGRATED, DISCRETE_A};
+const std::vector<AdapterDescription> TWO_DISCRETE_ONE_SOFTWARE = {SOFTWARE, DISCRETE_A,
+                                                                   DISCRETE_B};
+
+void expect_selections(std::span<const SelectionCase> cases) {
+    for (const SelectionCase& c : cases) {
         SCOPED_TRACE(c.what);
         const auto selected = select_candidates(c.machine, c.gpu_index, c.allowed);
         if (c.error.empty()) {
@@ -224,6 +202,81 @@ TEST(SelectCandidates, EveryKindOfMachine) {
             EXPECT_EQ(selected.error().message, c.error);
         }
     }
+}
+
+// Without an index: the discrete cards, else the integrated ones, and the software adapters
+// after them where they are allowed; never a virtual GPU or another kind.
+TEST(SelectCandidates, DiscreteCardsFirstSoftwareOnlyWhereAllowed) {
+    const SelectionCase cases[] = {
+        {.what = "integrated then discrete: only the discrete one",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .candidates = {1}},
+        {.what = "only an integrated adapter", .machine = {INTEGRATED}, .candidates = {0}},
+        {.what = "only software, not allowed", .machine = {SOFTWARE}, .error = NO_USABLE},
+        {.what = "only software, allowed",
+         .machine = {SOFTWARE},
+         .allowed = true,
+         .candidates = {0}},
+        {.what = "discrete first, then software",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .allowed = true,
+         .candidates = {1, 2, 0}},
+        {.what = "a virtual GPU alone", .machine = {VIRTUAL}, .allowed = true, .error = NO_USABLE},
+        {.what = "other adapters are never candidates",
+         .machine = {OTHER, VIRTUAL, SOFTWARE},
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "no adapters", .machine = {}, .allowed = true, .error = NO_USABLE},
+    };
+    expect_selections(cases);
+}
+
+// --gpu-index picks one card among the discrete ones (or the integrated ones where there are
+// none), by its place among them, and says when there is no such card.
+TEST(SelectCandidates, AnIndexPinsOneCardWithinItsRange) {
+    const SelectionCase cases[] = {
+        {.what = "gpu-index 0 is the first discrete adapter",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .gpu_index = 0,
+         .candidates = {1}},
+        {.what = "gpu-index 1 is out of range",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .gpu_index = 1,
+         .error = out_of_range(1, 1)},
+        {.what = "integrated adapters pinned by index",
+         .machine = {INTEGRATED, SOFTWARE, INTEGRATED},
+         .gpu_index = 1,
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "out-of-range message says discrete for integrated too",
+         .machine = {INTEGRATED},
+         .gpu_index = 1,
+         .error = out_of_range(1, 1)},
+        {.what = "software not added to a pinned card",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 0,
+         .allowed = true,
+         .candidates = {1}},
+        {.what = "second discrete pinned",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 1,
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "software is not in the index range",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 2,
+         .allowed = true,
+         .error = out_of_range(2, 2)},
+        {.what = "range is tested before emptiness",
+         .machine = {},
+         .gpu_index = 0,
+         .error = out_of_range(0, 0)},
+        {.what = "a huge index",
+         .machine = {DISCRETE_A},
+         .gpu_index = 18446744073709551615ull,
+         .error = out_of_range(18446744073709551615ull, 1)},
+    };
+    expect_selections(cases);
 }
 
 TEST(CpuAdaptersAllowed, AnyUtf8ValueCounts) {
@@ -263,7 +316,7 @@ TEST(AdapterInventory, AnAdapterIsTakenOnce) {
 // reset; two adapters that are the same device (one driver listed twice) by their ordinal.
 TEST(CardIdentity, FindsTheSameCardInAnotherOrderOrNotAtAll) {
     const auto card = [](const char* name, const char* pci, const char* uuid) {
-        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid, ""};
+        return AdapterDescription{name, BACKEND_VULKAN, 2, pci, uuid};
     };
     const std::vector<AdapterDescription> before = {
         card("Radeon RX 7900", "0000:03:00.0", "aa"), card("Radeon RX 7900", "0000:04:00.0", "bb"),

@@ -114,21 +114,26 @@ TEST(ListGpus, WithoutAnyVulkanDriverSaysWhichPackagesGiveOne) {
                line.ends_with(advice);
     };
 
+    // Standard output is the listing alone; the advice goes to standard error.
     const auto listed = test::run_process({VL_MINER_BUILTIN, "--list-gpus"}, options);
     EXPECT_EQ(listed.exit_status, 0);
-    const std::vector<std::string> seen = messages(listed.out);
-    ASSERT_EQ(seen.size(), 3u) << listed.out << listed.err;
-    EXPECT_EQ(seen[0], "enumerating Vulkan adapters (0 found):");
-    EXPECT_TRUE(says_no_driver(seen[1])) << seen[1];
-    EXPECT_EQ(seen[2], classification_line(AdapterClassLists{}, true));
+    EXPECT_EQ(messages(listed.out),
+              (std::vector<std::string>{"enumerating Vulkan adapters (0 found):",
+                                        classification_line(AdapterClassLists{}, true)}))
+        << listed.out;
+    const std::vector<std::string> advised = messages(listed.err);
+    ASSERT_EQ(advised.size(), 1u) << listed.err;
+    EXPECT_TRUE(says_no_driver(advised[0])) << advised[0];
 
     const auto mining = test::run_process({VL_MINER_BUILTIN, "--wallet", WALLET}, options);
     EXPECT_EQ(mining.exit_status, 1);
-    const std::vector<std::string> mined = messages(mining.out);
-    ASSERT_EQ(mined.size(), 2u) << mining.out;
-    EXPECT_TRUE(says_no_driver(mined[1])) << mined[1];
-    EXPECT_NE(mining.err.find("FATAL: no usable discrete GPU found"), std::string::npos)
-        << mining.err;
+    EXPECT_EQ(messages(mining.out),
+              std::vector<std::string>{"enumerating Vulkan adapters (0 found):"})
+        << mining.out;
+    const std::vector<std::string> errors = messages(mining.err);
+    ASSERT_EQ(errors.size(), 2u) << mining.err;
+    EXPECT_TRUE(says_no_driver(errors[0])) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("FATAL: no usable discrete GPU found")) << mining.err;
 }
 
 TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
@@ -137,10 +142,8 @@ TEST(ListGpus, LavapipeIsListedAsACpuAdapter) {
     const auto result = run_miner({"--list-gpus"}, "1");
     EXPECT_EQ(result.exit_status, 0);
     const std::size_t index = machine.classes.cpu_software.front();
-    // lavapipe offers shaderInt16 and gives no PCI address.
     const std::string line = "  [adapter" + std::to_string(index) + "] " +
-                             machine.descriptions[index].adapter_name +
-                             " (Vulkan) type=Cpu, kernel software form with 16-bit types";
+                             machine.descriptions[index].adapter_name + " (Vulkan) type=Cpu";
     EXPECT_NE(result.out.find(line + "\n"), std::string::npos) << result.out;
 }
 
@@ -235,27 +238,6 @@ TEST(MiningStartUp, OnlyTheLoopbackBuildTakesATestFault) {
     ASSERT_TRUE(ready.has_value()) << production.error_text();
     EXPECT_NE(ready->find(" ready (BLAKE3 self-check OK)"), std::string::npos) << *ready;
     EXPECT_EQ(production.error_text().find("VL_TEST_FAIL_CARD"), std::string::npos);
-}
-
-TEST(MiningStartUp, OnlyTheLoopbackBuildTakesTestSensorsAndAddresses) {
-    const Machine machine = this_machine();
-    if (machine.classes.cpu_software.empty()) GTEST_SKIP() << "no software adapter here";
-    const std::map<std::string, std::optional<std::string>> env = {
-        {"VL_GPU_ALLOW_CPU", "1"},
-        {"VL_TEST_SENSOR_ROOT", "/nonexistent"},
-        {"VL_TEST_PCI_ADDRESSES", "0000:03:00.0"}};
-    const auto ready_line = [](const std::string& line) {
-        return message_of(line).rfind("[gpu0] ", 0) == 0;
-    };
-    test::ChildProcess loopback({VL_MINER_LOOPBACK, "--wallet", WALLET}, env);
-    const auto placed = loopback.wait_for_line(ready_line, std::chrono::seconds(60));
-    ASSERT_TRUE(placed.has_value()) << loopback.error_text();
-    EXPECT_TRUE(placed->ends_with(" ready (BLAKE3 self-check OK), PCI 0000:03:00.0")) << *placed;
-
-    test::ChildProcess production({VL_MINER_BUILTIN, "--wallet", WALLET}, env);
-    const auto ready = production.wait_for_line(ready_line, std::chrono::seconds(60));
-    ASSERT_TRUE(ready.has_value()) << production.error_text();
-    EXPECT_TRUE(ready->ends_with(" ready (BLAKE3 self-check OK)")) << *ready;
 }
 
 TEST(MiningStartUp, TheOnlyCardHangingAtItsSelfCheckIsFatalAfterItsDeadline) {

@@ -11,6 +11,7 @@
 
 #include "gpu/adapters.h"
 #include "gpu/faults/fault_injector.h"
+#include "gpu/faults/left_behind.h"
 #include "lib/kernel_params.h"
 #include "lib/self_check.h"
 #include "model/mining_header.h"
@@ -236,8 +237,8 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         std::string message;
     };
     const Case cases[] = {
-        {gpu::FailurePoint::submit, "vkQueueSubmit: VK_ERROR_DEVICE_LOST"},
-        {gpu::FailurePoint::wait, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
+        {gpu::FailurePoint::lost_at_submit, "vkQueueSubmit: VK_ERROR_DEVICE_LOST"},
+        {gpu::FailurePoint::lost, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
     };
     const MiningHeader header = seeded_header(80);
     for (const auto& c : cases) {
@@ -254,17 +255,17 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
         faults.fail_next_run(c.point);
         const auto lost = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(lost.ok());
-        EXPECT_EQ(lost.error().kind, ErrorKind::lost);
+        EXPECT_EQ(lost.error().kind, ErrorKind::gone);
         EXPECT_EQ(lost.error().message, c.message);
 
         // The card stays unusable, still lost; nothing it returns is taken for a result.
         const auto later = card.run_batch(header, 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
-        EXPECT_EQ(later.error().kind, ErrorKind::lost);
+        EXPECT_EQ(later.error().kind, ErrorKind::gone);
         EXPECT_NE(later.error().message.find(c.message), std::string::npos);
         const auto checked = self_check(card);
         ASSERT_FALSE(checked.ok());
-        EXPECT_EQ(checked.error().kind, ErrorKind::lost);
+        EXPECT_EQ(checked.error().kind, ErrorKind::gone);
         EXPECT_NE(checked.error().message.find(c.message), std::string::npos);
     }
 }
@@ -298,7 +299,7 @@ class GpuMinerHang : public ::testing::Test {
     void expect_unusable(const std::string& why) {
         const auto later = card_->run_batch(seeded_header(90), 0, 1, 256, 1);
         ASSERT_FALSE(later.ok());
-        EXPECT_EQ(later.error().kind, ErrorKind::hung);
+        EXPECT_EQ(later.error().kind, ErrorKind::timed_out);
         EXPECT_NE(later.error().message.find(why), std::string::npos) << later.error().message;
     }
 
@@ -306,11 +307,11 @@ class GpuMinerHang : public ::testing::Test {
     // stuck fault submitted none, may be destroyed by the test now); one whose work finished
     // after its deadline is destroyed.
     void release_hung_card(bool work_finished_late) {
-        const std::size_t before = gpu::KernelDevice::abandoned_count();
+        const std::size_t before = gpu::count_devices_left_behind();
         EXPECT_EQ(card_->release(), !work_finished_late);
         card_.reset();
-        EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + (work_finished_late ? 0 : 1));
-        gpu::KernelDevice::destroy_abandoned();
+        EXPECT_EQ(gpu::count_devices_left_behind(), before + (work_finished_late ? 0 : 1));
+        gpu::destroy_devices_left_behind();
     }
 
     gpu::FaultInjector faults_;
@@ -325,7 +326,7 @@ TEST_F(GpuMinerHang, SelfCheckGivesUpAtItsDeadline) {
     const auto checked = self_check(*card_);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(checked.ok());
-    EXPECT_EQ(checked.error().kind, ErrorKind::hung);
+    EXPECT_EQ(checked.error().kind, ErrorKind::timed_out);
     EXPECT_EQ(checked.error().message, "the card did not complete its work within 2.0 s");
     EXPECT_GE(took, BOUNDS.self_check);
     EXPECT_LT(took, std::chrono::seconds(30));  // the wait ends soon after the deadline
@@ -345,7 +346,7 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     const auto hung = card_->run_batch(header, 256, 0, 65536, 4);
     const auto took = Clock::now() - started;
     ASSERT_FALSE(hung.ok());
-    EXPECT_EQ(hung.error().kind, ErrorKind::hung) << hung.error().message;
+    EXPECT_EQ(hung.error().kind, ErrorKind::timed_out) << hung.error().message;
     EXPECT_GE(took, BOUNDS.minimum);
     EXPECT_LT(took, std::chrono::seconds(60));
     expect_unusable("did not complete its work within");
@@ -357,41 +358,70 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
 // the device is left behind while the work may still run, and destroyed by the first opening
 // after the work has ended, rather than kept for good with its memory and threads.
 TEST_F(GpuMinerHang, ADeviceLeftBehindGoesOnceItsLateWorkHasEnded) {
-    faults_.fail_next_run(gpu::FailurePoint::late);
+    faults_.hold_next_run();
     const auto hung = card_->run_batch(seeded_header(93), 256, 0, 4096, 1);
     ASSERT_FALSE(hung.ok());
-    EXPECT_EQ(hung.error().kind, ErrorKind::hung) << hung.error().message;
-    const std::size_t before = gpu::KernelDevice::abandoned_count();
+    EXPECT_EQ(hung.error().kind, ErrorKind::timed_out) << hung.error().message;
+    const std::size_t before = gpu::count_devices_left_behind();
     EXPECT_TRUE(card_->release());  // its work has not even reached the queue yet
     card_.reset();
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
+    EXPECT_EQ(gpu::count_devices_left_behind(), before + 1);
     ASSERT_NO_FATAL_FAILURE(open_card(BOUNDS));  // still running: kept
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before + 1);
-    faults_.finish_late_work();
+    EXPECT_EQ(gpu::count_devices_left_behind(), before + 1);
+    faults_.finish_held_run();
     ASSERT_NO_FATAL_FAILURE(open_card(BOUNDS));
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), before);
     const auto mined = card_->run_batch(seeded_header(93), 256, 0, 4096, 1);
     EXPECT_TRUE(mined.ok()) << mined.error().message;
 }
 
 TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
     // The bound follows the work: after small dispatches, one that tests 256 times as many
-    // nonces, and takes far longer than the minimum, still completes. The per-nonce figures are
-    // generous so that a machine busy with other work cannot push the small dispatches past
-    // their bounds; the minimum stays below what the long one takes.
-    constexpr auto MINIMUM = std::chrono::milliseconds(20);
+    // nonces, and takes 256 times as long, far longer than the minimum, still completes. The
+    // card is made that slow (each dispatch ends no sooner than its nonces at one rate), so that
+    // the long one outlasts the minimum on a machine of any speed; the real work only adds to
+    // each. The per-nonce figures are generous so that a machine busy with other work cannot
+    // push the small dispatches past their bounds.
+    using std::chrono::milliseconds;
+    constexpr auto MINIMUM = milliseconds(20);
+    constexpr auto SMALL = milliseconds(1);  // 16,384 nonces: 16 MH/s, a slow card's rate
     ASSERT_NO_FATAL_FAILURE(
         open_card({BOUNDS.self_check, MINIMUM, std::chrono::microseconds(50), /*multiple=*/200}));
     const MiningHeader header = seeded_header(92);
     for (int i = 0; i < 4; ++i) {
+        faults_.slow_next_run(SMALL);
         ASSERT_TRUE(card_->run_batch(header, 256, 0, 16384, 1).ok());
     }
+    faults_.slow_next_run(SMALL * 256);  // 256 ms, where the minimum alone would cut at 20
     const auto started = Clock::now();
     const auto long_one = card_->run_batch(header, 256, 0, 65536, 64);
     const auto took = Clock::now() - started;
     ASSERT_TRUE(long_one.ok()) << long_one.error().message;
     EXPECT_FALSE(long_one.value().found);
-    EXPECT_GT(took, MINIMUM);  // else the minimum alone would have let it through
+    EXPECT_GE(took, SMALL * 256);  // the card was as slow as it was made
+}
+
+// The other side of the same bound: a slow dispatch on a card with no record, whose first
+// per-nonce figure gives it only the minimum, is given up at the minimum, not held until its end.
+TEST_F(GpuMinerHang, ASlowDispatchIsGivenUpAtItsBound) {
+    using std::chrono::milliseconds;
+    constexpr auto MINIMUM = milliseconds(100);
+    ASSERT_NO_FATAL_FAILURE(
+        open_card({BOUNDS.self_check, MINIMUM, std::chrono::nanoseconds(1), /*multiple=*/200}));
+    faults_.slow_next_run(milliseconds(400));
+    const auto started = Clock::now();
+    const auto cut = card_->run_batch(seeded_header(93), 256, 0, 16384, 1);
+    const auto took = Clock::now() - started;
+    ASSERT_FALSE(cut.ok());
+    EXPECT_EQ(cut.error().kind, ErrorKind::timed_out);
+    EXPECT_EQ(cut.error().message, "the card did not complete its work within 0.1 s");
+    EXPECT_GE(took, MINIMUM);
+    expect_unusable("did not complete its work within 0.1 s");
+    // Left behind or not, as its real work had ended at the deadline or not (the machine's
+    // speed decides); the device goes either way.
+    card_->release();
+    card_.reset();
+    gpu::destroy_devices_left_behind();
 }
 
 }  // namespace

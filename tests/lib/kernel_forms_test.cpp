@@ -33,9 +33,11 @@ struct Build {
 using gpu::KernelModule;
 
 // The software rasteriser offers shaderInt16 and shaderInt64, so every module runs on it.
-const std::array<Build, 4> BUILDS = {{
+const std::array<Build, 5> BUILDS = {{
     {"GPU form, 16-bit types", {KernelChoice::Form::gpu, KernelModule::int16}},
     {"GPU form, 64-bit rotations", {KernelChoice::Form::gpu, KernelModule::wide_rotations}},
+    {"GPU form, 64-bit rotations and multiply-adds",
+     {KernelChoice::Form::gpu, KernelModule::multiply_adds}},
     {"GPU form, plain module", {KernelChoice::Form::gpu, KernelModule::plain}},
     {"software form, plain module", {KernelChoice::Form::software, KernelModule::plain}},
 }};

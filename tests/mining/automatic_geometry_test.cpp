@@ -12,7 +12,7 @@
 
 #include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
-#include "mining/test_clock.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -140,8 +140,9 @@ TEST(AutomaticGeometry, EveryRateSettlesInTheBandAndFollowsAHalvingAndADoubling)
     const DeviceShape shapes[] = {device_shape(0, 0, 0), device_shape(72, 2560, 0),
                                   device_shape(0, 0, 512)};
     constexpr std::size_t PHASE = 12;  // batches at each rate
-    std::printf("rate, shape fill: first line; settled after N batches: geometry, batch ms, "
-                "idle %%; batches to follow a halving / a doubling\n");
+    std::printf(
+        "rate, shape fill: first line; settled after N batches: geometry, batch ms, "
+        "idle %%; batches to follow a halving / a doubling\n");
     for (double rate : {2e6, 2e7, 8e7, 2e8, 2e9, 2e10}) {
         for (const DeviceShape& shape : shapes) {
             SCOPED_TRACE(std::to_string(rate) + " nonces/s, fill " +
@@ -173,19 +174,18 @@ TEST(AutomaticGeometry, EveryRateSettlesInTheBandAndFollowsAHalvingAndADoubling)
             EXPECT_EQ(geometry_lines(outcome), 3u);
             ASSERT_FALSE(outcome.lines.empty());
             const PacedCard::Batch& first = outcome.batches.front();
-            EXPECT_NE(outcome.lines.front().find("mining thread up (paced (Vulkan)): " +
-                                                 std::to_string(first.geometry.threads) +
-                                                 " threads x " +
-                                                 std::to_string(first.geometry.iters) + " iters"),
-                      std::string::npos);
+            EXPECT_NE(
+                outcome.lines.front().find(
+                    "mining thread up (paced (Vulkan)): " + std::to_string(first.geometry.threads) +
+                    " threads x " + std::to_string(first.geometry.iters) + " iters"),
+                std::string::npos);
 
             const PacedCard::Batch& at = outcome.batches[settled];
             std::printf("%.0e, %u: %u x %u; %zu: %u x %u = %llu, %.1f ms, %.2f%%; %zu / %zu\n",
                         rate, shape.fill_threads, first.geometry.threads, first.geometry.iters,
                         settled, at.geometry.threads, at.geometry.iters,
                         static_cast<unsigned long long>(at.geometry.nonces()), at.seconds * 1e3,
-                        100 * card.fixed_seconds / at.seconds, halved - PHASE,
-                        doubled - 2 * PHASE);
+                        100 * card.fixed_seconds / at.seconds, halved - PHASE, doubled - 2 * PHASE);
         }
     }
 }
@@ -201,8 +201,9 @@ TEST(AutomaticGeometry, TheLineSaysWhatTheCardSettledOn) {
     ASSERT_EQ(geometry.size(), 1u);
     // 80 MH/s: the first batch, 65,536 nonces in 0.87 ms with the fixed cost, says 75.3 MH/s,
     // so 3.77 million nonces for 50 ms, in threads of 64; they take 47 ms at 80 MH/s.
-    EXPECT_EQ(geometry[0], "[gpu0] geometry: 59136 threads x 64 iters = 3784704 nonces/dispatch, "
-                           "47 ms per batch");
+    EXPECT_EQ(geometry[0],
+              "[gpu0] geometry: 59136 threads x 64 iters = 3784704 nonces/dispatch, "
+              "47 ms per batch");
 }
 
 TEST(AutomaticGeometry, BatchesThatStopAtFindsNeitherMisleadNorUnsettleIt) {

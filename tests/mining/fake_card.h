@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <deque>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace vl::test {
 // own script. When the batch script runs out the card fails; when it fails with no re-opening
 // scripted it is gone for good (as if its devices never finished), which ends the mining loop.
 class FakeCard final : public MiningCard {
-public:
+  public:
     struct Call {
         MiningHeader header;
         std::uint32_t zero_bits;
@@ -38,7 +38,10 @@ public:
         then({BatchOutcome{true, nonce}, std::move(during)});
     }
 
-    void then_lost(std::string why = "scripted loss") { then({Error{std::move(why)}, {}}); }
+    void then_lost(std::string why = "scripted loss") {
+        then_failed(Error{ErrorKind::gone, std::move(why)});
+    }
+    void then_failed(Error failure) { then({std::move(failure), {}}); }
 
     // The next re-opening succeeds, or fails with this reason (leaving its device behind).
     void then_reopen() { reopenings_.push_back(Reopening{std::nullopt, false}); }
@@ -83,7 +86,7 @@ public:
     int releases = 0;
     int reopens = 0;
 
-private:
+  private:
     struct Reopening {
         std::optional<std::string> failure;
         bool left_behind;

@@ -14,7 +14,7 @@ namespace vl::test {
 // which carries the loop's clock (outliving both).
 struct MiningShared {
     explicit MiningShared(std::vector<std::string> labels, const Clock& clock = real_clock())
-        : status("w.r", "d.devfee", std::move(labels), {}, clock) {}
+        : status("w.r", "d.devfee", std::move(labels), {}, {}, clock) {}
     JobSlot job;
     MinerStatus status;
 };

@@ -17,14 +17,16 @@
 
 #include "base/free_memory.h"
 #include "gpu/faults/fault_injector.h"
+#include "gpu/faults/left_behind.h"
 #include "gpu/kernel_device.h"
+#include "mining/gpu_mining_card.h"
 #include "mining/mining_shared.h"
 #include "mining/mining_thread.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
 #include "support/process_memory.h"
 #include "support/sanitizers.h"
 #include "support/test_card.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -74,7 +76,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
             EXPECT_GT(nonces[i], nonces[i - 1]);
         }
     }
-    EXPECT_GT(shared.status.hash_counts[1].load(), 0u);
+    EXPECT_GT(shared.status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // A real card whose every device submits and waits through the test's fault injector, opened
@@ -142,28 +144,30 @@ TEST(MiningLoopOnCard, ALostCardIsOpenedAgainAndMinesOn) {
     FaultyTestCard faulty;
     ASSERT_TRUE(faulty.card);
     GpuMiningCard& card = *faulty.card;
-    faulty.faults.fail_next_run(gpu::FailurePoint::wait);  // the first batch is lost
+    faulty.faults.fail_next_run(gpu::FailurePoint::lost);  // the first batch is lost
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     std::uint64_t counted_at_recovery = 0;
     recovery.run(card, shared, [&](const MinerStatus& status) {
-        if (status.card(0).recoveries.load() == 1 && counted_at_recovery == 0) {
-            counted_at_recovery = status.hash_counts[0].load() + 1;
+        if (status.card(0)[CardCounter::recoveries].load() == 1 && counted_at_recovery == 0) {
+            counted_at_recovery = status.card(0)[CardCounter::nonces].load() + 1;
         }
-        return counted_at_recovery != 0 && status.hash_counts[0].load() >= counted_at_recovery;
+        return counted_at_recovery != 0 &&
+               status.card(0)[CardCounter::nonces].load() >= counted_at_recovery;
     });
 
     EXPECT_FALSE(recovery.lost_for_good);
     EXPECT_EQ(recovery.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(10)});
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
-    EXPECT_GT(shared.status.hash_counts[0].load(), 0u);  // it mined again after the recovery
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
+    EXPECT_GT(shared.status.card(0)[CardCounter::nonces].load(),
+              0u);  // it mined again after the recovery
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::mining);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // A batch that hangs is given up at its deadline. Its device is let go once its late work has
@@ -176,16 +180,17 @@ TEST(MiningLoopOnCard, AHungBatchWhoseWorkFinishesLateLeavesNothingBehind) {
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(card, shared, [](const MinerStatus& status) {
-        return status.card(0).recoveries.load() == 1 && status.hash_counts[0].load() > 0;
+        return status.card(0)[CardCounter::recoveries].load() == 1 &&
+               status.card(0)[CardCounter::nonces].load() > 0;
     });
     EXPECT_FALSE(recovery.lost_for_good);
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 1u);
     EXPECT_EQ(card.devices_left_behind(), 0u);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before);
 }
 
 // Re-openings whose self-check never finishes, like the batch before them.
@@ -209,7 +214,7 @@ class StuckAtEveryOpening final : public MiningCard {
         // Given up as hung, like the batch before it.
         EXPECT_FALSE(reopened.ok());
         if (!reopened) {
-            EXPECT_EQ(reopened.error().kind, ErrorKind::hung) << reopened.error().message;
+            EXPECT_EQ(reopened.error().kind, ErrorKind::timed_out) << reopened.error().message;
         }
         return reopened;
     }
@@ -231,21 +236,21 @@ TEST(MiningLoopOnCard, ACardStuckAgainAndAgainIsLostAtTheBoundOfDevicesLeftBehin
     RecoveryRun recovery;
     test::MiningShared shared({"card0 (Vulkan)"}, recovery.clock);
     shared.job.replace_job(unreachable_job());
-    const std::size_t abandoned_before = gpu::KernelDevice::abandoned_count();
+    const std::size_t abandoned_before = gpu::count_devices_left_behind();
 
     recovery.run(stuck, shared, [](const MinerStatus&) { return false; });
     EXPECT_TRUE(recovery.lost_for_good);
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::lost);
     EXPECT_EQ(card.devices_left_behind(), MAX_DEVICES_LEFT_BEHIND);
-    EXPECT_EQ(gpu::KernelDevice::abandoned_count(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
+    EXPECT_EQ(gpu::count_devices_left_behind(), abandoned_before + MAX_DEVICES_LEFT_BEHIND);
     // The batch's device, then two re-openings: waits before each of them.
     EXPECT_EQ(recovery.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(10),
                                                                       std::chrono::seconds(30)}));
-    EXPECT_EQ(shared.status.card(0).failures.load(), 1u);
-    EXPECT_EQ(shared.status.card(0).recoveries.load(), 0u);
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::failures].load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::recoveries].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
     // Nothing was ever submitted on them: the test may destroy them now.
-    gpu::KernelDevice::destroy_abandoned();
+    gpu::destroy_devices_left_behind();
 }
 
 // The validation layer's log file, when its settings name one: the layer opens it again for
@@ -295,10 +300,10 @@ TEST(MiningLoopOnCard, TwentyRecoveriesLeaveDescriptorsAndMemoryWhereTheyWere) {
     const MiningHeader header = assemble_header(HeaderPrefix{}, 0);
     const auto lose_and_recover = [&] {
         ASSERT_TRUE(card.run_batch(header, 256, 0, 4096, 4).ok());
-        faulty.faults.fail_next_run(gpu::FailurePoint::wait);
+        faulty.faults.fail_next_run(gpu::FailurePoint::lost);
         const Result<BatchOutcome> lost = card.run_batch(header, 256, 0, 4096, 4);
         ASSERT_FALSE(lost.ok());
-        EXPECT_EQ(lost.error().kind, ErrorKind::lost) << lost.error().message;
+        EXPECT_EQ(lost.error().kind, ErrorKind::gone) << lost.error().message;
         card.release();
         const Result<void> reopened = card.reopen();
         ASSERT_TRUE(reopened.ok()) << reopened.error().message;

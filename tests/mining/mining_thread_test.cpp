@@ -7,10 +7,12 @@
 #include <optional>
 #include <thread>
 
+#include "lib/batch_deadline.h"
 #include "mining/fake_card.h"
 #include "mining/mining_shared.h"
 #include "mining/recovery.h"
-#include "mining/test_clock.h"
+#include "support/stdout_capture.h"
+#include "support/test_clock.h"
 
 namespace vl {
 namespace {
@@ -97,13 +99,14 @@ TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     EXPECT_EQ(card.calls[0].iters, 4u);
     // The card gets the header with nonce 0; it substitutes its own nonces.
     EXPECT_EQ(card.calls[0].header.bytes, assemble_header(job("a", 0xFF).header_prefix, 0).bytes);
-    EXPECT_EQ(shared.status.hash_counts[1].load(), 4u * 4000u);  // the lost batch is not counted
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(),
+              4u * 4000u);  // the lost batch is not counted
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
     // The status shows the lost card with the geometry it ran; the other never started.
     EXPECT_EQ(during_batch, CardState::mining);
     EXPECT_EQ(shared.status.card(1).state.load(), CardState::lost);
-    EXPECT_EQ(shared.status.card(1).threads.load(), 1000u);
-    EXPECT_EQ(shared.status.card(1).iters.load(), 4u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::threads].load(), 1000u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::iters].load(), 4u);
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::ready);
 }
 
@@ -115,10 +118,12 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
     };
     const Case cases[] = {
         {"job unchanged, hash meets the target", [] {}, true},
-        {"target tightened during the batch", [&] { shared.job.retarget_job(Hash256{}, 256); }, false},
+        {"target tightened during the batch", [&] { shared.job.retarget_job(Hash256{}, 256); },
+         false},
         {"new job id during the batch", [&] { shared.job.replace_job(job("other", 0xFF)); }, false},
         {"slot emptied during the batch", [&] { shared.job.clear_job(); }, false},
-        {"same id replaced during the batch", [&] { shared.job.replace_job(job("a", 0xFF)); }, true},
+        {"same id replaced during the batch", [&] { shared.job.replace_job(job("a", 0xFF)); },
+         true},
         {"same id from a new connection during the batch",
          [&] {
              PoolJob next = job("a", 0xFF);
@@ -132,7 +137,7 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
         shared.job.replace_job(job("a", 0xFF));
         submitted.clear();
         const std::uint64_t filtered_before = shared.status.cpu_filtered.load();
-        const std::uint64_t counted_before = shared.status.hash_counts[0].load();
+        const std::uint64_t counted_before = shared.status.card(0)[CardCounter::nonces].load();
         FakeCard card;
         card.then_found(2500, c.during_batch);
         card.then_nothing();
@@ -155,7 +160,8 @@ TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
         // card idles).
         const std::optional<PoolJob> now = shared.job.copy_job();
         // Every completed batch is counted, the finding one up to its find.
-        EXPECT_EQ(shared.status.hash_counts[0].load() - counted_before, now ? 2501u + 4000u : 2501u);
+        EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load() - counted_before,
+                  now ? 2501u + 4000u : 2501u);
         if (!now) {
             EXPECT_EQ(card.calls.size(), 1u);
         } else {
@@ -209,7 +215,7 @@ TEST_F(MiningLoop, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
     run(card, 1, 0, 5);
     ASSERT_EQ(card.calls.size(), 4u);
     for (const auto& call : card.calls) EXPECT_EQ(call.base_nonce, 0u);  // never base + offset
-    EXPECT_EQ(shared.status.hash_counts[1].load(), 0u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 TEST_F(MiningLoop, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
@@ -232,13 +238,14 @@ TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
         run_mining_loop(
-            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {}, &keep_running);
+            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {},
+            &keep_running);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
     keep_running = false;
     miner.join();
     EXPECT_TRUE(card.calls.empty());
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 0u);
 }
 
 // CPU time a thread has used.
@@ -267,16 +274,19 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
 
     MiningThreadArgs args{0, 1000, 4};
     args.pause = &gate;
-    std::thread loop(
-        [&] { run_mining_loop(card, shared.job, shared.status, args, [](auto, auto, const auto&, auto) {}); });
+    std::thread loop([&] {
+        run_mining_loop(card, shared.job, shared.status, args,
+                        [](auto, auto, const auto&, auto) {});
+    });
     while (!batch_two_done) std::this_thread::sleep_for(1ms);
     std::this_thread::sleep_for(50ms);  // the loop reaches the gate
 
     const auto cpu_before = cpu_time(loop);
     std::this_thread::sleep_for(500ms);
     const auto cpu_paused = cpu_time(loop) - cpu_before;
-    EXPECT_EQ(card.calls.size(), 2u);                     // the running batch completed, no more
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 2u * 4000u);  // and nothing is counted while paused
+    EXPECT_EQ(card.calls.size(), 2u);  // the running batch completed, no more
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(),
+              2u * 4000u);  // and nothing is counted while paused
     EXPECT_LT(cpu_paused, 50ms) << "the paused thread used CPU: it spins";
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::paused);  // and the status says so
 
@@ -284,12 +294,12 @@ TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsIt
     loop.join();
     ASSERT_EQ(card.calls.size(), 5u);
     EXPECT_EQ(card.calls[2].base_nonce, card.calls[1].base_nonce + 4000);  // same window, on
-    EXPECT_EQ(shared.status.hash_counts[0].load(), 4u * 4000u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::nonces].load(), 4u * 4000u);
 }
 
 TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
     using std::chrono::seconds;
-    const seconds expected[] = {seconds(10), seconds(30),  seconds(60), seconds(120),
+    const seconds expected[] = {seconds(10),  seconds(30),  seconds(60), seconds(120),
                                 seconds(300), seconds(300), seconds(300)};
     for (std::size_t attempt = 0; attempt < std::size(expected); ++attempt) {
         EXPECT_EQ(recovery_wait(attempt), expected[attempt]) << attempt;
@@ -300,44 +310,55 @@ TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
 // A failed card waits, is opened again and mines on where it was in its window; a re-opening
 // that fails waits longer before the next; devices left behind end it at the bound.
 struct RecoveryCase {
-    const char* what;
-    std::function<void(FakeCard&)> script;
-    std::vector<std::chrono::seconds> waits;
-    std::uint64_t recoveries;
-    CardState final_state;
-    bool lost_for_good;
+    const char* what = "";
+    std::function<void(FakeCard&)> script = {};
+    std::vector<std::chrono::seconds> waits = {};  // before each attempt to open it again
+    std::uint64_t recoveries = 0;
+    CardState final_state = CardState::lost;
+    bool lost_for_good = true;
 };
 
 TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBehind) {
     using std::chrono::seconds;
     const RecoveryCase cases[] = {
-        {"one loss, one good re-opening",
-         [](FakeCard& card) {
-             card.then_nothing();
-             card.then_lost();
-             card.then_reopen();
-             card.then_nothing();
-         },
-         {seconds(10)}, 1, CardState::lost, true},
-        {"re-openings fail: each wait longer, then every five minutes",
-         [](FakeCard& card) {
-             card.then_lost();
-             for (int i = 0; i < 6; ++i) card.then_reopen_failing("no such adapter");
-             card.then_reopen();
-         },
-         {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
-          seconds(300)},
-         1, CardState::lost, true},
-        {"re-openings whose devices never finish: lost at the bound",
-         [](FakeCard& card) {
-             card.then_lost();
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen_failing("gone");
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen_failing("hung self-check", true);
-             card.then_reopen();  // never reached
-         },
-         {seconds(10), seconds(30), seconds(60), seconds(120)}, 0, CardState::lost, true},
+        {.what = "one loss, one good re-opening",
+         .script =
+             [](FakeCard& card) {
+                 card.then_nothing();
+                 card.then_lost();
+                 card.then_reopen();
+                 card.then_nothing();
+             },
+         .waits = {seconds(10)},
+         .recoveries = 1,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
+        {.what = "re-openings fail: each wait longer, then every five minutes",
+         .script =
+             [](FakeCard& card) {
+                 card.then_lost();
+                 for (int i = 0; i < 6; ++i) card.then_reopen_failing("no such adapter");
+                 card.then_reopen();
+             },
+         .waits = {seconds(10), seconds(30), seconds(60), seconds(120), seconds(300), seconds(300),
+                   seconds(300)},
+         .recoveries = 1,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
+        {.what = "re-openings whose devices never finish: lost at the bound",
+         .script =
+             [](FakeCard& card) {
+                 card.then_lost();
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen_failing("gone");
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen_failing("hung self-check", true);
+                 card.then_reopen();  // never reached
+             },
+         .waits = {seconds(10), seconds(30), seconds(60), seconds(120)},
+         .recoveries = 0,
+         .final_state = CardState::lost,
+         .lost_for_good = true},
     };
     for (const RecoveryCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,11 +380,55 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
 
         EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>(c.waits.begin(), c.waits.end()));
         for (CardState state : states_while_waiting) EXPECT_EQ(state, CardState::recovering);
-        EXPECT_EQ(fresh.status.card(0).recoveries.load(), c.recoveries);
-        EXPECT_EQ(fresh.status.card(0).failures.load(), c.recoveries + 1);
+        EXPECT_EQ(fresh.status.card(0)[CardCounter::recoveries].load(), c.recoveries);
+        EXPECT_EQ(fresh.status.card(0)[CardCounter::failures].load(), c.recoveries + 1);
         EXPECT_EQ(fresh.status.card(0).state.load(), c.final_state);
         EXPECT_EQ(lost_for_good, c.lost_for_good);
         EXPECT_EQ(fresh.status.card(0).busy_until_ns.load(), 0);
+    }
+}
+
+// The first line of a recovery says what became of the card: its device lost, its work not
+// done by the deadline (hung), or another failure; so does the line of a card lost for good at
+// once.
+TEST_F(MiningLoop, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
+    struct Case {
+        Error failure;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {Error{ErrorKind::gone, "vkWaitForFences: VK_ERROR_DEVICE_LOST"},
+         "[gpu0] device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST (opening it again in 10 s)"},
+        {Error{ErrorKind::timed_out, "the card did not complete its work within 10.0 s"},
+         "[gpu0] device hung: the card did not complete its work within 10.0 s (opening it again "
+         "in 10 s)"},
+        {Error{"parameter or result size does not match the kernel's blocks"},
+         "[gpu0] device failed: parameter or result size does not match the kernel's blocks "
+         "(opening it again in 10 s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_line);
+        test::TestClock no_waits;
+        no_waits.on_sleep = [](std::chrono::milliseconds) {};
+        test::MiningShared fresh({"card0 (Vulkan)"}, no_waits);
+        fresh.job.replace_job(job("r", 0x00));
+        FakeCard card;
+        card.then_failed(c.failure);
+        card.then_reopen();
+        card.then_failed(Error{ErrorKind::timed_out, "hung again"});  // then gone for good
+        test::StdoutCapture capture;
+        run_mining_loop(card, fresh.job, fresh.status, {0, 1000, 4},
+                        [](auto, auto, const auto&, auto) {});
+        const std::vector<std::string> lines = test::event_messages(capture.finish());
+
+        ASSERT_EQ(lines.size(), 4u);  // after the thread's start line
+        EXPECT_EQ(lines[1], c.first_line);
+        EXPECT_EQ(lines[2],
+                  "[gpu0] opened again (BLAKE3 self-check OK), mining on; recovery 1 "
+                  "after 1 failure(s)");
+        EXPECT_EQ(lines[3],
+                  "[gpu0] device hung: hung again (card stopped: 3 of its devices never "
+                  "finished their work)");
     }
 }
 
@@ -435,7 +500,7 @@ TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
     EXPECT_EQ(card.calls[1].base_nonce, window + 4000);  // lost
     EXPECT_EQ(card.calls[2].base_nonce, window + 4000);  // the same nonces, on the new device
     EXPECT_EQ(card.calls[3].base_nonce, window + 8000);
-    EXPECT_EQ(shared.status.hash_counts[1].load(), 2u * 4000u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(), 2u * 4000u);
     EXPECT_EQ(card.reopens, 1);
 }
 
@@ -453,9 +518,8 @@ TEST_F(MiningLoop, ABatchInFlightCarriesItsBoundAndNothingElseDoes) {
     const std::int64_t before = now_ns();
     run(card, 0);
     // FakeCard's bound is 10 s, and the thread may take DRIVER_CALL_GRACE more.
-    const std::int64_t bound = std::chrono::nanoseconds(std::chrono::seconds(10) +
-                                                        DRIVER_CALL_GRACE)
-                                   .count();
+    const std::int64_t bound =
+        std::chrono::nanoseconds(std::chrono::seconds(10) + DRIVER_CALL_GRACE).count();
     EXPECT_GE(during, before + bound);
     EXPECT_LE(during, now_ns() + bound);
     EXPECT_EQ(shared.status.card(0).busy_until_ns.load(), 0);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "support/test_clock.h"
+
 namespace vl {
 namespace {
 
 TEST(MinerStatus, StartsWithOneCounterPerCard) {
     const MinerStatus status("w.rig", "d.devfee", {"card a (Vulkan)", "card b (Vulkan)"});
     EXPECT_EQ(status.card_count(), 2u);
-    EXPECT_EQ(status.hash_counts[0].load(), 0u);
-    EXPECT_EQ(status.hash_counts[1].load(), 0u);
+    EXPECT_EQ(status.card(0)[CardCounter::nonces].load(), 0u);
+    EXPECT_EQ(status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
 // What a reader sees of the pool and the job, as the session notes it.
@@ -122,6 +126,37 @@ TEST(MinerStatus, HistoryPointsHaveTheEfficiencyOfCardsWithPower) {
     EXPECT_FALSE(status.history().card(1, 0).hashes_per_joule);
 }
 
+// Every time the status shows is read from its clock: the uptime from the instant it was given,
+// a job's age, how long the pool's session is in its phase, the history's points.
+TEST(MinerStatus, EveryTimeItShowsIsReadFromItsClock) {
+    using std::chrono::seconds;
+    test::TestClock clock;
+    std::chrono::nanoseconds steady = std::chrono::hours(100);
+    std::chrono::system_clock::duration unix = seconds(1'700'000'000);
+    clock.now = [&steady] { return steady; };
+    clock.unix_now = [&unix] { return unix; };
+    MinerStatus status("w", "d", {"a (Vulkan)"}, {}, {}, clock, steady - seconds(5));
+    EXPECT_EQ(status.snapshot().uptime_seconds, 5.0);
+    status.note_connected(1);
+    status.note_job("j", std::nullopt, 20);
+    steady += seconds(30);
+    unix += seconds(30);
+    status.publish_rates(
+        RateSnapshot{.cards = std::vector<RateWindows>(1), .total = {}, .interval_seconds = 10.0});
+
+    const StatusSnapshot s = status.snapshot();
+    EXPECT_EQ(s.uptime_seconds, 35.0);
+    EXPECT_EQ(s.job_age_seconds, 30.0);
+    EXPECT_EQ(s.phase_seconds, 30.0);
+    EXPECT_EQ(s.pool.since_unix_seconds, 1'700'000'000);
+    const ReportHistory history = status.history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.point(0).uptime_seconds, 35.0);
+    EXPECT_EQ(history.point(0).unix_seconds, 1'700'000'030.0);
+    // Without an instant of its own, the uptime counts from when the status was made.
+    EXPECT_EQ(MinerStatus("w", "d", {"a"}, {}, {}, clock).snapshot().uptime_seconds, 0.0);
+}
+
 // A recovering card's record is in the snapshot only while it recovers or is lost.
 TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
     MinerStatus status("w", "d", {"a (Vulkan)"});
@@ -142,6 +177,48 @@ TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
     EXPECT_EQ(r->failed_attempts, 1u);
     status.card(0).state.store(CardState::mining);
     EXPECT_FALSE(status.snapshot().cards[0].recovery);
+}
+
+// Shares without a verdict and a card whose submit waits to be sent, as the snapshot (and so
+// every surface) shows them: the count, the oldest's age, the lost ones, and the card blocked
+// once its send has waited a second, never before and never after.
+TEST(MinerStatus, SharesWithoutAVerdictAndACardBlockedInItsSend) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    test::TestClock clock;
+    std::chrono::nanoseconds steady = std::chrono::hours(100);
+    clock.now = [&steady] { return steady; };
+    MinerStatus status("w", "d", {"a (Vulkan)", "b (Vulkan)"}, {}, {}, clock);
+    status.card(0).state.store(CardState::mining);
+    status.card(1).state.store(CardState::mining);
+    status.submits.remember(10, 0, 1, steady);
+    status.submits.sent(10);
+    steady += seconds(20);
+    status.submits.remember(11, 1, 1, steady);  // card 1's send blocks
+    status.card(1).sending_since_ns.store(steady.count());
+    steady += milliseconds(999);
+    StatusSnapshot s = status.snapshot();
+    EXPECT_EQ(s.unanswered, 2u);
+    EXPECT_DOUBLE_EQ(s.oldest_unanswered_seconds, 20.999);
+    EXPECT_EQ(s.cards[1].state, CardState::mining);
+    EXPECT_DOUBLE_EQ(s.cards[1].send_wait_seconds, 0.999);
+    steady += milliseconds(1);
+    s = status.snapshot();
+    EXPECT_EQ(s.cards[0].state, CardState::mining);
+    EXPECT_EQ(s.cards[1].state, CardState::blocked);
+    EXPECT_EQ(s.cards[0].send_wait_seconds, 0.0);
+    status.publish_rates(
+        RateSnapshot{.cards = std::vector<RateWindows>(2), .total = {}, .interval_seconds = 10.0});
+    EXPECT_EQ(status.history().card(0, 1).state, CardState::blocked);  // the chart's too
+
+    status.submits.end_connection(1);  // the session ended: 10 is lost, 11's send fails
+    status.card(1).sending_since_ns.store(0);
+    status.submits.withdraw(11);
+    s = status.snapshot();
+    EXPECT_EQ(s.unanswered, 0u);
+    EXPECT_EQ(s.oldest_unanswered_seconds, 0.0);
+    EXPECT_EQ(s.lost_unanswered, 1u);
+    EXPECT_EQ(s.cards[1].state, CardState::mining);
 }
 
 }  // namespace

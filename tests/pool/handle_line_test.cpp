@@ -49,12 +49,12 @@ struct JobState {
 };
 
 struct HandleCase {
-    const char* name;
-    bool job_present_before;  // a job "old" (prefix seed 99, target TARGET_16)
-    std::vector<std::string> lines;
-    std::vector<std::string> messages;
-    Counts counts;
-    std::optional<JobState> job_after;
+    const char* name = "";
+    bool job_present_before = false;  // a job "old" (prefix seed 99, target TARGET_16)
+    std::vector<std::string> lines = {};
+    std::vector<std::string> messages = {};
+    Counts counts = {};
+    std::optional<JobState> job_after = std::nullopt;
 };
 
 const JobState OLD_JOB{"old", TARGET_16, 16, 99};
@@ -73,135 +73,118 @@ PoolJob make_job(const JobState& state) {
 std::vector<HandleCase> handle_cases() {
     const std::string trimmed_low = R"({"id":11,"result":false,"error":"Low difficulty share"})";
     return {
-        {"notify replaces the job",
-         true,
-         {notify("j1", prefix_hex(1), TARGET_19)},
-         {"JOB j1 height=812345 zero_bits=19 share_target=" + TARGET_19},
-         {},
-         JobState{"j1", TARGET_19, 19, 1}},
-        {"notify on an empty slot",
-         false,
-         {notify("j1", prefix_hex(1), TARGET_0)},
-         {"JOB j1 height=812345 zero_bits=0 share_target=" + TARGET_0},
-         {},
-         JobState{"j1", TARGET_0, 0, 1}},
-        {"two identical notifies both replace and log",
-         false,
-         {notify("j1", prefix_hex(1), TARGET_256), notify("j1", prefix_hex(1), TARGET_256)},
-         {"JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256,
-          "JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256},
-         {},
-         JobState{"j1", TARGET_256, 256, 1}},
-        {"same job id, new prefix and target",
-         true,
-         {notify("old", prefix_hex(5), TARGET_19)},
-         {"JOB old height=812345 zero_bits=19 share_target=" + TARGET_19},
-         {},
-         JobState{"old", TARGET_19, 19, 5}},
-        {"notify without job_id or height",
-         false,
-         {R"({"method":"notify","header_prefix":")" + prefix_hex(2) + R"(","share_target":")" +
-          TARGET_19 + "\"}\n"},
-         {"JOB  height=0 zero_bits=19 share_target=" + TARGET_19},
-         {},
-         JobState{"", TARGET_19, 19, 2}},
-        {"notify with 0x prefixes and upper-case hex",
-         false,
-         {notify("j", "0x" + prefix_hex(3), "0x0x00001F" + std::string(58, 'F'))},
-         {"JOB j height=812345 zero_bits=19 share_target=" + TARGET_19},
-         {},
-         JobState{"j", TARGET_19, 19, 3}},
-        {"malformed notifies change nothing",
-         true,
-         {notify("a", prefix_hex(1, 83), TARGET_19), notify("b", prefix_hex(1, 85), TARGET_19),
-          notify("c", prefix_hex(1), TARGET_19 + "00"), notify("d", prefix_hex(1), "zz"),
-          notify("e", prefix_hex(1) + "0", TARGET_19),
-          R"({"method":"notify","job_id":"f","header_prefix":")" + prefix_hex(1) + "\"}\n",
-          R"({"method":"notify","job_id":"g","share_target":")" + TARGET_19 + "\"}\n"},
-         {},
-         {},
-         OLD_JOB},
-        {"other methods are ignored",
-         true,
-         {R"({"method":"mining.notify","job_id":"x","header_prefix":")" + prefix_hex(1) +
-              R"(","share_target":")" + TARGET_19 + "\"}\n",
-          R"({"method":"Notify","id":4,"result":true})"
-          "\n",
-          R"({"method":7,"id":4,"result":true})"
-          "\n"},
-         {R"(ACCEPTED  (result:true)  {"method":7,"id":4,"result":true})"},
-         {1, 0, 0},  // a non-string "method" is no method: the line is a verdict
-         OLD_JOB},
-        {"set_target changes only the target",
-         true,
-         {set_target(TARGET_19)},
-         {"SET_TARGET zero_bits=19 share_target=" + TARGET_19},
-         {},
-         JobState{"old", TARGET_19, 19, 99}},
-        {"set_target without a job is dropped",
-         false,
-         {set_target(TARGET_19)},
-         {},
-         {},
-         std::nullopt},
-        {"malformed set_target is ignored",
-         true,
-         {set_target(TARGET_19 + "00"), set_target("0X" + TARGET_19), set_target("")},
-         {},
-         {},
-         OLD_JOB},
-        {"verdicts",
-         false,
-         {R"({"id":10,"result":true})"
-          "\n",
-          R"({"id":11,"result":true,"error":"duplicate"})"
-          "\n",
-          " " + trimmed_low + "\r\n",
-          R"({"id":12,"result":false,"error":"job not found"})"
-          "\n",
-          R"({"id":13,"error":"not allowed"})"
-          "\n",
-          R"({"id":14,"result":null,"error":null})"
-          "\n",
-          R"({"id":15,"result":false})"
-          "\n",
-          R"({"result":true})"
-          "\n",
-          R"({"id":"16","result":true})"
-          "\n"},
-         {R"(ACCEPTED  (result:true)  {"id":10,"result":true})",
-          R"(ACCEPTED  (result:true)  {"id":11,"result":true,"error":"duplicate"})",
-          "REJECTED  " + trimmed_low,
-          R"(REJECTED  {"id":12,"result":false,"error":"job not found"})",
-          R"(REJECTED  {"id":13,"error":"not allowed"})",
-          R"(REJECTED  {"id":14,"result":null,"error":null})"},
-         {2, 4, 2},
-         std::nullopt},
-        {"the low-difficulty test reads the whole line, keys included",
-         false,
-         {R"({"id":20,"error":"x","slow":1})"
-          "\n",
-          R"({"id":21,"error":"DIFFICULTY"})"
-          "\n",
-          R"({"id":22,"error":"D)"
-          "\xC4\xB0"
-          R"(FFICULT"})"
-          "\n",  // capital I with dot above
-          R"({"id":23,"error":"\u006cow"})"
-          "\n"},
-         {R"(REJECTED  {"id":20,"error":"x","slow":1})",
-          R"(REJECTED  {"id":21,"error":"DIFFICULTY"})",
-          "REJECTED  {\"id\":22,\"error\":\"D\xC4\xB0"
-          "FFICULT\"}",
-          R"(REJECTED  {"id":23,"error":"\u006cow"})"},
-         {0, 4, 2},
-         std::nullopt},
-        {"garbage is ignored",
-         true,
-         {"", "\n", "not json\n", "\"method\"", "{\"id\"", "\xFF\xFE", "{\"id\":}"},
-         {},
-         {},
-         OLD_JOB},
+        {.name = "notify replaces the job",
+         .job_present_before = true,
+         .lines = {notify("j1", prefix_hex(1), TARGET_19)},
+         .messages = {"JOB j1 height=812345 zero_bits=19 share_target=" + TARGET_19},
+         .job_after = JobState{"j1", TARGET_19, 19, 1}},
+        {.name = "notify on an empty slot",
+         .lines = {notify("j1", prefix_hex(1), TARGET_0)},
+         .messages = {"JOB j1 height=812345 zero_bits=0 share_target=" + TARGET_0},
+         .job_after = JobState{"j1", TARGET_0, 0, 1}},
+        {.name = "two identical notifies both replace and log",
+         .lines = {notify("j1", prefix_hex(1), TARGET_256),
+                   notify("j1", prefix_hex(1), TARGET_256)},
+         .messages = {"JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256,
+                      "JOB j1 height=812345 zero_bits=256 share_target=" + TARGET_256},
+         .job_after = JobState{"j1", TARGET_256, 256, 1}},
+        {.name = "same job id, new prefix and target",
+         .job_present_before = true,
+         .lines = {notify("old", prefix_hex(5), TARGET_19)},
+         .messages = {"JOB old height=812345 zero_bits=19 share_target=" + TARGET_19},
+         .job_after = JobState{"old", TARGET_19, 19, 5}},
+        {.name = "notify without job_id or height",
+         .lines = {R"({"method":"notify","header_prefix":")" + prefix_hex(2) +
+                   R"(","share_target":")" + TARGET_19 + "\"}\n"},
+         .messages = {"JOB  height=0 zero_bits=19 share_target=" + TARGET_19},
+         .job_after = JobState{"", TARGET_19, 19, 2}},
+        {.name = "a long job id is kept whole and shown in part",
+         .lines = {notify(std::string(5000, 'k'), prefix_hex(4), TARGET_19)},
+         .messages = {"JOB " + std::string(200, 'k') +
+                      "... (5000 bytes) height=812345 zero_bits=19 "
+                      "share_target=" +
+                      TARGET_19},
+         .job_after = JobState{std::string(5000, 'k'), TARGET_19, 19, 4}},
+        {.name = "notify with 0x prefixes and upper-case hex",
+         .lines = {notify("j", "0x" + prefix_hex(3), "0x0x00001F" + std::string(58, 'F'))},
+         .messages = {"JOB j height=812345 zero_bits=19 share_target=" + TARGET_19},
+         .job_after = JobState{"j", TARGET_19, 19, 3}},
+        {.name = "malformed notifies change nothing",
+         .job_present_before = true,
+         .lines = {notify("a", prefix_hex(1, 83), TARGET_19),
+                   notify("b", prefix_hex(1, 85), TARGET_19),
+                   notify("c", prefix_hex(1), TARGET_19 + "00"), notify("d", prefix_hex(1), "zz"),
+                   notify("e", prefix_hex(1) + "0", TARGET_19),
+                   R"({"method":"notify","job_id":"f","header_prefix":")" + prefix_hex(1) + "\"}\n",
+                   R"({"method":"notify","job_id":"g","share_target":")" + TARGET_19 + "\"}\n"},
+         .job_after = OLD_JOB},
+        {.name = "other methods are ignored",
+         .job_present_before = true,
+         .lines = {R"({"method":"mining.notify","job_id":"x","header_prefix":")" + prefix_hex(1) +
+                       R"(","share_target":")" + TARGET_19 + "\"}\n",
+                   R"({"method":"Notify","id":4,"result":true})"
+                   "\n",
+                   R"({"method":7,"id":4,"result":true})"
+                   "\n"},
+         .messages = {R"(ACCEPTED  (result:true)  {"method":7,"id":4,"result":true})"},
+         .counts = {.accepted = 1},  // a non-string "method" is no method: the line is a verdict
+         .job_after = OLD_JOB},
+        {.name = "set_target changes only the target",
+         .job_present_before = true,
+         .lines = {set_target(TARGET_19)},
+         .messages = {"SET_TARGET zero_bits=19 share_target=" + TARGET_19},
+         .job_after = JobState{"old", TARGET_19, 19, 99}},
+        {.name = "set_target without a job is dropped", .lines = {set_target(TARGET_19)}},
+        {.name = "malformed set_target is ignored",
+         .job_present_before = true,
+         .lines = {set_target(TARGET_19 + "00"), set_target("0X" + TARGET_19), set_target("")},
+         .job_after = OLD_JOB},
+        {.name = "verdicts",
+         .lines = {R"({"id":10,"result":true})"
+                   "\n",
+                   R"({"id":11,"result":true,"error":"duplicate"})"
+                   "\n",
+                   " " + trimmed_low + "\r\n",
+                   R"({"id":12,"result":false,"error":"job not found"})"
+                   "\n",
+                   R"({"id":13,"error":"not allowed"})"
+                   "\n",
+                   R"({"id":14,"result":null,"error":null})"
+                   "\n",
+                   R"({"id":15,"result":false})"
+                   "\n",
+                   R"({"result":true})"
+                   "\n",
+                   R"({"id":"16","result":true})"
+                   "\n"},
+         .messages = {R"(ACCEPTED  (result:true)  {"id":10,"result":true})",
+                      R"(ACCEPTED  (result:true)  {"id":11,"result":true,"error":"duplicate"})",
+                      "REJECTED  " + trimmed_low,
+                      R"(REJECTED  {"id":12,"result":false,"error":"job not found"})",
+                      R"(REJECTED  {"id":13,"error":"not allowed"})",
+                      R"(REJECTED  {"id":14,"result":null,"error":null})"},
+         .counts = {.accepted = 2, .rejected = 4, .low_diff = 2}},
+        {.name = "the low-difficulty test reads the whole line, keys included",
+         .lines = {R"({"id":20,"error":"x","slow":1})"
+                   "\n",
+                   R"({"id":21,"error":"DIFFICULTY"})"
+                   "\n",
+                   R"({"id":22,"error":"D)"
+                   "\xC4\xB0"
+                   R"(FFICULT"})"
+                   "\n",  // capital I with dot above
+                   R"({"id":23,"error":"\u006cow"})"
+                   "\n"},
+         .messages = {R"(REJECTED  {"id":20,"error":"x","slow":1})",
+                      R"(REJECTED  {"id":21,"error":"DIFFICULTY"})",
+                      "REJECTED  {\"id\":22,\"error\":\"D\xC4\xB0"
+                      "FFICULT\"}",
+                      R"(REJECTED  {"id":23,"error":"\u006cow"})"},
+         .counts = {.rejected = 4, .low_diff = 2}},
+        {.name = "garbage is ignored",
+         .job_present_before = true,
+         .lines = {"", "\n", "not json\n", "\"method\"", "{\"id\"", "\xFF\xFE", "{\"id\":}"},
+         .job_after = OLD_JOB},
     };
 }
 

@@ -11,9 +11,10 @@
 #include "model/miner_status.h"
 #include "pool/pool_link.h"
 #include "pool/session_shared.h"
+#include "support/stdout_capture.h"
 
-// Helpers for the pool tests: sockets to play the pool's side and a capture of the event lines
-// that the code under test writes to standard output.
+// Helpers for the pool tests: sockets to play the pool's side (the event lines the code under
+// test writes are captured with support/stdout_capture.h).
 namespace vl::test {
 
 // The objects that a session and the submissions work on, wired as the program wires them.
@@ -26,28 +27,6 @@ struct SharedObjects {
     MinerStatus status;
     SessionShared session{job, link, status};
 };
-
-// Redirects standard output (the descriptor itself, where log_line writes) into a temporary
-// file until finish() or destruction. Text other than event lines (such as a failure report
-// printed meanwhile) is passed on to the real standard output at the end.
-class StdoutCapture {
-  public:
-    StdoutCapture();
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
-    ~StdoutCapture();
-
-    // Restores standard output and returns everything written meanwhile.
-    std::string finish();
-
-  private:
-    int saved_ = -1;
-    int file_ = -1;
-    std::string text_;
-};
-
-// The messages of the event lines in text, each without its "[+   0.0s] " prefix and LF.
-std::vector<std::string> event_messages(std::string_view text);
 
 struct SocketPair {
     FileDescriptor miner;  // handed to the code under test
@@ -70,8 +49,6 @@ class Drain {
     std::string bytes_;
     std::thread thread_;
 };
-
-std::vector<std::string> split_lines(std::string_view bytes);  // each line keeps its LF
 
 // The pool's side of a TCP session on a loopback port. Every blocking call gives up after a
 // generous safety limit, so a faulty miner fails the test instead of hanging it.

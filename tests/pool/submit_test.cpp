@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <future>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
@@ -38,6 +39,41 @@ TEST(SubmitRequest, TemplateFilledVerbatim) {
     EXPECT_EQ(
         submit_request(18446744073709551615u, "a\"b", "", 0),
         R"({"id":18446744073709551615,"method":"submit","params":{"worker":"a"b","job_id":"","nonce":"0000000000000000"}})");
+}
+
+// The job id as the pool sent it between its quotes goes back so, escapes and all; only what
+// would break the line's JSON is escaped, so that every submit line parses, and the pool reads
+// back its own id wherever the id was taken whole.
+TEST(SubmitRequest, TheJobIdKeepsItsEscapesAndTheLineStaysJson) {
+    struct Case {
+        std::string id;         // as string_field took it from the pool's line
+        std::string sent;       // between the quotes of the submit's "job_id"
+        std::string read_back;  // what a JSON parser makes of it
+    };
+    const Case cases[] = {
+        {"j1", "j1", "j1"},
+        {"caf\xc3\xa9 \x7f", "caf\xc3\xa9 \x7f", "caf\xc3\xa9 \x7f"},
+        // Valid escapes stay: the pool decodes its own id from them.
+        {R"(a\nb\t\\c\/d\u00e9\ud83d\ude00)", R"(a\nb\t\\c\/d\u00e9\ud83d\ude00)",
+         "a\nb\t\\c/d\xc3\xa9\xf0\x9f\x98\x80"},
+        // "q\"x" ends at its escaped quote: the backslash left at the end would escape the
+        // submit's closing quote. The pool gets q\ and can say it knows no such job.
+        {R"(q\)", R"(q\\)", "q\\"},
+        {R"(\x\u12\u12g4\)", R"(\\x\\u12\\u12g4\\)", R"(\x\u12\u12g4\)"},
+        {R"(a"b)", R"(a\"b)", R"(a"b)"},
+        {"\x1b[2J\r\t", R"(\u001b[2J\u000d\u0009)", "\x1b[2J\r\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(json_string_text(c.id), c.sent);
+        const std::string line = submit_request(12, "w.rig", c.id, 1);
+        EXPECT_EQ(line, R"({"id":12,"method":"submit","params":{"worker":"w.rig","job_id":")" +
+                            c.sent + R"(","nonce":"0100000000000000"}})");
+        const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << line;
+        EXPECT_EQ(parsed["params"]["job_id"], c.read_back);
+        EXPECT_EQ(parsed["params"]["nonce"], "0100000000000000");
+    }
 }
 
 TEST(SendLine, WritesTheTextAndOneLineFeed) {
@@ -81,7 +117,7 @@ TEST(SendLine, FalseWithoutAConnectionOrOnAWriteError) {
     shared.link.store_writer(std::move(pair.miner));
     pair.pool.reset();
     EXPECT_FALSE(shared.link.send_line("x"));  // EPIPE, and no SIGPIPE killing the test
-    EXPECT_TRUE(shared.link.has_writer());  // left for the connection loop to remove
+    EXPECT_TRUE(shared.link.has_writer());     // left for the connection loop to remove
 }
 
 struct SubmitFixture : ::testing::Test {
@@ -101,7 +137,8 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     shared.link.store_writer(std::move(pair.miner));
     test::Drain drain(std::move(pair.pool));
     test::StdoutCapture capture;
-    for (std::uint64_t n = 1; n <= SHARES; ++n) submit_share(shared.link, shared.status, n % 2, n, "j");
+    for (std::uint64_t n = 1; n <= SHARES; ++n)
+        submit_share(shared.link, shared.status, n % 2, n, "j");
     const std::vector<std::string> messages = test::event_messages(capture.finish());
     shared.link.clear_writer();
     const std::vector<std::string> lines = test::split_lines(drain.finish());
@@ -120,8 +157,8 @@ TEST_F(SubmitFixture, DevFeeRotationOverAllCards) {
     EXPECT_EQ(shared.link.verified_shares.load(), SHARES);
     EXPECT_EQ(shared.status.submitted.load(), SHARES);
     EXPECT_EQ(shared.link.next_submit_id.load(), 10 + SHARES);
-    EXPECT_EQ(shared.status.card(0).submitted.load(), SHARES / 2);
-    EXPECT_EQ(shared.status.card(1).submitted.load(), SHARES / 2);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::submitted].load(), SHARES / 2);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::submitted].load(), SHARES / 2);
     EXPECT_EQ(shared.status.dropped.load(), 0u);
 }
 
@@ -150,11 +187,12 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
     EXPECT_EQ(shared.link.verified_shares.load(), 102u);
     EXPECT_EQ(shared.link.next_submit_id.load(), 14u);
     EXPECT_EQ(shared.status.dropped.load(), 2u);
-    EXPECT_EQ(shared.status.card(0).submitted.load(), 2u);
-    EXPECT_EQ(shared.status.card(1).submitted.load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::submitted].load(), 2u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::submitted].load(), 0u);
     // A dropped share leaves nothing for a verdict to be counted against.
-    EXPECT_FALSE(shared.link.take_submit(10));
-    EXPECT_FALSE(shared.link.take_submit(13));
+    EXPECT_FALSE(shared.status.submits.take(10));
+    EXPECT_FALSE(shared.status.submits.take(13));
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
 }
 
 // The pool's verdict names only the request id; it is counted for the card that sent it, once.
@@ -177,10 +215,41 @@ TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
 
     EXPECT_EQ(shared.status.accepted.load(), 3u);
     EXPECT_EQ(shared.status.rejected.load(), 2u);
-    EXPECT_EQ(shared.status.card(0).accepted.load(), 0u);
-    EXPECT_EQ(shared.status.card(0).rejected.load(), 1u);
-    EXPECT_EQ(shared.status.card(1).accepted.load(), 1u);
-    EXPECT_EQ(shared.status.card(1).rejected.load(), 1u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::accepted].load(), 0u);
+    EXPECT_EQ(shared.status.card(0)[CardCounter::rejected].load(), 1u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::accepted].load(), 1u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::rejected].load(), 1u);
+}
+
+// A share whose line cannot go out (the pool stopped reading) waits for its verdict like one
+// that went out, and its card says how long it has waited; once the session shuts the
+// connection down the send fails, and the share is a drop, not one without a verdict.
+TEST_F(SubmitFixture, ASubmitBlockedInItsSendWaitsLikeOneSent) {
+    test::SocketPair pair = test::make_socket_pair();
+    const int miner = pair.miner.get();
+    const std::string filler(4096, 'x');
+    while (::send(miner, filler.data(), filler.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+    }
+    shared.link.store_writer(std::move(pair.miner));
+    test::StdoutCapture capture;
+    std::thread submitter([this] { submit_share(shared.link, shared.status, 1, 7, "j", 1); });
+    while (shared.status.card(1).sending_since_ns.load() == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well inside its send
+    UnansweredShares waiting = shared.status.submits.unanswered();
+    EXPECT_EQ(waiting.count, 1u);
+    EXPECT_TRUE(waiting.oldest_unsent_since);
+    EXPECT_EQ(waiting.oldest_since, waiting.oldest_unsent_since);
+    EXPECT_GT(shared.status.snapshot().cards[1].send_wait_seconds, 0.0);
+
+    ::shutdown(miner, SHUT_RDWR);  // what the session does when it ends
+    submitter.join();
+    EXPECT_EQ(
+        test::event_messages(capture.finish()),
+        std::vector<std::string>{"[gpu1] submit dropped (disconnected) nonce=0700000000000000"});
+    EXPECT_EQ(shared.status.dropped.load(), 1u);
+    EXPECT_EQ(shared.status.submits.unanswered().count, 0u);
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
+    EXPECT_EQ(shared.status.card(1).sending_since_ns.load(), 0);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
@@ -201,6 +270,28 @@ TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {
     submit_share(shared.link, shared.status, 0, 6, "j");  // share 101 goes to the user
     shared.link.clear_writer();
     EXPECT_EQ(drain.finish(), expected_line(11, "w.rig", "j", 6));
+}
+
+// A pool's megabyte of job id goes back to it whole in every submission, while the console
+// shows its first 200 bytes and its length.
+TEST_F(SubmitFixture, ALongJobIdGoesToThePoolWholeAndToTheConsoleInPart) {
+    const std::string job(1 << 20, 'J');
+    test::SocketPair pair = test::make_socket_pair();
+    shared.link.store_writer(std::move(pair.miner));
+    test::Drain drain(std::move(pair.pool));
+    test::StdoutCapture capture;
+    submit_share(shared.link, shared.status, 0, 1, job);
+    submit_share(shared.link, shared.status, 0, 2, job);
+    const std::string console = capture.finish();
+    shared.link.clear_writer();
+    EXPECT_EQ(drain.finish(), expected_line(10, "w.rig", job.c_str(), 1) +
+                                  expected_line(11, "w.rig", job.c_str(), 2));
+    const std::string shown = std::string(200, 'J') + "... (1048576 bytes)";
+    EXPECT_EQ(
+        test::event_messages(console),
+        (std::vector<std::string>{"[gpu0] SUBMIT id=10  nonce=0100000000000000 job=" + shown,
+                                  "[gpu0] SUBMIT id=11  nonce=0200000000000000 job=" + shown}));
+    EXPECT_LT(console.size(), 1000u);
 }
 
 // Two cards submitting at the same moment: every line reaches the pool whole.
@@ -263,8 +354,9 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     };
     test::StdoutCapture capture;
 
-    auto first = std::async(std::launch::async,
-                            [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto first = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     const std::uint64_t first_connection = shared.link.newest_connection();
     submit_share(shared.link, shared.status, 0, 1, "j1");
@@ -273,16 +365,17 @@ TEST(Submission, IdsContinueAcrossAReconnection) {
     EXPECT_EQ(pool.read_line(), expected_line(11, "w.rig", "j1", 2));
     pool.close_connection();
     EXPECT_EQ(first.get(), "connection closed / read error");
-    shared.link.clear_writer();             // as the connection loop does between sessions
+    shared.link.clear_writer();  // as the connection loop does between sessions
     submit_share(shared.link, shared.status, 0, 3, "j1");  // id 12, dropped
 
-    auto second = std::async(std::launch::async,
-                             [&] { return run_session(shared.session, "127.0.0.1", pool.port(), "a"); });
+    auto second = std::async(std::launch::async, [&] {
+        return run_session(shared.session, "127.0.0.1", pool.port(), "a");
+    });
     handshake();
     submit_share(shared.link, shared.status, 0, 4, "j2");
     EXPECT_EQ(pool.read_line(), expected_line(13, "w.rig", "j2", 4));
     // A share of the first connection's job never reaches the second pool.
-    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);                 // id 14, dropped
+    submit_share(shared.link, shared.status, 0, 5, "j1", first_connection);  // id 14, dropped
     submit_share(shared.link, shared.status, 0, 6, "j2", shared.link.newest_connection());  // id 15
     EXPECT_EQ(pool.read_line(), expected_line(15, "w.rig", "j2", 6));
     pool.close_connection();

@@ -59,6 +59,10 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     refused.pool.phase = PoolPhase::receiving;
     refused.pool.authorization = Authorization::refused;
     refused.pool.refusal = "unknown worker";
+    // A refusal holding a line feed (which would start another assignment of the datagram),
+    // DEL, C1's CSI and NEL and a right-to-left override.
+    StatusSnapshot hostile = refused;
+    hostile.pool.refusal = "x\nMAINPID=1 \x7f\xc2\x9b\xc2\x85\xe2\x80\xae";
     StatusSnapshot silent = with_cards({CardState::ready});
     silent.pool.connected = true;
     silent.pool.phase = PoolPhase::subscribing;
@@ -66,6 +70,11 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     StatusSnapshot timed_out = with_cards({CardState::ready});
     timed_out.pool.last_error = "EOF during subscribe";
     timed_out.pool.last_error_detail = "receive time-out after 300 s";
+    StatusSnapshot stalled = with_cards({CardState::blocked});  // a pool that stopped reading
+    stalled.pool = mining.pool;
+    stalled.job.present = true;
+    stalled.unanswered = 14;
+    stalled.oldest_unanswered_seconds = 95.2;
     StatusSnapshot mixed = with_cards({CardState::mining, CardState::recovering, CardState::lost,
                                        CardState::paused, CardState::ready});
     mixed.total_rates.last_10s = 21'260'000;
@@ -82,9 +91,15 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
         {refused,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "worker refused by the pool: unknown worker"},
+        {hostile,
+         "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "worker refused by the pool: x MAINPID=1 \\x7f\\u009b\\u0085\\u202e"},
         {silent,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool connected, no answer for 42 s"},
+        {stalled,
+         "0 of 1 cards mining, 1 blocked, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "pool not answering: 14 shares without a verdict for 95 s"},
         {timed_out,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool not connected (EOF during subscribe: receive time-out after 300 s)"},
@@ -94,10 +109,8 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
 
 TEST(StuckCards, OnlyThosePastTheBoundOfACallIntoTheDriver) {
     MinerStatus status("w", "d", {"a", "b", "c"});
-    const auto now = std::chrono::steady_clock::now();
-    const auto ns = [](std::chrono::steady_clock::time_point t) {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-    };
+    const std::chrono::nanoseconds now = std::chrono::hours(1000);  // of the status's clock
+    const auto ns = [](std::chrono::nanoseconds t) { return t.count(); };
     status.card(0).busy_until_ns = ns(now + std::chrono::seconds(5));  // in a batch, in time
     status.card(1).busy_until_ns = ns(now - std::chrono::seconds(1));  // past its bound
     status.card(2).busy_until_ns = 0;                                  // between calls

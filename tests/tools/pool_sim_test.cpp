@@ -227,8 +227,8 @@ TEST(PoolSim, PrintsTheSummarySoFarOnSigusr1) {
     std::uint64_t next2 = 0;
     const auto submit = [&](RawClient& client, const SimJob& job, std::uint64_t& next,
                             const std::string& worker) {
-        const std::uint64_t nonce =
-            search_nonce(job, [&](const Hash& h) { return hash_meets(h, job.target); }, next);
+        const std::uint64_t nonce = search_nonce(
+            job, [&](const Hash& h) { return hash_meets(h, job.target); }, next);
         next = nonce + 1;
         ASSERT_TRUE(client.send_line(submit_line(id, worker, job.id, nonce_text(nonce))));
         EXPECT_EQ(client.read_line(),
@@ -238,9 +238,8 @@ TEST(PoolSim, PrintsTheSummarySoFarOnSigusr1) {
     for (const std::string& worker : {USER, USER, DEVFEE}) submit(first, *job1, next1, worker);
     for (const std::string& worker : {rig2, DEVFEE}) submit(second, *job2, next2, worker);
 
-    const double asked_at = std::chrono::duration<double>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+    const double asked_at =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     ASSERT_TRUE(sim.request_summary());
     EXPECT_EQ(sim.summary_figure("accepted"), "3");
     EXPECT_EQ(sim.summary_figure("accepted_devfee"), "2");
@@ -328,7 +327,7 @@ struct SetTargetCase {
     unsigned share_bits_min;  // the share's hash has at least this many leading zero bits
     unsigned share_bits_max;  // ... and at most this many
     bool accepted;
-    long long invalid;
+    long long invalid;  // the simulator's count of invalid shares
 };
 
 void PrintTo(const SetTargetCase& c, std::ostream* os) {
@@ -382,11 +381,38 @@ TEST_P(PoolSimSetTarget, JudgesTheJobByItsCurrentTarget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, PoolSimSetTarget,
-    testing::Values(
-        SetTargetCase{"easier_target_accepts_a_weaker_share", "12", "4", "0", 4, 6, true, 0},
-        SetTargetCase{"share_below_both_targets", "12", "4", "0", 0, 2, false, 1},
-        SetTargetCase{"old_easier_target_within_grace", "4", "12", "1000", 4, 6, true, 0},
-        SetTargetCase{"old_easier_target_after_grace", "4", "12", "0", 4, 6, false, 0}),
+    testing::Values(SetTargetCase{.name = "easier_target_accepts_a_weaker_share",
+                                  .job_bits = "12",
+                                  .set_bits = "4",
+                                  .grace = "0",
+                                  .share_bits_min = 4,
+                                  .share_bits_max = 6,
+                                  .accepted = true,
+                                  .invalid = 0},
+                    SetTargetCase{.name = "share_below_both_targets",
+                                  .job_bits = "12",
+                                  .set_bits = "4",
+                                  .grace = "0",
+                                  .share_bits_min = 0,
+                                  .share_bits_max = 2,
+                                  .accepted = false,
+                                  .invalid = 1},
+                    SetTargetCase{.name = "old_easier_target_within_grace",
+                                  .job_bits = "4",
+                                  .set_bits = "12",
+                                  .grace = "1000",
+                                  .share_bits_min = 4,
+                                  .share_bits_max = 6,
+                                  .accepted = true,
+                                  .invalid = 0},
+                    SetTargetCase{.name = "old_easier_target_after_grace",
+                                  .job_bits = "4",
+                                  .set_bits = "12",
+                                  .grace = "0",
+                                  .share_bits_min = 4,
+                                  .share_bits_max = 6,
+                                  .accepted = false,
+                                  .invalid = 0}),
     CaseName());
 
 TEST(PoolSim, InfersTheHashRateFromAcceptedShares) {
@@ -417,14 +443,52 @@ TEST(PoolSim, InfersTheHashRateFromAcceptedShares) {
     EXPECT_NEAR(mhs, expected, expected * 0.01 + 1e-6);
 }
 
+// Vardiff: a connection that finds 400 shares in its first 2 s at 8 zero bits (25,600 hashes
+// a second) gets a target of about 14.6 zero bits for 2 shares a second, by a set_target and in
+// its next job.
+TEST(PoolSim, VariesEachConnectionsTargetForItsSharesASecond) {
+    Simulator sim({"--zero-bits", "8", "--shares-per-second", "2", "--job-interval", "3"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    std::uint64_t nonce = 0;
+    for (int i = 0; i < 400; ++i) {
+        nonce = search_nonce(
+            *job, [&](const Hash& h) { return hash_meets(h, job->target); }, nonce);
+        ASSERT_TRUE(client.send_line(submit_line(10 + i, USER, job->id, nonce_text(nonce++))));
+        ASSERT_EQ(client.read_line(),
+                  R"({"id":)" + std::to_string(10 + i) + R"(,"result":true,"error":null})");
+    }
+    std::optional<std::string> line;
+    while ((line = client.read_line()) && line->find("set_target") == std::string::npos) {
+    }
+    ASSERT_TRUE(line.has_value());
+    const std::vector<std::uint8_t> target = hex_bytes(*member_text(*line, "share_target"));
+    Hash as_hash{};
+    std::copy(target.begin(), target.end(), as_hash.begin());
+    const unsigned bits = leading_zeros(as_hash);
+    // 15 when the look came on time; 14 if it came up to 0.8 s late.
+    EXPECT_TRUE(bits == 15 || bits == 14) << *line;
+    while ((line = client.read_line()) && line->find("\"notify\"") == std::string::npos) {
+    }
+    ASSERT_TRUE(line.has_value());
+    const auto next = parse_notify(*line);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->target, target);
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted"), 400);
+    EXPECT_GE(sim.figure("set_targets"), 1);
+}
+
 // --- exit status -----------------------------------------------------------------------------
 
 struct StatusCase {
-    const char* name;
-    std::vector<std::string> args;
-    int good_shares;
-    int bad_shares;
-    int status;
+    const char* name = "";
+    std::vector<std::string> args = {};  // besides the pool's
+    int good_shares = 0;
+    int bad_shares = 0;
+    int status = 0;  // the simulator's exit status
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) {
@@ -457,15 +521,28 @@ TEST_P(PoolSimExitStatus, FollowsTheExpectations) {
     EXPECT_EQ(sim.stop(), c.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Expectations, PoolSimExitStatus,
-    testing::Values(
-        StatusCase{"min_accepted_met", {"--expect-min-accepted", "2"}, 2, 0, 0},
-        StatusCase{"min_accepted_missed", {"--expect-min-accepted", "2"}, 1, 0, 1},
-        StatusCase{"invalid_share_with_fail_on_invalid", {"--fail-on-invalid"}, 1, 1, 1},
-        StatusCase{"no_invalid_share_with_fail_on_invalid", {"--fail-on-invalid"}, 1, 0, 0},
-        StatusCase{"invalid_share_without_fail_on_invalid", {}, 0, 1, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Expectations, PoolSimExitStatus,
+                         testing::Values(StatusCase{.name = "min_accepted_met",
+                                                    .args = {"--expect-min-accepted", "2"},
+                                                    .good_shares = 2,
+                                                    .status = 0},
+                                         StatusCase{.name = "min_accepted_missed",
+                                                    .args = {"--expect-min-accepted", "2"},
+                                                    .good_shares = 1,
+                                                    .status = 1},
+                                         StatusCase{.name = "invalid_share_with_fail_on_invalid",
+                                                    .args = {"--fail-on-invalid"},
+                                                    .good_shares = 1,
+                                                    .bad_shares = 1,
+                                                    .status = 1},
+                                         StatusCase{.name = "no_invalid_share_with_fail_on_invalid",
+                                                    .args = {"--fail-on-invalid"},
+                                                    .good_shares = 1,
+                                                    .status = 0},
+                                         StatusCase{.name = "invalid_share_without_fail_on_invalid",
+                                                    .bad_shares = 1,
+                                                    .status = 0}),
+                         CaseName());
 
 TEST(PoolSim, ExitsByItselfAfterItsDuration) {
     Simulator sim({"--duration", "0.3"});

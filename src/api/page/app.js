@@ -8,6 +8,9 @@
     const REPORT_SECONDS = 10;  // the reporter's interval: a new history point at least this often
     const CHART_SECONDS = 3600;
     const SERIES = 8;  // colour classes s0..s7 in app.css
+    // Shares waiting this long for the pool's verdict turn the pool tile amber; the miner's own
+    // judgement ("pool not answering: ...", at 30 s) turns it red.
+    const SLOW_VERDICT_SECONDS = 10;
     const SVG = "http://www.w3.org/2000/svg";
 
     let summary = null;
@@ -35,17 +38,28 @@
         if (e.textContent !== text) e.textContent = text;
     }
 
-    // Phrases joined by " · ", each kept on one line.
+    // A fact of the pool and job panel, which may be far longer than a column of the panel's
+    // grid (a pool's error text, a job id): while it is longer than a line of the narrowest
+    // column, it takes a row of the grid of its own (app.css).
+    const FACT_CHARACTERS = 18;
+    function setFact(id, text) {
+        setText(id, text);
+        $(id).parentElement.classList.toggle("long", text.length > FACT_CHARACTERS);
+    }
+
+    // Phrases joined by " · ", the lines breaking between them.
     function setPhrases(id, phrases) {
         putPhrases($(id), phrases);
     }
 
-    // The node's text as phrases, each kept on one line, the lines breaking between them.
+    // The node's text as phrases: a phrase moves to the next line whole (app.css), and the
+    // separator goes with the phrase before it, so that no line begins or stands with a "·".
     function putPhrases(node, phrases, separator) {
+        const between = (separator || " · ").trimEnd();
         const parts = [];
         phrases.forEach((phrase, i) => {
-            if (i > 0) parts.push(document.createTextNode(separator || " · "));
-            parts.push(element("span", "phrase", phrase));
+            if (i > 0) parts.push(document.createTextNode(" "));
+            parts.push(element("span", "phrase", i < phrases.length - 1 ? phrase + between : phrase));
         });
         node.replaceChildren(...parts);
         return node;
@@ -179,7 +193,9 @@
         setText("total-accepted", count(t.accepted));
         const acceptance = acceptanceText(t.accepted, t.rejected);
         setPhrases("total-submitted", ["of " + count(t.submitted) + " submitted"].concat(
-            acceptance ? [acceptance + " of verdicts"] : []));
+            acceptance ? [acceptance + " of verdicts"] : [],
+            t.unanswered > 0 ? [count(t.unanswered) + " awaiting a verdict"] : [],
+            t.lost_unanswered > 0 ? [count(t.lost_unanswered) + " never answered"] : []));
         setText("total-rejected", count(t.rejected));
         setPhrases("total-other", [count(t.low_difficulty_rejects) + " low difficulty",
             count(t.cpu_filtered) + " CPU-filtered", count(t.dropped) + " dropped"]);
@@ -201,32 +217,44 @@
         setPhrases("total-power", [t.power_watts.toFixed(0) + " W", over]);
     }
 
+    // "12 shares without a verdict for 41 s".
+    function unansweredText(p) {
+        const n = p.unanswered_shares;
+        return count(n) + (n === 1 ? " share" : " shares") + " without a verdict for " +
+            Math.floor(p.unanswered_seconds) + " s";
+    }
+
     // The pool tile: connected and working, or what is wrong (a refused worker, a pool that
-    // leaves the miner waiting) rather than a green "Connected" over cards with nothing to do.
+    // leaves the miner waiting or stopped answering its shares) rather than a green "Connected"
+    // over cards with nothing to do. The tone is good, warn or bad.
     function poolTile(p) {
         const since = p.since ? "since " + clock(fromUnix(p.since)) : "never connected";
-        if (!p.connected) return ["Disconnected", since, false];
-        if (p.authorization === "refused") return ["Worker refused", p.refusal, false];
-        if (p.awaiting === "job") return ["No job", "connected, no job for " + Math.floor(p.awaiting_seconds) + " s", false];
-        if (p.awaiting) return ["No answer", "connected, no answer for " + Math.floor(p.awaiting_seconds) + " s", false];
-        return ["Connected", since, true];
+        if (!p.connected) return ["Disconnected", since, "bad"];
+        if (p.authorization === "refused") return ["Worker refused", p.refusal, "bad"];
+        if (p.state.startsWith("pool not answering:")) return ["Not answering", unansweredText(p), "bad"];
+        if (p.awaiting === "job") return ["No job", "connected, no job for " + Math.floor(p.awaiting_seconds) + " s", "bad"];
+        if (p.awaiting) return ["No answer", "connected, no answer for " + Math.floor(p.awaiting_seconds) + " s", "bad"];
+        if (p.unanswered_shares > 0 && p.unanswered_seconds >= SLOW_VERDICT_SECONDS) {
+            return ["Slow to answer", unansweredText(p), "warn"];
+        }
+        return ["Connected", since, "good"];
     }
 
     function drawPool() {
         const p = summary.pool;
-        const [state, detail, good] = poolTile(p);
+        const [state, detail, tone] = poolTile(p);
         setText("pool-state", state);
-        $("pool-state").className = "big " + (good ? "good" : "bad");
+        $("pool-state").className = "big " + tone;
         setText("pool-since", detail);
-        setText("pool-address", p.host + ":" + p.port);
-        setText("pool-connections", count(p.connections));
-        setText("pool-error", p.last_error === null ? "none"
+        setFact("pool-address", p.host + ":" + p.port);
+        setFact("pool-connections", count(p.connections));
+        setFact("pool-error", p.last_error === null ? "none"
             : p.last_error + (p.last_error_detail ? " (" + p.last_error_detail + ")" : ""));
         const job = summary.job;
-        setText("job-id", job ? job.id : "none");
-        setText("job-height", job && job.height !== null ? count(job.height) : "–");
-        setText("job-age", job ? duration(job.age_seconds) : "–");
-        setText("uptime", duration(summary.uptime_seconds));
+        setFact("job-id", job ? job.id : "none");
+        setFact("job-height", job && job.height !== null ? count(job.height) : "–");
+        setFact("job-age", job ? duration(job.age_seconds) : "–");
+        setFact("uptime", duration(summary.uptime_seconds));
     }
 
     // "64 °C", "(hotspot 78 °C)": the phrases of a card's temperature.
@@ -253,8 +281,12 @@
         return h && h.power_watts !== null ? h.power_watts.toFixed(0) + " W" : "–";
     }
 
-    // A recovering card: what failed it, its last attempt's error, when the next attempt comes.
+    // A recovering card: what failed it, its last attempt's error, when the next attempt comes. A
+    // blocked one: how long its share has waited to be sent.
     function recoveryLines(card) {
+        if (card.state === "blocked") {
+            return ["its share has waited " + duration(card.send_wait_seconds) + " to be sent: the pool is not reading"];
+        }
         const r = card.recovery;
         if (!r) return [];
         const lines = [r.reason];
@@ -292,6 +324,9 @@
             who.appendChild(name);
             who.appendChild(element("div", "card-pci",
                 card.pci_address === null ? "no PCI address" : "PCI " + card.pci_address));
+            if (card.kernel_form) {
+                who.appendChild(element("div", "card-pci card-kernel", "kernel " + card.kernel_form));
+            }
             const state = cell(row, "State", "state-cell").appendChild(element("div", "lines"));
             state.appendChild(element("span", "state state-" + card.state, card.state));
             state.appendChild(element("div", "muted failures", count(card.failures) + " failed · " +
@@ -312,6 +347,16 @@
             return row;
         });
         body.replaceChildren(...rows);
+        fitCards();
+    }
+
+    // The cards as a table while its columns fit its panel, else stacked (app.css): the
+    // table's narrowest layout is measured as it is, with its figures and at this width.
+    function fitCards() {
+        const table = $("cards");
+        const box = table.parentElement;
+        table.classList.remove("stacked");
+        if (box.scrollWidth > box.clientWidth) table.classList.add("stacked");
     }
 
     // A round step for about `lines` grid lines up to `top`.
@@ -547,6 +592,7 @@
 
     let resizeTimer = null;
     window.addEventListener("resize", () => {
+        fitCards();
         clearTimeout(resizeTimer);
         resizeTimer = setTimeout(() => { if (summary) drawChart(); }, 150);
     });

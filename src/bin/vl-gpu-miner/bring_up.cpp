@@ -5,21 +5,12 @@
 #include <utility>
 
 #include "base/console.h"
+#include "bin/vl-gpu-miner/build_variant.h"
 #include "gpu/adapters.h"
 #include "lib/self_check.h"
 
 namespace vl {
 namespace {
-
-// Tests hand software cards the address of a stand-in sensor, by ready index.
-std::string pci_address_for(std::size_t ready_index, std::string driver_address,
-                            const std::optional<SensorTestSetting>& sensors) {
-    if (sensors && ready_index < sensors->pci_addresses.size() &&
-        !sensors->pci_addresses[ready_index].empty()) {
-        return sensors->pci_addresses[ready_index];
-    }
-    return driver_address;
-}
 
 // Opens and self-checks one card. The Error is the card's whole "[skip]" line; a card that
 // fails its self-check is released here.
@@ -59,7 +50,7 @@ struct Candidate {
 // started is brought up on this thread instead.
 std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
                                       const std::vector<std::size_t>& candidates,
-                                      const TestHooks& hooks) {
+                                      const Clock& clock) {
     std::vector<Candidate> pending;
     pending.reserve(candidates.size());  // the threads hold their candidate's address
     for (std::size_t position = 0; position < candidates.size(); ++position) {
@@ -71,7 +62,7 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
         candidate.position = position;
         candidate.label = card_label(inventory.descriptions[index]);
         candidate.adapter = std::move(adapter);
-        candidate.options = hooks.cards->options_for(position);
+        candidate.options = card_options_for(position, clock);
         try {
             candidate.thread = std::thread([&candidate] { candidate.bring_up(); });
         } catch (const std::system_error&) {
@@ -91,10 +82,11 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
             log_line(miner.error().message);
             continue;
         }
-        std::string pci_address = pci_address_for(
-            ready.size(), inventory.descriptions[candidate.index].pci_address, hooks.sensors);
+        std::string pci_address =
+            pci_address_for(ready.size(), inventory.descriptions[candidate.index].pci_address);
+        // The address is the status endpoint's to tell, not this line's.
         log_line("[gpu" + std::to_string(ready.size()) + "] " + candidate.label +
-                 " ready (BLAKE3 self-check OK)" + pci_suffix(pci_address));
+                 " ready (BLAKE3 self-check OK)");
         ready.push_back(ReadyCard{std::move(miner).value(),
                                   identity_of(inventory.descriptions, candidate.index),
                                   std::move(candidate.options), std::move(candidate.label),
@@ -106,11 +98,11 @@ std::vector<ReadyCard> bring_up_cards(AdapterInventory& inventory,
 }  // namespace
 
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
-                                          const TestHooks& hooks) {
+                                          const Clock& clock) {
     AdapterInventory inventory = discover_adapters();
     auto candidates = select_candidates(inventory.descriptions, gpu_index, cpu_adapters_allowed());
     if (!candidates) return candidates.error();
-    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), hooks);
+    std::vector<ReadyCard> cards = bring_up_cards(inventory, candidates.value(), clock);
     if (cards.empty()) return Error{"FATAL: every selected GPU failed to initialize"};
     return cards;
 }

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bin/vl-gpu-miner/test_hooks.h"
+#include "base/result.h"
 #include "gpu/adapter_selection.h"
 #include "lib/gpu_miner.h"
-#include "base/result.h"
 
 namespace vl {
 
@@ -25,9 +24,9 @@ struct ReadyCard {
 
 // Enumerates and lists the adapters, chooses the candidates and opens and checks them all at
 // once, one thread each, then says in candidate order what came of each: a "ready" line, or a
-// "[skip]" line for one that failed and is left out. The Error is the whole "FATAL: ..." text
-// when no card can be chosen or none came up.
+// "[skip]" line for one that failed and is left out. Every card reads `clock`. The Error is the
+// whole "FATAL: ..." text when no card can be chosen or none came up.
 Result<std::vector<ReadyCard>> open_cards(const std::optional<std::uint64_t>& gpu_index,
-                                          const TestHooks& hooks);
+                                          const Clock& clock);
 
 }  // namespace vl

@@ -14,12 +14,14 @@ bool parse_number(std::string_view text, T& out) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-std::optional<gpu::FailurePoint> failure_point_named(std::string_view kind) {
-    if (kind == "lost") return gpu::FailurePoint::wait;
-    if (kind == "hang") return gpu::FailurePoint::hang;
-    if (kind == "stuck") return gpu::FailurePoint::stuck;
-    if (kind == "freeze") return gpu::FailurePoint::freeze;
-    return std::nullopt;
+// "lost|hang|...": the kinds a fault may name.
+std::string fault_kind_names() {
+    std::string names;
+    for (const gpu::FaultKind& kind : gpu::FAULT_KINDS) {
+        if (!names.empty()) names += '|';
+        names += kind.name;
+    }
+    return names;
 }
 
 // The text's fields between colons.
@@ -46,9 +48,8 @@ std::optional<CardFault> parse_one(std::string_view text) {
         return std::nullopt;
     }
     if (fields.size() >= 3) {
-        const auto point = failure_point_named(fields[2]);
-        if (!point) return std::nullopt;
-        fault.point = *point;
+        fault.point = gpu::fault_kind_named(fields[2]);
+        if (fault.point == gpu::FailurePoint::none) return std::nullopt;
     }
     if (fields.size() == 4 && !parse_number(fields[3], fault.failing_openings)) {
         return std::nullopt;
@@ -66,11 +67,11 @@ Result<std::vector<CardFault>> parse_card_faults(std::string_view text) {
         const std::string_view item = text.substr(0, comma);
         const auto fault = parse_one(item);
         if (!fault) {
-            return Error{"expected K:N[s][:lost|hang|stuck|freeze[:M]], comma-separated, got \"" +
-                         std::string(item) + "\""};
+            return Error{"expected K:N[s][:" + fault_kind_names() +
+                         "[:M]], comma-separated, got \"" + std::string(item) + "\""};
         }
-        const bool card_seen = std::find(seen_cards.begin(), seen_cards.end(), fault->card) !=
-                               seen_cards.end();
+        const bool card_seen =
+            std::find(seen_cards.begin(), seen_cards.end(), fault->card) != seen_cards.end();
         if (fault->at_self_check() && card_seen) {
             return Error{"only a card's first fault may be at its self-check (N 0), got \"" +
                          std::string(item) + "\""};
@@ -124,11 +125,11 @@ std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::s
 Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                            std::uint64_t base_nonce, std::uint32_t threads,
                                            std::uint32_t iters) {
-    const bool due = !faults_.empty() &&
-                     (faults_.front().after_seconds
-                          ? std::chrono::steady_clock::now() - opened_ >=
-                                std::chrono::seconds(*faults_.front().after_seconds)
-                          : batches_ == faults_.front().after_batches);
+    const bool due =
+        !faults_.empty() &&
+        (faults_.front().after_seconds ? card_.options().clock->steady() - opened_ >=
+                                             std::chrono::seconds(*faults_.front().after_seconds)
+                                       : batches_ == faults_.front().after_batches);
     ++batches_;
     if (due) {
         const CardFault fault = faults_.front();
@@ -142,7 +143,7 @@ Result<BatchOutcome> FaultyCard::run_batch(const MiningHeader& header, std::uint
 
 Result<void> FaultyCard::reopen() {
     batches_ = 0;
-    opened_ = std::chrono::steady_clock::now();
+    opened_ = card_.options().clock->steady();
     if (failing_openings_ == 0) return card_.reopen();
     --failing_openings_;
     // The opening's self-check is its first run; an opening that never got that far passes

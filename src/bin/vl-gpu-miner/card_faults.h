@@ -5,21 +5,20 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "bin/vl-gpu-miner/card_hooks.h"
-#include "gpu/faults/fault_injector.h"
-#include "mining/mining_card.h"
 #include "base/result.h"
+#include "gpu/faults/fault_injector.h"
+#include "mining/gpu_mining_card.h"
 
 // Faults that the end-to-end tests inject into cards of the loopback build, to watch the
 // program lose a card and bring it back, skip one that hangs at start-up, or stop the service
 // manager's watchdog. When a card fails is decided here; how, by the card's fault injector
-// (gpu/faults). Only the loopback build and the tests link this; the production build's cards
-// have the plain hooks (card_faults_none.cpp).
+// (gpu/faults). Only the loopback build (variant_loopback.cpp) and the tests link this.
 namespace vl {
 
 struct CardFault {
@@ -27,7 +26,7 @@ struct CardFault {
     std::uint64_t after_batches = 0;  // since the card was last opened; 0: at its self-check
     // Instead of batches: the first batch this many seconds after the card was last opened.
     std::optional<std::uint64_t> after_seconds;
-    gpu::FailurePoint point = gpu::FailurePoint::wait;
+    gpu::FailurePoint point = gpu::FailurePoint::lost;
     std::uint64_t failing_openings = 0;  // the card's next openings after it fail the same way
 
     bool at_self_check() const { return after_batches == 0 && !after_seconds; }
@@ -35,12 +34,26 @@ struct CardFault {
 
 // A comma-separated list of "K:N", "K:N:KIND" or "K:N:KIND:M": card K fails after N batches
 // (at its start-up self-check when N is 0, which only a card's first fault may be; "Ns": at its
-// first batch N seconds after it was opened), lost (KIND lost, the default: the device reports
-// VK_ERROR_DEVICE_LOST), hang (its work completes only after its deadline), stuck (its work
-// never completes) or freeze (the batch never returns); then its next M openings fail their
-// self-check the same way. A card's faults apply one after the other, each counting from the
-// card's last opening.
+// first batch N seconds after it was opened) in the way KIND names (a name of gpu::FAULT_KINDS;
+// lost, the device reporting VK_ERROR_DEVICE_LOST, when absent); then its next M openings fail
+// their self-check the same way. A card's faults apply one after the other, each counting from
+// the card's last opening.
 Result<std::vector<CardFault>> parse_card_faults(std::string_view text);
+
+// The waits a test sets before every attempt to open a failed card again: one for every card,
+// and others for single cards.
+struct RecoveryWaits {
+    std::optional<std::chrono::milliseconds> every;
+    std::vector<std::pair<std::size_t, std::chrono::milliseconds>> cards;  // card, its wait
+
+    // Card `position`'s wait; none: the real waits apply.
+    std::optional<std::chrono::milliseconds> for_card(std::size_t position) const {
+        for (const auto& [card, wait] : cards) {
+            if (card == position) return wait;
+        }
+        return every;
+    }
+};
 
 // "MS", "MS,K:MS,..." or "K:MS,...": milliseconds for every card, and for card K.
 Result<RecoveryWaits> parse_recovery_waits(std::string_view text);
@@ -57,7 +70,10 @@ std::deque<CardFault> mining_faults(const std::vector<CardFault>& faults, std::s
 class FaultyCard final : public MiningCard {
   public:
     FaultyCard(GpuMiningCard card, gpu::FaultInjector injector, std::deque<CardFault> faults)
-        : card_(std::move(card)), injector_(std::move(injector)), faults_(std::move(faults)) {}
+        : card_(std::move(card)),
+          injector_(std::move(injector)),
+          faults_(std::move(faults)),
+          opened_(card_.options().clock->steady()) {}
 
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
@@ -76,22 +92,24 @@ class FaultyCard final : public MiningCard {
   private:
     GpuMiningCard card_;
     gpu::FaultInjector injector_;
-    std::deque<CardFault> faults_;  // the next one first
-    std::uint64_t batches_ = 0;     // since the last opening
-    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    std::deque<CardFault> faults_;     // the next one first
+    std::uint64_t batches_ = 0;        // since the last opening
+    std::chrono::nanoseconds opened_;  // the steady time of the card's clock
     std::uint64_t failing_openings_ = 0;
     gpu::FailurePoint opening_failure_ = gpu::FailurePoint::none;
 };
 
-// The hooks of the loopback build when the tests ask for faults: every card with a fault is
+// The cards of the loopback build when the tests ask for faults: every card with a fault is
 // opened with a fault injector of its own, which fails its start-up self-check when its first
 // fault says so, and its thread drives it as a FaultyCard.
-class InjectedCardFaults final : public CardHooks {
+class InjectedCardFaults final {
   public:
     explicit InjectedCardFaults(std::vector<CardFault> faults) : faults_(std::move(faults)) {}
 
-    CardOptions options_for(std::size_t position) override;
-    std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card) override;
+    // Card `position`'s options: those of a card without faults, or its injector's queue calls.
+    CardOptions options_for(std::size_t position);
+    // The card as its thread drives it: as it is, or a FaultyCard.
+    std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card);
 
   private:
     std::vector<CardFault> faults_;

@@ -1,20 +1,18 @@
 #include "bin/vl-gpu-miner/card_health.h"
 
 #include "base/console.h"
+#include "bin/vl-gpu-miner/build_variant.h"
 #include "mining/spawn.h"
 
 namespace vl {
 
 Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
-    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit,
-    const std::optional<SensorTestSetting>& test_setting) {
+    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit) {
     std::vector<std::optional<std::string>> addresses;
     for (const std::string& address : status->card_pci_addresses) {
         addresses.push_back(address.empty() ? std::nullopt : std::optional(address));
     }
-    health::SensorSetup setup;
-    if (test_setting) setup.sysfs_root = test_setting->sysfs_root;
-    health::CardSensors sensors(addresses, setup);
+    health::CardSensors sensors(addresses, sensor_setup());
     std::shared_ptr<health::HealthMonitor> monitor;
     std::vector<CardReadings> readings(addresses.size());
     if (sensors.any_sensors()) {
@@ -39,7 +37,8 @@ Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
             *monitor, [](std::string_view line) { log_line(line); },
             [&status = *status](std::vector<CardReadings> latest) {
                 status.publish_readings(std::move(latest));
-            });
+            },
+            status->clock());
     });
     if (!started) return started.error();
     return monitor;

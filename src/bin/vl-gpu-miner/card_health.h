@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bin/vl-gpu-miner/test_sensors.h"
+#include "base/result.h"
 #include "health/monitor.h"
 #include "model/miner_status.h"
-#include "base/result.h"
 
 namespace vl {
 
@@ -19,7 +18,6 @@ namespace vl {
 // temperature at the first look) is said at once, for that card; the monitor says later when
 // a card's temperature reading comes or goes.
 Result<std::shared_ptr<health::HealthMonitor>> start_health_monitor(
-    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit,
-    const std::optional<SensorTestSetting>& test_setting);
+    const std::shared_ptr<MinerStatus>& status, std::optional<unsigned> temp_limit);
 
 }  // namespace vl

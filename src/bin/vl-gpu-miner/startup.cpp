@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -13,13 +12,13 @@
 #include "bin/vl-gpu-miner/arguments.h"
 #include "bin/vl-gpu-miner/banner.h"
 #include "bin/vl-gpu-miner/bring_up.h"
+#include "bin/vl-gpu-miner/build_variant.h"
 #include "bin/vl-gpu-miner/card_health.h"
 #include "bin/vl-gpu-miner/final_summary.h"
 #include "bin/vl-gpu-miner/miner_shared.h"
 #include "bin/vl-gpu-miner/status_endpoint.h"
 #include "bin/vl-gpu-miner/stop_signals.h"
 #include "bin/vl-gpu-miner/supervision.h"
-#include "bin/vl-gpu-miner/test_hooks.h"
 #include "bin/vl-gpu-miner/worker_threads.h"
 #include "gpu/adapters.h"
 #include "pool/session.h"
@@ -40,42 +39,47 @@ int list_adapters() {
 }
 
 std::shared_ptr<MinerShared> make_shared_objects(const MinerConfig& config,
-                                                 const std::vector<ReadyCard>& cards) {
+                                                 const std::vector<ReadyCard>& cards,
+                                                 const Clock& clock) {
     std::vector<std::string> labels;
     std::vector<std::string> pci_addresses;
+    std::vector<std::string> kernel_forms;
     for (const ReadyCard& card : cards) {
         labels.push_back(card.label);
         pci_addresses.push_back(card.pci_address);
+        kernel_forms.push_back(card.miner.kernel_form());
     }
-    auto shared = std::make_shared<MinerShared>(config.worker, config.devfee_worker,
-                                                std::move(labels), std::move(pci_addresses));
+    auto shared =
+        std::make_shared<MinerShared>(config.worker, config.devfee_worker, std::move(labels),
+                                      std::move(pci_addresses), std::move(kernel_forms), clock);
+    shared->status.note_options(config);
     shared->status.note_pool_address(config.pool_host, config.pool_port);
     return shared;
 }
 
-// The banner's card lines: each label with the build of the kernel the card runs.
+// The banner's card lines show each card's label alone.
 std::vector<std::string> banner_labels_of(const std::vector<ReadyCard>& cards) {
     std::vector<std::string> labels;
-    for (const ReadyCard& card : cards) {
-        labels.push_back(card.label + kernel_suffix(card.miner.kernel_form()));
-    }
+    for (const ReadyCard& card : cards) labels.push_back(card.label);
     return labels;
 }
 
 // Pool sessions one after another, for ever, on the main thread.
 [[noreturn]] void supervise(MinerShared& shared, const MinerConfig& config) {
     SessionShared session = shared.session();
-    run_connection_loop(
-        shared.link, shared.status,
-        [&] { return run_session(session, config.pool_host, config.pool_port, MINER_AGENT); },
-        [](std::uint64_t seconds) { std::this_thread::sleep_for(std::chrono::seconds(seconds)); });
+    run_connection_loop(shared.link, shared.status, [&] {
+        return run_session(session, config.pool_host, config.pool_port, MINER_AGENT);
+    });
     std::abort();  // the loop runs for ever
 }
 
 }  // namespace
 
 int run_program(std::span<const std::string_view> args) {
-    set_start_instant();
+    // The one clock of the program: the console's, the cards', the status's and through it every
+    // thread's.
+    const Clock& clock = real_clock();
+    set_start_instant(clock);
 
     auto arguments = read_arguments(args);
     if (const auto* exit = std::get_if<ExitStatus>(&arguments)) return exit->code;
@@ -89,8 +93,8 @@ int run_program(std::span<const std::string_view> args) {
     auto api_socket = take_api_port(config);
     if (!api_socket) return fatal(api_socket.error());
 
-    const TestHooks hooks = requested_test_hooks();
-    auto cards = open_cards(config.gpu_index, hooks);
+    read_build_environment();
+    auto cards = open_cards(config.gpu_index, clock);
     if (!cards) return fatal(cards.error());
     return_free_memory();  // what the driver's compiler left free while the cards came up
 
@@ -98,14 +102,14 @@ int run_program(std::span<const std::string_view> args) {
     write_stdout(format_banner(config, banner_labels_of(cards.value())));
 
     // One reference for the main thread, one for every worker thread; none is ever released.
-    const std::shared_ptr<MinerShared> shared = make_shared_objects(config, cards.value());
+    const std::shared_ptr<MinerShared> shared = make_shared_objects(config, cards.value(), clock);
 
     // Each thread holds only its part; every part keeps the whole alive.
     const std::shared_ptr<MinerStatus> status(shared, &shared->status);
     set_last_line([status](int signal_number) {
         return format_final_summary(status->snapshot(), signal_number);
     });
-    auto health = start_health_monitor(status, config.temp_limit, hooks.sensors);
+    auto health = start_health_monitor(status, config.temp_limit);
     if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
 
     auto endpoint = start_status_endpoint(std::move(api_socket).value(), shared->status, config);
@@ -113,7 +117,7 @@ int run_program(std::span<const std::string_view> args) {
 
     const MiningThreadShare share{std::shared_ptr<const JobSlot>(shared, &shared->job),
                                   std::shared_ptr<PoolLink>(shared, &shared->link), status};
-    if (auto started = start_mining_threads(cards.value(), share, health.value(), config, hooks);
+    if (auto started = start_mining_threads(cards.value(), share, health.value(), config);
         !started) {
         return fatal(started.error());
     }

@@ -17,12 +17,11 @@ std::uint64_t next_reconnect_delay(std::uint64_t delay_seconds);
 
 // One pool session from connection to loss; returns why it ended.
 using SessionRunner = std::function<std::string()>;
-using Sleeper = std::function<void(std::uint64_t seconds)>;
 
 // Runs sessions one after another: logs why each ended (also in the status), drops its
-// connection from the link, waits and tries again. Returns only when `sessions` sessions have
-// run (tests); 0 means for ever.
+// connection from the link, waits (on the status's clock) and tries again. Returns only when
+// `sessions` sessions have run (tests); 0 means for ever.
 void run_connection_loop(PoolLink& link, MinerStatus& status, const SessionRunner& run_one,
-                         const Sleeper& sleep_for_seconds, std::uint64_t sessions = 0);
+                         std::uint64_t sessions = 0);
 
 }  // namespace vl

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +8,8 @@
 
 // What the end-to-end tests set up in the loopback build to watch the temperature limit on
 // software cards: a folder that stands for the machine's root when the sensors are looked
-// for, and PCI addresses for cards whose driver gives none. The production build never
-// asks for one.
+// for, and PCI addresses for cards whose driver gives none. Only the loopback build
+// (variant_loopback.cpp) and the tests link this.
 namespace vl {
 
 struct SensorTestSetting {
@@ -21,9 +20,5 @@ struct SensorTestSetting {
 // VL_TEST_SENSOR_ROOT's folder and VL_TEST_PCI_ADDRESSES, a comma-separated list by card
 // index ("0000:03:00.0,,0000:05:00.0").
 Result<SensorTestSetting> parse_sensor_setting(std::string_view root, std::string_view addresses);
-
-// In the loopback build the setting from the variables, when VL_TEST_SENSOR_ROOT is set (a bad
-// value is reported on standard error and ignored); in the production build always none.
-std::optional<SensorTestSetting> requested_sensor_setting();
 
 }  // namespace vl

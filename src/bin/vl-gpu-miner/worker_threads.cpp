@@ -5,10 +5,11 @@
 #include <string>
 
 #include "base/console.h"
+#include "bin/vl-gpu-miner/build_variant.h"
 #include "bin/vl-gpu-miner/exit_status.h"
 #include "health/health_line.h"
-#include "mining/mining_card.h"
 #include "mining/card_shape.h"
+#include "mining/gpu_mining_card.h"
 #include "mining/mining_thread.h"
 #include "mining/reporter.h"
 #include "mining/spawn.h"
@@ -19,11 +20,6 @@ namespace {
 
 Error spawn_failure(const Error& error) {
     return Error{"failed to spawn thread: " + error.message};
-}
-
-std::shared_ptr<MiningCard> mining_card_for(ReadyCard& card, const TestHooks& hooks) {
-    GpuMiningCard gpu_card(std::move(card.miner), card.identity, card.options);
-    return hooks.cards->mining_card(card.position, std::move(gpu_card));
 }
 
 // The health lines of the cards with readings, after each rate line.
@@ -55,18 +51,20 @@ std::function<void()> lost_card_action(const MinerConfig& config) {
 
 Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThreadShare& share,
                                   const std::shared_ptr<health::HealthMonitor>& health,
-                                  const MinerConfig& config, const TestHooks& hooks) {
+                                  const MinerConfig& config) {
     const std::function<void()> on_lost = lost_card_action(config);
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MiningThreadArgs args{k, config.threads, config.iters};
         if (config.automatic_geometry()) args.automatic = device_shape_of(cards[k].miner);
         // The gate lives in the monitor, which the thread keeps alive.
         if (health != nullptr) args.pause = &health->gate(k);
-        if (const auto wait = hooks.recovery_waits.for_card(k)) {
+        if (const auto wait = recovery_wait_for(k)) {
             args.recovery_waits = [wait = *wait](std::size_t) { return wait; };
         }
         args.on_lost = on_lost;
-        std::shared_ptr<MiningCard> device = mining_card_for(cards[k], hooks);
+        std::shared_ptr<MiningCard> device = mining_card_for(
+            cards[k].position,
+            GpuMiningCard(std::move(cards[k].miner), cards[k].identity, cards[k].options));
         auto started = spawn_detached([device, share, args, health] {
             const SubmitShare submit = [&link = *share.link, &status = *share.status](
                                            std::uint64_t card, std::uint64_t nonce,

@@ -4,13 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "base/result.h"
 #include "bin/vl-gpu-miner/bring_up.h"
 #include "bin/vl-gpu-miner/command_line.h"
-#include "bin/vl-gpu-miner/test_hooks.h"
 #include "health/monitor.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
-#include "base/result.h"
 #include "pool/pool_link.h"
 #include "service/notifier.h"
 
@@ -29,7 +28,7 @@ struct MiningThreadShare {
 // ever.
 Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThreadShare& share,
                                   const std::shared_ptr<health::HealthMonitor>& health,
-                                  const MinerConfig& config, const TestHooks& hooks);
+                                  const MinerConfig& config);
 
 // The reporter thread: the rate line every 10 s, each followed by the health lines of the cards
 // with readings, and the status line for the service manager when there is one.

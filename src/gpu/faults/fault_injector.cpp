@@ -1,5 +1,6 @@
 #include "gpu/faults/fault_injector.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -10,51 +11,20 @@
 
 namespace vl::gpu {
 
-// Vulkan's calls, except that the run after arm() fails at its point. The point is taken at
-// the submission; the wait that follows fails the same way.
+using Clock = std::chrono::steady_clock;
+
+// Vulkan's calls, except that the run after arm() fails at its point, and the run after slow()
+// ends no sooner than it says. Both are taken at the submission; the waits that follow fail, or
+// wait, the same way.
 class FaultyQueue final : public QueueCallsWrapper {
   public:
     FaultyQueue() : QueueCallsWrapper(vulkan_queue_calls()) {}
 
     void arm(FailurePoint point) { armed_.store(point); }
+    void slow(std::chrono::nanoseconds at_least) { slow_ns_.store(at_least.count()); }
+    void hold() { hold_.store(true); }
 
-    VkResult submit(VkQueue queue, VkCommandBuffer commands, VkFence fence) override {
-        running_ = armed_.exchange(FailurePoint::none);
-        switch (running_) {
-            case FailurePoint::freeze:
-                for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-            case FailurePoint::submit:
-                return VK_ERROR_DEVICE_LOST;
-            case FailurePoint::stuck:
-                return VK_SUCCESS;  // nothing reaches the queue: the fence never signals
-            case FailurePoint::late: {
-                const std::lock_guard<std::mutex> lock(held_mutex_);
-                held_ = Held{queue, commands, fence, nullptr};
-                return VK_SUCCESS;  // until finish_late_work
-            }
-            default:
-                return QueueCallsWrapper::submit(queue, commands, fence);
-        }
-    }
-
-    VkResult wait(VkDevice device, VkFence fence, std::uint64_t timeout_ns) override {
-        if (running_ == FailurePoint::late) {
-            const std::lock_guard<std::mutex> lock(held_mutex_);
-            if (held_) held_->device = device;
-        }
-        if (running_ == FailurePoint::hang || running_ == FailurePoint::stuck ||
-            running_ == FailurePoint::late) {
-            // As if the work never finished: the wait takes its whole time and times out.
-            std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
-            return VK_TIMEOUT;
-        }
-        const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
-        // A lost card, once the real work it was given is over.
-        if (running_ == FailurePoint::wait && r == VK_SUCCESS) return VK_ERROR_DEVICE_LOST;
-        return r;
-    }
-
-    void finish_late_work() {
+    void finish_held() {
         const std::lock_guard<std::mutex> lock(held_mutex_);
         if (!held_) return;
         if (QueueCallsWrapper::submit(held_->queue, held_->commands, held_->fence) == VK_SUCCESS &&
@@ -64,21 +34,92 @@ class FaultyQueue final : public QueueCallsWrapper {
         held_.reset();
     }
 
+    VkResult submit(VkQueue queue, VkCommandBuffer commands, VkFence fence) override {
+        running_ = armed_.exchange(FailurePoint::none);
+        ends_no_sooner_ = Clock::now() + std::chrono::nanoseconds(slow_ns_.exchange(0));
+        holding_ = hold_.exchange(false);
+        if (holding_) {
+            const std::lock_guard<std::mutex> lock(held_mutex_);
+            held_ = Held{queue, commands, fence, nullptr};
+            return VK_SUCCESS;  // the work waits for finish_held
+        }
+        switch (running_) {
+            case FailurePoint::freeze:
+                for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+            case FailurePoint::lost_at_submit:
+                return VK_ERROR_DEVICE_LOST;
+            case FailurePoint::stuck:
+                return VK_SUCCESS;  // nothing reaches the queue: the fence never signals
+            case FailurePoint::none:
+            case FailurePoint::lost:
+            case FailurePoint::hang:
+                break;
+        }
+        return QueueCallsWrapper::submit(queue, commands, fence);
+    }
+
+    VkResult wait(VkDevice device, VkFence fence, std::uint64_t timeout_ns) override {
+        if (holding_) {
+            {
+                const std::lock_guard<std::mutex> lock(held_mutex_);
+                if (held_) held_->device = device;
+            }
+            std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
+            return VK_TIMEOUT;
+        }
+        switch (running_) {
+            case FailurePoint::hang:
+            case FailurePoint::stuck:
+                // As if the work never finished: the wait takes its whole time and times out.
+                std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
+                return VK_TIMEOUT;
+            case FailurePoint::lost: {
+                // A lost card, once the real work it was given is over.
+                const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
+                return r == VK_SUCCESS ? VK_ERROR_DEVICE_LOST : r;
+            }
+            case FailurePoint::none:
+            case FailurePoint::lost_at_submit:  // the run ended at its submission
+            case FailurePoint::freeze:          // the submission never returned
+                break;
+        }
+        const auto gives_up_at = Clock::now() + std::chrono::nanoseconds(timeout_ns);
+        const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
+        if (r == VK_SUCCESS && Clock::now() < ends_no_sooner_) {
+            // A slow run: its work is done, but it reads as finished only at its time.
+            std::this_thread::sleep_until(std::min(ends_no_sooner_, gives_up_at));
+            return Clock::now() < ends_no_sooner_ ? VK_TIMEOUT : VK_SUCCESS;
+        }
+        return r;
+    }
+
   private:
-    // A late run's submission, and the device its wait named.
+    // A held run's submission, and the device its wait named.
     struct Held {
         VkQueue queue;
         VkCommandBuffer commands;
         VkFence fence;
         VkDevice device;
     };
-    std::mutex held_mutex_;
-    std::optional<Held> held_;  // guarded by held_mutex_
+
     // Set by whoever decides the fault, possibly another thread than the card's.
     std::atomic<FailurePoint> armed_{FailurePoint::none};
+    std::atomic<std::int64_t> slow_ns_{0};  // the same, for slow(): nanoseconds, 0 for none
     // The point of the run in flight; the card's thread alone reads and writes it.
     FailurePoint running_ = FailurePoint::none;
+    Clock::time_point ends_no_sooner_{};  // the same, for the run's slowness
+    std::atomic<bool> hold_{false};       // hold() for the next run
+    bool holding_ = false;                // the run in flight is held; the card's thread's
+    std::mutex held_mutex_;
+    std::optional<Held> held_;  // guarded by held_mutex_ (the test's thread finishes it)
 };
+
+FailurePoint fault_kind_named(std::string_view name) {
+    for (const FaultKind& kind : FAULT_KINDS) {
+        if (kind.name == name) return kind.point;
+    }
+    return FailurePoint::none;
+}
 
 FaultInjector::FaultInjector() : queue_(std::make_shared<FaultyQueue>()) {}
 
@@ -86,8 +127,16 @@ void FaultInjector::fail_next_run(FailurePoint point) {
     queue_->arm(point);
 }
 
-void FaultInjector::finish_late_work() {
-    queue_->finish_late_work();
+void FaultInjector::slow_next_run(std::chrono::nanoseconds at_least) {
+    queue_->slow(at_least);
+}
+
+void FaultInjector::hold_next_run() {
+    queue_->hold();
+}
+
+void FaultInjector::finish_held_run() {
+    queue_->finish_held();
 }
 
 std::shared_ptr<QueueCalls> FaultInjector::queue() const {

@@ -49,11 +49,41 @@ std::string_view first_word(std::string_view text) {
     return text.substr(0, text.find_first_of(BLANKS));
 }
 
+// "(then repeated 3 times)": the disassembler's short form of a run of one instruction.
+std::optional<std::size_t> repeats(std::string_view line) {
+    constexpr std::string_view PREFIX = "(then repeated ";
+    if (!line.starts_with(PREFIX)) return std::nullopt;
+    std::size_t count = 0;
+    for (const char c : line.substr(PREFIX.size())) {
+        if (c < '0' || c > '9') break;
+        count = count * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return count;
+}
+
+// ACO's assembler aligns a loop's head with s_nop after the driver took its statistics: the
+// run of s_nop just before the target of a backward branch.
+void leave_out_loop_alignment(IsaListing& listing) {
+    for (std::size_t i = 0; i < listing.instructions.size(); ++i) {
+        const auto target = branch_target(listing, i);
+        if (!target || *target > i) continue;
+        for (std::size_t k = *target; k > 0 && listing.instructions[k - 1].mnemonic == "s_nop";
+             --k) {
+            listing.instructions[k - 1].counted = false;
+        }
+    }
+}
+
 void parse_aco(std::string_view text, IsaListing& listing) {
     while (!text.empty()) {
         std::string_view line = next_line(text);
         line = trim(line.substr(0, line.find(';')));
         if (line.empty()) continue;
+        if (const auto count = repeats(line); count && !listing.instructions.empty()) {
+            const IsaInstruction repeated = listing.instructions.back();
+            listing.instructions.insert(listing.instructions.end(), *count, repeated);
+            continue;
+        }
         if (line.back() == ':' && is_label_name(line.substr(0, line.size() - 1))) {
             listing.labels.emplace(std::string(line.substr(0, line.size() - 1)),
                                    listing.instructions.size());
@@ -66,6 +96,7 @@ void parse_aco(std::string_view text, IsaListing& listing) {
         }
         listing.instructions.push_back(std::move(instruction));
     }
+    leave_out_loop_alignment(listing);
 }
 
 void parse_nak(std::string_view text, IsaListing& listing) {
@@ -94,43 +125,48 @@ void parse_nak(std::string_view text, IsaListing& listing) {
     }
 }
 
+// One of Intel's instructions: "add3(32) operands", "math inv(16) operands" (the function
+// joins the name), a bare "nop", "sync nop(1) ..." (a dependency wait, which the driver does
+// not count).
+IsaInstruction intel_instruction(std::string_view line) {
+    IsaInstruction instruction;
+    const std::string_view name = first_word(line);
+    const auto open = name.find('(');
+    if (name == "math" || open == std::string_view::npos) {
+        instruction = split_instruction(line);
+    } else {
+        instruction.mnemonic = std::string(name.substr(0, open));
+        const auto close = line.find(')');
+        if (close != std::string_view::npos) {
+            instruction.operands = std::string(trim(line.substr(close + 1)));
+        }
+    }
+    if (instruction.mnemonic == "if" || instruction.mnemonic == "else" ||
+        instruction.mnemonic == "while") {
+        const std::string_view operands = instruction.operands;
+        const auto jip = operands.find("JIP:");
+        if (jip != std::string_view::npos) {
+            instruction.branch_label = std::string(first_word(operands.substr(jip + 4)));
+        }
+    }
+    instruction.counted = instruction.mnemonic != "sync";
+    instruction.per_lane = instruction.counted;
+    return instruction;
+}
+
 void parse_intel(std::string_view text, IsaListing& listing) {
     while (!text.empty()) {
         std::string_view line = next_line(text);
         if (line.empty() || line.front() == ' ' || line.front() == '\t') continue;
         line = trim(line);
-        if (line.back() == ':' && is_label_name(line.substr(0, line.size() - 1))) {
-            listing.labels.emplace(std::string(line.substr(0, line.size() - 1)),
-                                   listing.instructions.size());
+        if (line.empty()) continue;
+        if (line.back() == ':') {  // a label, or a heading ("Push constant ranges:")
+            const std::string_view name = line.substr(0, line.size() - 1);
+            if (is_label_name(name)) listing.labels.emplace(name, listing.instructions.size());
             continue;
         }
         if (line.starts_with('(')) line = trim(line.substr(line.find(')') + 1));  // predicate
-        const auto open = line.find('(');
-        const auto gap = line.find_first_of(BLANKS);
-        if (open == std::string_view::npos || (gap != std::string_view::npos && gap < open)) {
-            // "sync nop(1) ...": the only instruction without an execution size after its name
-            if (first_word(line) != "sync") continue;
-        }
-        IsaInstruction instruction;
-        if (first_word(line) == "sync") {
-            instruction = split_instruction(line);
-        } else {
-            instruction.mnemonic = std::string(line.substr(0, open));
-            const auto close = line.find(')', open);
-            if (close != std::string_view::npos) {
-                instruction.operands = std::string(trim(line.substr(close + 1)));
-            }
-        }
-        instruction.per_lane = instruction.mnemonic != "sync";
-        if (instruction.mnemonic == "if" || instruction.mnemonic == "else" ||
-            instruction.mnemonic == "while") {
-            const std::string_view operands = instruction.operands;
-            const auto jip = operands.find("JIP:");
-            if (jip != std::string_view::npos) {
-                instruction.branch_label = std::string(first_word(operands.substr(jip + 4)));
-            }
-        }
-        listing.instructions.push_back(std::move(instruction));
+        listing.instructions.push_back(intel_instruction(line));
     }
 }
 
@@ -159,6 +195,7 @@ bool has_three_inputs(std::string_view operands) {
 }
 
 std::string aco_kind(std::string_view m) {
+    if (m.starts_with("v_dual_")) return "dual";  // two operations in one issue slot
     if (m.starts_with("v_alignbit_b32") || m.starts_with("v_alignbyte_b32") ||
         m.starts_with("v_perm_b32"))
         return "rotate";
@@ -231,6 +268,12 @@ std::string instruction_kind(IsaDialect dialect, const IsaInstruction& instructi
             return intel_kind(instruction.mnemonic);
     }
     return "other";
+}
+
+std::size_t driver_instruction_count(const IsaListing& listing) {
+    return static_cast<std::size_t>(
+        std::count_if(listing.instructions.begin(), listing.instructions.end(),
+                      [](const IsaInstruction& instruction) { return instruction.counted; }));
 }
 
 bool is_valu(std::string_view mnemonic) {

@@ -24,15 +24,20 @@ struct IsaInstruction {
     // instruction of NAK's listing (one issue slot each); every one of Intel's but the "sync"
     // that waits for a dependency.
     bool per_lane = false;
+    // Whether the driver's own instruction statistic counts it: every instruction but Intel's
+    // "sync" and the s_nop padding that ACO's assembler puts before a loop's head to align it.
+    bool counted = true;
     std::string branch_label;  // the label a branch may jump to; empty for the rest
 };
 
 // ACO: labels ("BB12:") stand on lines of their own; every other non-blank line that does not
-// start with ';' is one instruction, its encoding in a trailing "; ..." comment.
+// start with ';' is one instruction, its encoding in a trailing "; ..." comment, but
+// "(then repeated N times)", which stands for N more of the instruction before it.
 // NAK: "block 3 L8 [2] -> {" opens block 3 with label L8; an instruction is "dst = op srcs"
 // or, without a result, "[@p] op srcs", with a trailing "// ..." comment; "bra L5" branches.
 // Intel: labels ("LABEL6:") and instructions ("add3(32) g1<1>D ...", "(+f0.0) if(32) JIP:
-// LABEL0 ...") start their lines; indented lines continue a send's description. The branches
+// LABEL0 ...", "math inv(16) ...", a bare "nop") start their lines; indented lines continue a
+// send's description. The branches
 // are "if" and "else" to their JIP and "while" back to its JIP; "break" is taken as falling
 // through (its lanes leave the loop) and "endif" as the join it is.
 struct IsaListing {
@@ -42,6 +47,10 @@ struct IsaListing {
 };
 
 IsaListing parse_isa_listing(std::string_view text, IsaDialect dialect = IsaDialect::aco);
+
+// The instructions the driver's own statistic counts (RADV's "Instructions", NVK's
+// "Instruction count", ANV's "Instruction Count").
+std::size_t driver_instruction_count(const IsaListing& listing);
 
 // A VALU instruction: its mnemonic starts with "v_". That includes the compares, v_cndmask,
 // v_mov and the lane moves v_readfirstlane_b32, v_readlane_b32 and v_writelane_b32, which all
@@ -79,7 +88,8 @@ struct IsaLoopCounts {
 // (an addition of three registers or constants: v_add3_u32, iadd3 and add3 without a zero
 // operand), "logic3" (a logic operation of three inputs: v_xor3_b32, v_and_or_b32,
 // v_or3_b32, v_bfi_b32, lop3 without a zero operand, bfn), "shift" (a plain shift, or NAK's
-// funnel shift of one register with zero, or v_lshl_or_b32), "add", "logic", "move", "imad"
+// funnel shift of one register with zero, or v_lshl_or_b32), "dual" (RDNA 3's v_dual_*: two
+// operations in one issue slot), "add", "logic", "move", "imad"
 // (NAK's multiply-add, which adds or moves on NVIDIA's floating-point pipe) and "other".
 std::string instruction_kind(IsaDialect dialect, const IsaInstruction& instruction);
 

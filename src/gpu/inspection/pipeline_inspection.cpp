@@ -154,6 +154,7 @@ PipelineInspection describe_device(VkPhysicalDevice physical_device) {
     VkPhysicalDeviceProperties properties{};
     vkGetPhysicalDeviceProperties(physical_device, &properties);
     inspection.device_name = properties.deviceName;
+    inspection.device_id = properties.deviceID;
     if (offers_device_extension(physical_device, VK_KHR_DRIVER_PROPERTIES_EXTENSION_NAME)) {
         inspection.driver_info =
             chained_properties<VkPhysicalDeviceDriverProperties>(
@@ -163,17 +164,29 @@ PipelineInspection describe_device(VkPhysicalDevice physical_device) {
     return inspection;
 }
 
-// A device like a miner's card, with pipeline executable information turned on. Its queue is
-// never used: nothing is submitted.
-Result<Device> create_inspection_device(const Adapter::State& adapter, const ChosenModule& module) {
+// A device like a miner's card, with pipeline executable information turned on, and the
+// control of subgroup sizes when one is required. Its queue is never used: nothing is submitted.
+Result<Device> create_inspection_device(const Adapter::State& adapter, const ChosenModule& module,
+                                        bool subgroup_size_control) {
     const auto family = compute_queue_family(adapter.physical_device);
     if (!family) return Error{"no queue family with compute support"};
+    if (subgroup_size_control &&
+        !offers_device_extension(adapter.physical_device,
+                                 VK_EXT_SUBGROUP_SIZE_CONTROL_EXTENSION_NAME)) {
+        return Error{"the device does not offer " VK_EXT_SUBGROUP_SIZE_CONTROL_EXTENSION_NAME};
+    }
+    VkPhysicalDeviceSubgroupSizeControlFeaturesEXT size_control{};
+    size_control.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_SUBGROUP_SIZE_CONTROL_FEATURES_EXT;
+    size_control.subgroupSizeControl = VK_TRUE;
     VkPhysicalDevicePipelineExecutablePropertiesFeaturesKHR feature{};
     feature.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PIPELINE_EXECUTABLE_PROPERTIES_FEATURES_KHR;
     feature.pipelineExecutableInfo = VK_TRUE;
-    const char* const extensions[] = {VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME};
-    return create_compute_device(adapter.instance, adapter.physical_device, *family, module,
-                                 DeviceExtensions{extensions, &feature});
+    feature.pNext = subgroup_size_control ? &size_control : nullptr;
+    const char* const extensions[] = {VK_KHR_PIPELINE_EXECUTABLE_PROPERTIES_EXTENSION_NAME,
+                                      VK_EXT_SUBGROUP_SIZE_CONTROL_EXTENSION_NAME};
+    return create_compute_device(
+        adapter.instance, adapter.physical_device, *family, module,
+        DeviceExtensions{std::span(extensions, subgroup_size_control ? 2 : 1), &feature});
 }
 
 Result<ExecutableCalls> load_executable_calls(VkDevice device) {
@@ -200,7 +213,12 @@ struct CapturedPipeline {
 
 Result<CapturedPipeline> build_captured_pipeline(VkDevice device,
                                                  std::span<const std::uint32_t> spirv,
-                                                 const SpecializationValues& variant) {
+                                                 const SpecializationValues& variant,
+                                                 std::uint32_t subgroup_size) {
+    VkPipelineShaderStageRequiredSubgroupSizeCreateInfoEXT required{};
+    required.sType =
+        VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_REQUIRED_SUBGROUP_SIZE_CREATE_INFO_EXT;
+    required.requiredSubgroupSize = subgroup_size;
     auto layouts = create_kernel_layouts(device);
     if (!layouts) return layouts.error();
     auto shader_module = create_shader_module(device, spirv);
@@ -208,7 +226,8 @@ Result<CapturedPipeline> build_captured_pipeline(VkDevice device,
     auto pipeline = create_kernel_pipeline(
         device, shader_module.value().get(), layouts.value().pipeline.get(), variant,
         VK_PIPELINE_CREATE_CAPTURE_STATISTICS_BIT_KHR |
-            VK_PIPELINE_CREATE_CAPTURE_INTERNAL_REPRESENTATIONS_BIT_KHR);
+            VK_PIPELINE_CREATE_CAPTURE_INTERNAL_REPRESENTATIONS_BIT_KHR,
+        subgroup_size != 0 ? &required : nullptr);
     if (!pipeline) return pipeline.error();
     return CapturedPipeline{std::move(layouts).value(), std::move(pipeline).value()};
 }
@@ -253,7 +272,8 @@ std::optional<std::string_view> PipelineExecutable::representation(
     return std::nullopt;
 }
 
-Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant) {
+Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant,
+                                                   std::uint32_t subgroup_size) {
     if (variant >= setup.variants.size()) return Error{"no pipeline " + std::to_string(variant)};
     auto adapter = find_inspectable_adapter();
     if (!adapter) return adapter.error();
@@ -265,12 +285,13 @@ Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std
     inspection.int16_module = module.needs_int16;
     inspection.module_name = kernel_module_name(module.kind);
 
-    auto device = create_inspection_device(adapter_state, module);
+    auto device = create_inspection_device(adapter_state, module, subgroup_size != 0);
     if (!device) return device.error();
     const VkDevice device_handle = device.value().handle();
     auto calls = load_executable_calls(device_handle);
     if (!calls) return calls.error();
-    auto built = build_captured_pipeline(device_handle, module.spirv, setup.variants[variant]);
+    auto built = build_captured_pipeline(device_handle, module.spirv, setup.variants[variant],
+                                         subgroup_size);
     if (!built) return built.error();
     auto executables = read_executables(device_handle, calls.value(), built.value().pipeline.get());
     if (!executables) return executables.error();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gpu/kernel_device.h"
 #include "base/result.h"
+#include "gpu/kernel_device.h"
 
 // What a driver's shader compiler made of a compute kernel, as the driver reports it through
 // VK_KHR_pipeline_executable_properties: statistics (instructions, registers, spills,
@@ -40,9 +40,10 @@ struct PipelineExecutable {
 };
 
 struct PipelineInspection {
-    std::string device_name;    // the physical device the pipeline was built for
-    std::string driver_info;    // the driver's own version text ("Mesa 25.0.7"), when it gives one
-    bool int16_module = false;  // built from the setup's 16-bit-types module
+    std::string device_name;  // the physical device the pipeline was built for
+    std::string driver_info;  // the driver's own version text ("Mesa 25.0.7"), when it gives one
+    std::uint32_t device_id = 0;   // the PCI device ID the driver reports
+    bool int16_module = false;     // built from the setup's 16-bit-types module
     std::string_view module_name;  // the module's name (kernel_module_name)
     std::vector<PipelineExecutable> executables;
 };
@@ -51,6 +52,9 @@ struct PipelineInspection {
 // pipeline executable properties, from the module and with the features that a KernelDevice
 // would use there, and returns what the driver reports about it. Errors: no such device, no
 // such variant, or the Vulkan call that failed.
-Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant);
+// `subgroup_size`, when not 0, is required of the pipeline (VK_EXT_subgroup_size_control): 32
+// makes RADV compile for wave32, where RDNA 3 and later can issue two operations at once.
+Result<PipelineInspection> inspect_kernel_pipeline(const KernelSetup& setup, std::size_t variant,
+                                                   std::uint32_t subgroup_size = 0);
 
 }  // namespace vl::gpu

@@ -1,4 +1,4 @@
-#include "mining/mining_card.h"
+#include "mining/gpu_mining_card.h"
 
 #include "lib/card_reopen.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+namespace vl {
+
+// The options of the command line that the status shows (/summary's "options"), each with its
+// default: the command line fills them as a part of its MinerConfig, and start-up hands them to
+// the status once. An option that a user should see on a running miner declares its field here
+// instead of in MinerConfig.
+struct RunOptions {
+    std::optional<unsigned> temp_limit;  // --temp-limit, degrees Celsius; absent: no limit
+    // --exit-on-lost-card: a card lost for good ends the program (EXIT_LOST_CARD), so that a
+    // service manager starts it again with a fresh driver state.
+    bool exit_on_lost_card = false;
+
+    bool operator==(const RunOptions&) const = default;
+};
+
+}  // namespace vl
