@@ -43,8 +43,8 @@ class CountingCard final : public OneShotCard {
         auto outcome = card_.run_batch(header, zero_bits, base_nonce, threads, iters);
         const auto end = Clock::now();
         const std::lock_guard lock(mutex_);
-        batches_.push_back({end, std::chrono::duration<double>(end - start).count(), threads,
-                            iters});
+        batches_.push_back(
+            {end, std::chrono::duration<double>(end - start).count(), threads, iters});
         if (!outcome) failed_ = true;
         return outcome;
     }
@@ -65,58 +65,17 @@ class CountingCard final : public OneShotCard {
     bool failed_ = false;         // guarded by mutex_
 };
 
-}  // namespace
-
-std::optional<LoopRate> loop_rate(GpuMiner& card, const MiningThreadArgs& args, double warm_up,
-                                  double seconds) {
-    CountingCard counting(card);
-    JobSlot jobs;
-    MinerStatus status("bench.rig", "bench.devfee", {std::string(card.device_name())});
-    PoolJob job;
-    job.job_id = "loop";
-    job.zero_bits = NEVER_FOUND_ZERO_BITS;
-    jobs.replace_job(job);
-    std::atomic<bool> keep_running{true};
-    std::optional<QuietStdout> quiet(std::in_place);
-    MiningThreadArgs loop_args = args;
-    loop_args.card_index = 0;
-    std::thread miner([&] {
-        run_mining_loop(
-            counting, jobs, status, loop_args,
-            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
-            &keep_running);
-    });
-    const auto from = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(warm_up));
-    const auto to = from + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(seconds));
-    // On a loaded machine a large batch can outlast the window: wait for three to end in it.
-    std::this_thread::sleep_until(to);
-    for (;;) {
-        const auto batches = counting.batches();
-        const auto ended = std::count_if(batches.begin(), batches.end(),
-                                         [&](const CountingCard::Batch& b) { return b.end >= from; });
-        if (ended >= 3 || counting.failed()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    const auto stopped = Clock::now();
-    keep_running = false;
-    miner.join();
-    quiet.reset();
-    if (counting.failed()) {
-        std::fprintf(stderr, "loop_rate: a batch failed\n");
-        return std::nullopt;
-    }
-
-    // Whole batches from the first that ended after `from` to the last that ended by `to`.
-    const auto batches = counting.batches();
+// Whole batches from the first that ended after `from` to the last that ended by `to` (or by
+// `stopped`, when the loop ran past it waiting for batches to end).
+std::optional<LoopRate> rate_in_window(const std::vector<CountingCard::Batch>& batches,
+                                       Clock::time_point from, Clock::time_point to) {
     std::optional<Clock::time_point> first_end;
     Clock::time_point last_end{};
     double nonces = 0;
     std::vector<double> durations;
     LoopRate out;
     for (const auto& b : batches) {
-        if (b.end < from || b.end > std::max(to, stopped)) continue;
+        if (b.end < from || b.end > to) continue;
         if (!first_end) {
             first_end = b.end;  // the window starts where this batch ended
             continue;
@@ -135,6 +94,56 @@ std::optional<LoopRate> loop_rate(GpuMiner& card, const MiningThreadArgs& args, 
     std::sort(durations.begin(), durations.end());
     out.batch_seconds = durations[durations.size() / 2];
     return out;
+}
+
+// Until `to`, and then until three batches have ended after `from` (on a loaded machine a large
+// batch can outlast the window) or one failed; gives when it stopped waiting.
+Clock::time_point wait_for_the_window(CountingCard& counting, Clock::time_point from,
+                                      Clock::time_point to) {
+    std::this_thread::sleep_until(to);
+    for (;;) {
+        const auto batches = counting.batches();
+        const auto ended =
+            std::count_if(batches.begin(), batches.end(),
+                          [&](const CountingCard::Batch& b) { return b.end >= from; });
+        if (ended >= 3 || counting.failed()) return Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+}  // namespace
+
+std::optional<LoopRate> loop_rate(GpuMiner& card, const MiningThreadArgs& args, double warm_up,
+                                  double seconds) {
+    CountingCard counting(card);
+    JobSlot jobs;
+    MinerStatus status("bench.rig", "bench.devfee", {std::string(card.device_name())});
+    PoolJob job;
+    job.job_id = "loop";
+    job.zero_bits = NEVER_FOUND_ZERO_BITS;
+    jobs.replace_job(job);
+    std::atomic<bool> keep_running{true};
+    std::optional<QuietStdout> quiet(std::in_place);
+    MiningThreadArgs loop_args = args;
+    loop_args.card_index = 0;
+    std::thread miner([&] {
+        run_mining_loop(
+            counting, jobs, status, loop_args,
+            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
+    });
+    const auto from = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(warm_up));
+    const auto to =
+        from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point stopped = wait_for_the_window(counting, from, to);
+    keep_running = false;
+    miner.join();
+    quiet.reset();
+    if (counting.failed()) {
+        std::fprintf(stderr, "loop_rate: a batch failed\n");
+        return std::nullopt;
+    }
+    return rate_in_window(counting.batches(), from, std::max(to, stopped));
 }
 
 }  // namespace vl::bench

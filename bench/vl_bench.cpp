@@ -32,9 +32,9 @@
 #include "cpu_ceiling.h"
 #include "gpu/adapters.h"
 #include "job_switch.h"
-#include "loop_rate.h"
 #include "lib/gpu_miner.h"
 #include "lib/self_check.h"
+#include "loop_rate.h"
 #include "machine.h"
 #include "mining/card_shape.h"
 #include "text_format.h"
@@ -127,7 +127,8 @@ void switch_row(const std::string& what, const vl::bench::JobSwitchLatency& swit
     const auto& latencies = switched.in_batches;
     const double batch = switched.batch_seconds;
     if (latencies.empty()) {
-        row("5", "job-switch latency, " + what, "not measured", "<= " + fixed(SWITCH_GOAL, 1) + "x");
+        row("5", "job-switch latency, " + what, "not measured",
+            "<= " + fixed(SWITCH_GOAL, 1) + "x");
         return;
     }
     const double p50 = percentile(latencies, 0.5);
@@ -144,9 +145,9 @@ void switch_row(const std::string& what, const vl::bench::JobSwitchLatency& swit
 
 // Row 5 at the default and at the automatic geometry; false when a batch failed.
 bool job_switch_rows(vl::GpuMiner& card, int switches) {
-    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches, default geometry\n",
-                 switches);
-    const auto standard = vl::bench::measure_job_switches(card, fixed_args(GEOMETRIES[0]), switches);
+    std::fprintf(stderr, "vl-bench: job-switch latency, %d switches, default geometry\n", switches);
+    const auto standard =
+        vl::bench::measure_job_switches(card, fixed_args(GEOMETRIES[0]), switches);
     if (!standard) {
         std::fprintf(stderr, "vl-bench: %s\n", standard.error().message.c_str());
         return false;
@@ -163,75 +164,95 @@ bool job_switch_rows(vl::GpuMiner& card, int switches) {
     return true;
 }
 
-// Row 8: the mining loop with the automatic geometry against each fixed one. The machine's load
-// moves from second to second, so every fixed geometry is paired with automatic runs in the
-// order automatic, fixed, fixed, automatic (a steady drift cancels), and each round gives one
-// ratio per fixed geometry; the row gives the median of the rounds' ratios.
-bool loop_rows(vl::GpuMiner& card, int rounds) {
-    constexpr std::size_t FIXED = std::size(LOOP_FIXED);
-    std::vector<std::vector<double>> fixed_rates(FIXED);
-    std::vector<std::vector<double>> ratios(FIXED);
+// The rates of row 8's runs, by round: the automatic geometry's, each fixed geometry's, and per
+// round the ratio of the automatic runs to the fixed ones paired with them.
+struct LoopRuns {
+    std::vector<std::vector<double>> fixed_rates =
+        std::vector<std::vector<double>>(std::size(LOOP_FIXED));
+    std::vector<std::vector<double>> ratios =
+        std::vector<std::vector<double>>(std::size(LOOP_FIXED));
     std::vector<double> automatic_rates;
     vl::bench::LoopRate last_automatic;
-    const auto run = [&](const vl::MiningThreadArgs& args) -> std::optional<vl::bench::LoopRate> {
-        auto rate = vl::bench::loop_rate(card, args, LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
-        if (!rate) std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
-        return rate;
-    };
-    for (int round = 1; round <= rounds; ++round) {
-        std::fprintf(stderr, "vl-bench: mining loop round %d of %d\n", round, rounds);
-        for (std::size_t g = 0; g < FIXED; ++g) {
-            double automatic = 0;
-            double fixed_total = 0;
-            for (const bool is_automatic : {true, false, false, true}) {
-                const auto rate =
-                    run(is_automatic ? automatic_args(card) : fixed_args(LOOP_FIXED[g]));
-                if (!rate) return false;
-                if (is_automatic) {
-                    automatic += rate->rate;
-                    automatic_rates.push_back(rate->rate);
-                    last_automatic = *rate;
-                } else {
-                    fixed_total += rate->rate;
-                    fixed_rates[g].push_back(rate->rate);
-                }
+};
+
+// One round: every fixed geometry paired with automatic runs in the order automatic, fixed,
+// fixed, automatic (a steady drift of the machine's load cancels). False when a run failed.
+bool loop_round(vl::GpuMiner& card, LoopRuns& runs) {
+    for (std::size_t g = 0; g < std::size(LOOP_FIXED); ++g) {
+        double automatic = 0;
+        double fixed_total = 0;
+        for (const bool is_automatic : {true, false, false, true}) {
+            const auto rate = vl::bench::loop_rate(
+                card, is_automatic ? automatic_args(card) : fixed_args(LOOP_FIXED[g]),
+                LOOP_WARM_UP_SECONDS, LOOP_SECONDS);
+            if (!rate) {
+                std::fprintf(stderr, "vl-bench: the mining loop failed or finished no batch\n");
+                return false;
             }
-            ratios[g].push_back(automatic / fixed_total);
+            if (is_automatic) {
+                automatic += rate->rate;
+                runs.automatic_rates.push_back(rate->rate);
+                runs.last_automatic = *rate;
+            } else {
+                fixed_total += rate->rate;
+                runs.fixed_rates[g].push_back(rate->rate);
+            }
         }
+        runs.ratios[g].push_back(automatic / fixed_total);
     }
-    const auto rates_text = [](const std::vector<double>& rates) {
-        return fixed(median(rates) / 1e6, 1) + " / " +
-               fixed(*std::max_element(rates.begin(), rates.end()) / 1e6, 1) + " MH/s";
-    };
-    const auto ratio_text = [](const std::vector<double>& r) {
-        return fixed(median(r), 2) + " (" + fixed(*std::min_element(r.begin(), r.end()), 2) +
-               " .. " + fixed(*std::max_element(r.begin(), r.end()), 2) + ")";
-    };
+    return true;
+}
+
+std::string rates_text(const std::vector<double>& rates) {
+    return fixed(median(rates) / 1e6, 1) + " / " +
+           fixed(*std::max_element(rates.begin(), rates.end()) / 1e6, 1) + " MH/s";
+}
+
+std::string ratio_text(const std::vector<double>& r) {
+    return fixed(median(r), 2) + " (" + fixed(*std::min_element(r.begin(), r.end()), 2) + " .. " +
+           fixed(*std::max_element(r.begin(), r.end()), 2) + ")";
+}
+
+// Row 8's lines: the automatic geometry's rate, each fixed one's, and the ratios, the goal on
+// the best fixed geometry (the one with the highest median rate).
+void print_loop_rows(const LoopRuns& runs) {
+    const vl::bench::LoopRate& last = runs.last_automatic;
     row("8",
         "mining loop, automatic geometry (last settled on " +
-            geometry_text(last_automatic.threads, last_automatic.iters) + ", median batch " +
-            fixed(last_automatic.batch_seconds * 1e3, 1) + " ms), median / best of " +
-            std::to_string(automatic_rates.size()) + " runs",
-        rates_text(automatic_rates));
-    // The best fixed geometry: the one with the highest median rate.
+            geometry_text(last.threads, last.iters) + ", median batch " +
+            fixed(last.batch_seconds * 1e3, 1) + " ms), median / best of " +
+            std::to_string(runs.automatic_rates.size()) + " runs",
+        rates_text(runs.automatic_rates));
     std::size_t best = 1;
-    for (std::size_t g = 1; g < FIXED; ++g) {
-        if (median(fixed_rates[g]) > median(fixed_rates[best])) best = g;
+    for (std::size_t g = 1; g < std::size(LOOP_FIXED); ++g) {
+        if (median(runs.fixed_rates[g]) > median(runs.fixed_rates[best])) best = g;
     }
-    for (std::size_t g = 0; g < FIXED; ++g) {
+    for (std::size_t g = 0; g < std::size(LOOP_FIXED); ++g) {
         const std::string name = geometry_text(LOOP_FIXED[g].threads, LOOP_FIXED[g].iters);
         row("8",
             "mining loop, fixed " + name + (g == 0 ? " (the old default)" : "") +
-                ", median / best of " + std::to_string(fixed_rates[g].size()) + " runs",
-            rates_text(fixed_rates[g]));
+                ", median / best of " + std::to_string(runs.fixed_rates[g].size()) + " runs",
+            rates_text(runs.fixed_rates[g]));
         const bool goal = g == best;
         row("8",
             "automatic / fixed " + name + (goal ? " (the best fixed)" : "") +
-                ", paired runs, median of " + std::to_string(ratios[g].size()) +
+                ", paired runs, median of " + std::to_string(runs.ratios[g].size()) +
                 " rounds (min .. max)",
-            ratio_text(ratios[g]), goal ? ">= " + fixed(LOOP_GOAL, 2) : "",
-            goal ? met(median(ratios[g]) >= LOOP_GOAL) : "");
+            ratio_text(runs.ratios[g]), goal ? ">= " + fixed(LOOP_GOAL, 2) : "",
+            goal ? met(median(runs.ratios[g]) >= LOOP_GOAL) : "");
     }
+}
+
+// Row 8: the mining loop with the automatic geometry against each fixed one. The machine's load
+// moves from second to second, so each round gives one ratio per fixed geometry from paired
+// runs; the row gives the median of the rounds' ratios.
+bool loop_rows(vl::GpuMiner& card, int rounds) {
+    LoopRuns runs;
+    for (int round = 1; round <= rounds; ++round) {
+        std::fprintf(stderr, "vl-bench: mining loop round %d of %d\n", round, rounds);
+        if (!loop_round(card, runs)) return false;
+    }
+    print_loop_rows(runs);
     return true;
 }
 
@@ -275,103 +296,104 @@ int sweep_to_csv(vl::GpuMiner& card, const vl::AdapterDescription& description,
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
     int rounds = 3;
     int switches = 50;
     int loop_rounds = 5;
     bool loop_only = false;
     std::string csv_path;
+};
+
+std::optional<Options> read_options(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--rounds" || arg == "--switches" || arg == "--loop-rounds") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
-            if (value < 1 || value > 1000) return usage();
-            (arg == "--rounds" ? rounds : arg == "--switches" ? switches : loop_rounds) = value;
+            if (value < 1 || value > 1000) return std::nullopt;
+            (arg == "--rounds"     ? options.rounds
+             : arg == "--switches" ? options.switches
+                                   : options.loop_rounds) = value;
         } else if (arg == "--loop-only") {
-            loop_only = true;
+            options.loop_only = true;
         } else if (arg == "--csv" && i + 1 < argc) {
-            csv_path = argv[++i];
+            options.csv_path = argv[++i];
         } else {
-            return usage();
+            return std::nullopt;
         }
     }
+    return options;
+}
 
-    // The software adapter if there is one: the figures are about this machine's CPU.
+// The card measured: the software adapter if there is one (the figures are about this machine's
+// CPU), else the first, opened and checked.
+struct MeasuredCard {
+    vl::AdapterDescription description;
+    vl::GpuMiner card;
+};
+
+std::optional<MeasuredCard> open_measured_card() {
     vl::AdapterInventory inventory = vl::enumerate_adapters();
     std::optional<std::size_t> chosen;
     if (!inventory.cpu_software.empty()) chosen = inventory.cpu_software.front();
     if (!chosen && !inventory.descriptions.empty()) chosen = 0;
     if (!chosen) {
         std::fprintf(stderr, "vl-bench: no Vulkan adapter found; nothing to measure\n");
-        return 1;
+        return std::nullopt;
     }
     const vl::AdapterDescription description = inventory.descriptions[*chosen];
     auto opened = vl::GpuMiner::open(std::move(*inventory.take(*chosen)));
     if (!opened) {
         std::fprintf(stderr, "vl-bench: %s\n", opened.error().message.c_str());
-        return 1;
+        return std::nullopt;
     }
-    vl::GpuMiner& card = opened.value();
-    if (auto checked = vl::self_check(card); !checked) {
+    if (auto checked = vl::self_check(opened.value()); !checked) {
         std::fprintf(stderr, "vl-bench: %s\n", checked.error().message.c_str());
-        return 1;
+        return std::nullopt;
     }
-    if (!csv_path.empty()) return sweep_to_csv(card, description, csv_path, rounds);
-    if (loop_only) {
-        std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
-        std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
-                    std::string(vl::device_type_name(description.device_type)).c_str());
-        std::printf("\n| # | figure | measured | goal | |\n|---|---|---|---|---|\n");
-        std::fflush(stdout);
-        if (!job_switch_rows(card, switches)) return 1;
-        std::fflush(stdout);
-        return loop_rows(card, loop_rounds) ? 0 : 1;
-    }
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return MeasuredCard{description, std::move(opened).value()};
+}
 
-    // Rows 1 and 2, interleaved round by round so that both see the same machine.
-    std::vector<double> best_rate(std::size(GEOMETRIES), 0.0);
+void print_table_head(const vl::AdapterDescription& description) {
+    std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
+    std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
+                std::string(vl::device_type_name(description.device_type)).c_str());
+    std::printf("\n| # | figure | measured | goal | |\n|---|---|---|---|---|\n");
+}
+
+// Rows 1 to 3 measured: each geometry's best kernel rate and the CPU ceiling, interleaved round
+// by round so that both see the same machine.
+struct KernelRates {
+    std::vector<double> best_rate = std::vector<double>(std::size(GEOMETRIES), 0.0);
     double ceiling = 0.0;
-    std::uint64_t base = 0;
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+};
+
+std::optional<KernelRates> measure_kernel_rates(vl::GpuMiner& card, int rounds) {
+    KernelRates rates;
+    std::uint64_t base = 0;  // where the next batch starts, across every round
     for (int round = 1; round <= rounds; ++round) {
         std::fprintf(stderr, "vl-bench: round %d of %d: kernel rates, CPU ceiling\n", round,
                      rounds);
-        ceiling = std::max(ceiling, vl::bench::cpu_ceiling(cores, CPU_SECONDS));
+        rates.ceiling = std::max(rates.ceiling, vl::bench::cpu_ceiling(rates.cores, CPU_SECONDS));
         for (std::size_t g = 0; g < std::size(GEOMETRIES); ++g) {
             const auto rate =
                 vl::bench::batch_rate(card, GEOMETRIES[g], base, SECONDS_PER_GEOMETRY);
             if (!rate) {
                 std::fprintf(stderr, "vl-bench: a batch failed\n");
-                return 1;
+                return std::nullopt;
             }
-            best_rate[g] = std::max(best_rate[g], *rate);
+            rates.best_rate[g] = std::max(rates.best_rate[g], *rate);
         }
     }
+    return rates;
+}
+
+void print_kernel_rows(const KernelRates& rates) {
+    const std::vector<double>& best_rate = rates.best_rate;
     const std::size_t best = static_cast<std::size_t>(
         std::max_element(best_rate.begin(), best_rate.end()) - best_rate.begin());
-
-    // Row 4: run_batch with no threads against an empty submission, interleaved.
-    std::fprintf(stderr, "vl-bench: per-batch overhead, %d batches\n", OVERHEAD_BATCHES);
-    std::vector<double> empty_seconds;
-    std::vector<double> batch_seconds;
-    const vl::MiningHeader zero_header;
-    for (int i = 0; i < OVERHEAD_BATCHES; ++i) {
-        auto start = Clock::now();
-        if (!card.run_empty()) return 1;
-        empty_seconds.push_back(seconds_since(start));
-        start = Clock::now();
-        if (!card.run_batch(zero_header, NEVER_FOUND_ZERO_BITS, 0, 0, 1)) return 1;
-        batch_seconds.push_back(seconds_since(start));
-    }
-    const double floor_p50 = percentile(empty_seconds, 0.5);
-    const double batch_p50 = percentile(batch_seconds, 0.5);
-
-    std::printf("CPU: %s\n", vl::bench::describe_cpu().c_str());
-    std::printf("Vulkan device: %s (type %s)\n", description.adapter_name.c_str(),
-                std::string(vl::device_type_name(description.device_type)).c_str());
-    std::printf("\n| # | figure | measured | goal | |\n|---|---|---|---|---|\n");
     for (std::size_t g = 0; g < std::size(GEOMETRIES); ++g) {
         row("1",
             "kernel through run_batch, " + with_commas(GEOMETRIES[g].threads) + " threads x " +
@@ -379,11 +401,11 @@ int main(int argc, char** argv) {
             fixed(best_rate[g] / 1e6, 1) + " MH/s");
     }
     row("2",
-        "CPU ceiling: BLAKE3 library, " + std::to_string(cores) +
+        "CPU ceiling: BLAKE3 library, " + std::to_string(rates.cores) +
             " threads x 64 MiB, compressions/s / 2",
-        fixed(ceiling / 1e6, 1) + " M nonces/s");
-    const double default_ratio = best_rate[0] / ceiling;
-    const double best_ratio = best_rate[best] / ceiling;
+        fixed(rates.ceiling / 1e6, 1) + " M nonces/s");
+    const double default_ratio = best_rate[0] / rates.ceiling;
+    const double best_ratio = best_rate[best] / rates.ceiling;
     row("3", "ratio 1/2 at the default geometry", fixed(default_ratio, 2),
         ">= " + fixed(DEFAULT_RATIO_GOAL, 2), met(default_ratio >= DEFAULT_RATIO_GOAL));
     row("3",
@@ -391,6 +413,27 @@ int main(int argc, char** argv) {
             std::to_string(GEOMETRIES[best].iters) + ")",
         fixed(best_ratio, 2), ">= " + fixed(BEST_RATIO_GOAL, 2),
         met(best_ratio >= BEST_RATIO_GOAL));
+}
+
+// Row 4 measured: run_batch with no threads against an empty submission, interleaved; the
+// median of each, in seconds. None when a batch failed.
+std::optional<std::pair<double, double>> measure_overhead(vl::GpuMiner& card) {
+    std::fprintf(stderr, "vl-bench: per-batch overhead, %d batches\n", OVERHEAD_BATCHES);
+    std::vector<double> empty_seconds;
+    std::vector<double> batch_seconds;
+    const vl::MiningHeader zero_header;
+    for (int i = 0; i < OVERHEAD_BATCHES; ++i) {
+        auto start = Clock::now();
+        if (!card.run_empty()) return std::nullopt;
+        empty_seconds.push_back(seconds_since(start));
+        start = Clock::now();
+        if (!card.run_batch(zero_header, NEVER_FOUND_ZERO_BITS, 0, 0, 1)) return std::nullopt;
+        batch_seconds.push_back(seconds_since(start));
+    }
+    return std::pair(percentile(batch_seconds, 0.5), percentile(empty_seconds, 0.5));
+}
+
+void print_overhead_row(double batch_p50, double floor_p50) {
     const double overhead = batch_p50 / floor_p50;
     row("4",
         "per-batch overhead: run_batch with 0 threads p50 / empty submit+wait p50 (" +
@@ -398,11 +441,42 @@ int main(int argc, char** argv) {
         fixed(batch_p50 * 1e6, 1) + " us / " + fixed(floor_p50 * 1e6, 1) +
             " us = " + fixed(overhead, 2) + "x",
         "<= " + fixed(OVERHEAD_GOAL, 1) + "x", met(overhead <= OVERHEAD_GOAL));
+}
+
+// The whole table: rows 1 to 4 measured first, then printed, then the mining loop's rows.
+int full_table(vl::GpuMiner& card, const vl::AdapterDescription& description,
+               const Options& options) {
+    const auto rates = measure_kernel_rates(card, options.rounds);
+    if (!rates) return 1;
+    const auto overhead = measure_overhead(card);
+    if (!overhead) return 1;
+    print_table_head(description);
+    print_kernel_rows(*rates);
+    print_overhead_row(overhead->first, overhead->second);
     std::fflush(stdout);
-    if (!job_switch_rows(card, switches)) return 1;
+    if (!job_switch_rows(card, options.switches)) return 1;
     row("6", "effective / reported rate against the pool simulator", "bench/effective-rate.sh",
         "0.9..1.1");
     row("7", "peak resident set and its growth over 10 minutes", "bench/memory.sh", "no growth");
     std::fflush(stdout);
-    return loop_rows(card, loop_rounds) ? 0 : 1;
+    return loop_rows(card, options.loop_rounds) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = read_options(argc, argv);
+    if (!options) return usage();
+    std::optional<MeasuredCard> measured = open_measured_card();
+    if (!measured) return 1;
+    vl::GpuMiner& card = measured->card;
+    if (!options->csv_path.empty()) {
+        return sweep_to_csv(card, measured->description, options->csv_path, options->rounds);
+    }
+    if (!options->loop_only) return full_table(card, measured->description, *options);
+    print_table_head(measured->description);
+    std::fflush(stdout);
+    if (!job_switch_rows(card, options->switches)) return 1;
+    std::fflush(stdout);
+    return loop_rows(card, options->loop_rounds) ? 0 : 1;
 }

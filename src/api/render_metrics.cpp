@@ -195,6 +195,15 @@ void render_sensor_gauges(Exposition& out, const StatusSnapshot& s) {
                });
 }
 
+// How long the connected pool has kept the miner waiting: for the answer to its subscribe or
+// authorize request or for a job (as long as the session's phase), or for the verdict on its
+// oldest share, whichever is longer.
+double pool_awaiting_seconds(const StatusSnapshot& s) {
+    if (!s.pool.connected) return 0.0;
+    const double for_job = s.job.present ? 0.0 : s.phase_seconds;
+    return std::max(for_job, s.unanswered > 0 ? s.oldest_unanswered_seconds : 0.0);
+}
+
 // The rig's shares as a whole, its pool connection and its job.
 void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_low_difficulty_rejects_total", "counter",
@@ -213,11 +222,17 @@ void render_rig_counters(Exposition& out, const StatusSnapshot& s) {
     out.single("vl_miner_pool_worker_refused", "gauge",
                "1 while the connected pool has refused the worker's authorization.",
                s.pool.connected && s.pool.authorization == Authorization::refused ? 1.0 : 0.0);
-    const bool awaiting = s.pool.connected && !s.job.present;
     out.single("vl_miner_pool_awaiting_seconds", "gauge",
-               "Seconds the connected pool has left a request unanswered or sent no job; 0 with "
-               "a job.",
-               awaiting ? s.phase_seconds : 0.0);
+               "Seconds since the oldest request the connected pool has left unanswered (a "
+               "submit whose line waits to be sent included), or since it was to send a job; 0 "
+               "with a job and every verdict in.",
+               pool_awaiting_seconds(s));
+    out.single("vl_miner_pool_unanswered_shares", "gauge",
+               "Shares submitted (or waiting to be sent) without the pool's verdict yet.",
+               s.unanswered);
+    out.single("vl_miner_pool_lost_unanswered_total", "counter",
+               "Shares sent that never had a verdict: their connection ended first.",
+               s.lost_unanswered);
     out.single("vl_miner_job_present", "gauge", "1 while the miner holds a job from the pool.",
                s.job.present ? 1.0 : 0.0);
     out.single("vl_miner_job_age_seconds", "gauge",

@@ -71,6 +71,8 @@ json pool_json(const StatusSnapshot& s) {
                         : json()},
         {"awaiting", awaiting},
         {"awaiting_seconds", awaiting.is_null() ? json() : json(s.phase_seconds)},
+        {"unanswered_shares", s.unanswered},
+        {"unanswered_seconds", s.unanswered > 0 ? json(s.oldest_unanswered_seconds) : json()},
         {"last_error", text_or_null(pool.last_error)},
         {"last_error_detail", text_or_null(pool.last_error_detail)},
     };
@@ -139,6 +141,7 @@ json card_json(const StatusSnapshot& s, const CardSnapshot& card) {
         {"pci_address", text_or_null(card.pci_address)},
         {"kernel_form", text_or_null(card.kernel_form)},
         {"state", std::string(card_state_name(card.state))},
+        {"send_wait_seconds", card.send_wait_seconds > 0.0 ? json(card.send_wait_seconds) : json()},
     };
     for (const CardCounterEntry& entry : CARD_COUNTERS) {
         out[std::string(entry.name)] = card.counts[entry.counter];
@@ -174,6 +177,8 @@ std::string render_summary(const StatusSnapshot& s) {
              {"low_difficulty_rejects", s.low_diff_rejects},
              {"cpu_filtered", s.cpu_filtered},
              {"dropped", s.dropped},
+             {"unanswered", s.unanswered},
+             {"lost_unanswered", s.lost_unanswered},
              {"power_watts", std::move(power.watts)},
              {"hashes_per_joule", std::move(power.hashes_per_joule)},
          }},

@@ -14,6 +14,8 @@ std::string_view card_state_name(CardState state) {
             return "recovering";
         case CardState::lost:
             return "lost";
+        case CardState::blocked:
+            return "blocked";
     }
     return "unknown";
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,13 +15,19 @@
 namespace vl {
 
 // ready: up, no job yet; mining; paused by the temperature limit; recovering: the card failed
-// and its thread is opening it again; lost: the card failed and will not come back.
-enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost };
+// and its thread is opening it again; lost: the card failed and will not come back; blocked:
+// mining, but its thread has waited SEND_BLOCKED_AFTER or longer to send a share's submit line
+// (the pool does not read). The thread never stores blocked: the status's snapshot shows it.
+enum class CardState : std::uint8_t { ready, mining, paused, recovering, lost, blocked };
 
-inline constexpr std::array<CardState, 5> CARD_STATES = {
-    CardState::ready, CardState::mining, CardState::paused, CardState::recovering, CardState::lost};
+inline constexpr std::array<CardState, 6> CARD_STATES = {CardState::ready,  CardState::mining,
+                                                         CardState::paused, CardState::recovering,
+                                                         CardState::lost,   CardState::blocked};
 
-// "ready", "mining", "paused", "recovering", "lost".
+// A send this long is no longer a send but a wait on the pool.
+inline constexpr std::chrono::seconds SEND_BLOCKED_AFTER{1};
+
+// "ready", "mining", "paused", "recovering", "lost", "blocked".
 std::string_view card_state_name(CardState state);
 
 enum class CardCounter : std::uint8_t {
@@ -32,6 +39,7 @@ enum class CardCounter : std::uint8_t {
     rejected,
     failures,    // batches that failed the card
     recoveries,  // times the card was opened again and mined on
+    count,       // not a counter: how many there are
 };
 
 // A /metrics family of card counters, each sample labelled with the card; none when the name
@@ -66,7 +74,7 @@ struct CardCounterEntry {
 };
 
 // In the order /summary and /metrics show them.
-inline constexpr std::array<CardCounterEntry, 8> CARD_COUNTERS = {{
+inline constexpr auto CARD_COUNTERS = std::to_array<CardCounterEntry>({
     {CardCounter::threads, "threads", {}, false},
     {CardCounter::iters, "iters", {}, false},
     {CardCounter::nonces, "nonces", NONCES_METRIC, true},
@@ -75,14 +83,14 @@ inline constexpr std::array<CardCounterEntry, 8> CARD_COUNTERS = {{
     {CardCounter::rejected, "rejected", SHARES_METRIC, false},
     {CardCounter::failures, "failures", FAILURES_METRIC, false},
     {CardCounter::recoveries, "recoveries", RECOVERIES_METRIC, false},
-}};
+});
 
 static_assert(
     [] {
         for (std::size_t i = 0; i < CARD_COUNTERS.size(); ++i) {
             if (static_cast<std::size_t>(CARD_COUNTERS[i].counter) != i) return false;
         }
-        return CARD_COUNTERS.back().counter == CardCounter::recoveries;
+        return CARD_COUNTERS.size() == static_cast<std::size_t>(CardCounter::count);
     }(),
     "CARD_COUNTERS lists every CardCounter once, in the enum's order");
 
@@ -128,6 +136,9 @@ struct CardCounters {
     // nanoseconds since the clock's epoch; 0 while it is not. A thread past it is stuck where no
     // deadline reaches it.
     std::atomic<std::int64_t> busy_until_ns{0};
+    // While the thread sends a share's submit line (waiting for the writer included): when it
+    // began, the status clock's steady time in nanoseconds; 0 while it does not.
+    std::atomic<std::int64_t> sending_since_ns{0};
 
     std::atomic<std::uint64_t>& operator[](CardCounter counter) { return counts[counter]; }
     const std::atomic<std::uint64_t>& operator[](CardCounter counter) const {

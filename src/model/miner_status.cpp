@@ -1,8 +1,28 @@
 #include "model/miner_status.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vl {
+namespace {
+
+// How long the card's thread has waited to send a submit line; 0 while it sends none.
+double send_wait_seconds(const CardCounters& card, std::chrono::nanoseconds now) {
+    const std::int64_t since = card.sending_since_ns.load();
+    if (since == 0) return 0.0;
+    return std::max(0.0,
+                    std::chrono::duration<double>(now - std::chrono::nanoseconds(since)).count());
+}
+
+// The state a rendering shows: the thread's own, or blocked while its send has waited too long.
+CardState shown_state(const CardCounters& card, std::chrono::nanoseconds now) {
+    const CardState state = card.state.load();
+    const bool waiting =
+        send_wait_seconds(card, now) >= std::chrono::duration<double>(SEND_BLOCKED_AFTER).count();
+    return state == CardState::mining && waiting ? CardState::blocked : state;
+}
+
+}  // namespace
 
 MinerStatus::MinerStatus(std::string worker_name, std::string devfee_worker_name,
                          std::vector<std::string> labels, std::vector<std::string> pci_addresses,
@@ -175,7 +195,7 @@ void MinerStatus::record_history(const RateSnapshot& rates) {
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardReadings& r = readings_[k];
         const double rate = rates.cards[k].last_10s;
-        const CardState state = cards_[k].state.load();
+        const CardState state = shown_state(cards_[k], clock_.steady());
         // A card that is not mining has no efficiency, rather than a figure of a rate it did not
         // keep up.
         cards[k] = {rate, state, r.edge_celsius ? r.edge_celsius : r.junction_celsius,
@@ -218,6 +238,13 @@ StatusSnapshot MinerStatus::snapshot() const {
     s.low_diff_rejects = low_diff_rejects.load();
     s.cpu_filtered = cpu_filtered.load();
     s.dropped = dropped.load();
+    const UnansweredShares waiting = submits.unanswered();
+    s.unanswered = waiting.count;
+    if (waiting.oldest_since) {
+        s.oldest_unanswered_seconds =
+            std::max(0.0, std::chrono::duration<double>(now - *waiting.oldest_since).count());
+    }
+    s.lost_unanswered = submits.lost();
     for (std::size_t k = 0; k < card_count(); ++k) {
         const CardCounters& c = cards_[k];
         CardSnapshot card;
@@ -225,7 +252,8 @@ StatusSnapshot MinerStatus::snapshot() const {
         card.label = card_labels[k];
         card.pci_address = card_pci_addresses[k];
         card.kernel_form = card_kernel_forms[k];
-        card.state = c.state.load();
+        card.state = shown_state(c, now);
+        card.send_wait_seconds = send_wait_seconds(c, now);
         for (const CardCounterEntry& entry : CARD_COUNTERS) {
             card.counts[entry.counter] = c[entry.counter].load();
         }

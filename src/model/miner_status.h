@@ -16,6 +16,7 @@
 #include "model/card_readings.h"
 #include "model/report_history.h"
 #include "model/run_options.h"
+#include "model/submit_ledger.h"
 
 // What the miner is doing, as every rendering of it sees it: the console's rate line, the status
 // endpoint. The counters and states are written by the threads that do the work; everything here
@@ -91,10 +92,11 @@ struct CardRecovery {
 struct CardSnapshot {
     std::size_t index = 0;
     std::string label;
-    std::string pci_address;  // empty when the driver does not say
-    std::string kernel_form;  // the build of the kernel it runs; empty where not known
-    CardState state = CardState::ready;
-    CardCounts counts;  // every counter of CARD_COUNTERS
+    std::string pci_address;             // empty when the driver does not say
+    std::string kernel_form;             // the build of the kernel it runs; empty where not known
+    CardState state = CardState::ready;  // blocked where its send has waited that long
+    double send_wait_seconds = 0.0;      // how long its submit line has waited to go out; 0: none
+    CardCounts counts;                   // every counter of CARD_COUNTERS
     RateWindows rates;
     CardReadings readings;  // the sensors' latest look; empty for a card without sensors
     std::optional<CardRecovery> recovery;  // while the card is recovering or lost
@@ -119,6 +121,12 @@ struct StatusSnapshot {
     std::uint64_t low_diff_rejects = 0;
     std::uint64_t cpu_filtered = 0;
     std::uint64_t dropped = 0;  // verified shares dropped while disconnected
+    // Shares without the pool's verdict now (those whose line waits to go out included), how
+    // long the oldest has waited (0 without any), and those that never had one (lost with their
+    // connection).
+    std::uint64_t unanswered = 0;
+    double oldest_unanswered_seconds = 0.0;
+    std::uint64_t lost_unanswered = 0;
     std::vector<CardSnapshot> cards;
 };
 
@@ -152,6 +160,9 @@ class MinerStatus {
     std::atomic<std::uint64_t> low_diff_rejects{0};
     std::atomic<std::uint64_t> cpu_filtered{0};
     std::atomic<std::uint64_t> dropped{0};
+    // The submits that wait for a verdict (its own mutex): the submitting threads take them in,
+    // the session takes their verdicts, the connection loop ends their connections.
+    SubmitLedger submits;
 
     // --- options, pool, job and rates (guarded by status_mutex_) ---
     void note_options(const RunOptions& options);  // once, at start-up

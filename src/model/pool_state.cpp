@@ -45,6 +45,13 @@ PoolState judge_pool(const StatusSnapshot& s) {
     if (pool.authorization == Authorization::refused) {
         return {PoolCondition::refused, one_line("worker refused by the pool: " + pool.refusal)};
     }
+    if (s.unanswered > 0 && s.oldest_unanswered_seconds >=
+                                std::chrono::duration<double>(POOL_NOT_ANSWERING_AFTER).count()) {
+        return {PoolCondition::not_answering,
+                "pool not answering: " + std::to_string(s.unanswered) +
+                    (s.unanswered == 1 ? " share" : " shares") + " without a verdict for " +
+                    whole_seconds(s.oldest_unanswered_seconds)};
+    }
     if (!s.job.present) {
         if (pool.phase == PoolPhase::receiving) {
             return {PoolCondition::no_job,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,10 @@ namespace vl {
 // all say it in these words.
 enum class PoolCondition {
     not_connected,
-    refused,    // the pool refused the worker: it will not take its shares
+    refused,  // the pool refused the worker: it will not take its shares
+    // connected, but shares have waited POOL_NOT_ANSWERING_AFTER or longer for a verdict (or to
+    // be sent at all): a pool that hangs, or stopped reading
+    not_answering,
     no_answer,  // connected, the subscribe or authorize request unanswered, no job
     no_job,     // connected and answered, no job yet
     working,    // connected, with a job
@@ -22,9 +26,13 @@ struct PoolState {
     PoolCondition condition = PoolCondition::not_connected;
     // One line: "pool connected", "pool not connected (EOF during subscribe: receive time-out
     // after 300 s)", "worker refused by the pool: unknown worker", "pool connected, no answer
-    // for 12 s", "pool connected, no job for 40 s".
+    // for 12 s", "pool connected, no job for 40 s", "pool not answering: 12 shares without a
+    // verdict for 31 s".
     std::string text;
 };
+
+// A verdict this late is no longer slow: the pool is not answering.
+inline constexpr std::chrono::seconds POOL_NOT_ANSWERING_AFTER{30};
 
 PoolState judge_pool(const StatusSnapshot& status);
 

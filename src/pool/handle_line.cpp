@@ -53,7 +53,7 @@ void handle_set_target(SessionShared& shared, std::string_view line) {
 
 // The card that sent the request the verdict names, if it was one of ours and is remembered.
 CardCounters* verdict_card(SessionShared& shared, std::uint64_t request_id) {
-    const std::optional<std::uint64_t> card = shared.link.take_submit(request_id);
+    const std::optional<std::uint64_t> card = shared.status.submits.take(request_id);
     if (!card || *card >= shared.status.card_count()) return nullptr;
     return &shared.status.card(*card);
 }

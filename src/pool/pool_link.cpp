@@ -43,20 +43,4 @@ bool PoolLink::send_line_on(std::uint64_t connection, std::string_view text) {
     return send_locked(connection, text);
 }
 
-void PoolLink::remember_submit(std::uint64_t request_id, std::uint64_t card_index) {
-    std::lock_guard lock(ledger_mutex_);
-    ledger_[request_id] = card_index;
-    // Ids only grow, so the smallest is the oldest request.
-    while (ledger_.size() > SUBMIT_LEDGER_SIZE) ledger_.erase(ledger_.begin());
-}
-
-std::optional<std::uint64_t> PoolLink::take_submit(std::uint64_t request_id) {
-    std::lock_guard lock(ledger_mutex_);
-    const auto found = ledger_.find(request_id);
-    if (found == ledger_.end()) return std::nullopt;
-    const std::uint64_t card = found->second;
-    ledger_.erase(found);
-    return card;
-}
-
 }  // namespace vl

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -12,9 +11,9 @@
 namespace vl {
 
 // The miner's side of the pool connection as the threads share it: the sending socket (the
-// writer slot), the numbering of connections and requests, and the ledger that matches the
-// pool's verdicts to the cards. The session stores and uses it; the mining threads submit
-// through it; the connection loop empties it between sessions.
+// writer slot) and the numbering of connections and requests. (Which card sent which request,
+// until its verdict, is the status's SubmitLedger.) The session stores and uses it; the mining
+// threads submit through it; the connection loop empties it between sessions.
 class PoolLink {
   public:
     PoolLink() = default;
@@ -46,15 +45,6 @@ class PoolLink {
     std::atomic<std::uint64_t> next_submit_id{10};  // ids 1 and 2 are subscribe and authorize
     std::atomic<std::uint64_t> verified_shares{0};  // decides the dev-fee shares
 
-    // --- submit ledger (guarded by ledger_mutex_) ---
-    // Which card sent which submit request, so that the pool's verdict (which names only the
-    // request id) can be counted for that card. Bounded: the oldest requests are forgotten
-    // first, so a pool that never answers costs at most SUBMIT_LEDGER_SIZE entries.
-    static constexpr std::size_t SUBMIT_LEDGER_SIZE = 4096;
-    void remember_submit(std::uint64_t request_id, std::uint64_t card_index);
-    // The card of a request still remembered, which is forgotten then; nullopt otherwise.
-    std::optional<std::uint64_t> take_submit(std::uint64_t request_id);
-
   private:
     bool send_locked(std::optional<std::uint64_t> connection, std::string_view text);
 
@@ -62,9 +52,6 @@ class PoolLink {
     std::optional<FileDescriptor> writer_;  // guarded by writer_mutex_
     // Written under writer_mutex_, read without it.
     std::atomic<std::uint64_t> newest_connection_{0};
-
-    std::mutex ledger_mutex_;
-    std::map<std::uint64_t, std::uint64_t> ledger_;  // request id -> card; guarded by ledger_mutex_
 };
 
 }  // namespace vl

@@ -80,6 +80,28 @@ std::string submit_request(std::uint64_t id, std::string_view worker, std::strin
            nonce_hex(nonce) + R"("}})";
 }
 
+namespace {
+
+// Sends the line on its connection, the share in the ledger from before the send (the verdict
+// can come back before send_line returns) and the card's wait for the writer noted meanwhile.
+bool send_submit(PoolLink& link, MinerStatus& status, std::uint64_t card_index, std::uint64_t id,
+                 std::string_view line, std::optional<std::uint64_t> connection) {
+    const std::chrono::nanoseconds since = status.clock().steady();
+    status.submits.remember(id, card_index, connection.value_or(link.newest_connection()), since);
+    CardCounters* card = card_index < status.card_count() ? &status.card(card_index) : nullptr;
+    if (card != nullptr) card->sending_since_ns.store(since.count());
+    const bool sent = connection ? link.send_line_on(*connection, line) : link.send_line(line);
+    if (card != nullptr) card->sending_since_ns.store(0);
+    if (sent) {
+        status.submits.sent(id);
+    } else {
+        status.submits.withdraw(id);
+    }
+    return sent;
+}
+
+}  // namespace
+
 void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
                   std::uint64_t nonce, std::string_view job_id,
                   std::optional<std::uint64_t> connection) {
@@ -90,19 +112,17 @@ void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
     const std::string card = "[gpu" + std::to_string(card_index) + "] ";
 
     const std::string line = submit_request(id, worker, job_id, nonce);
-    // Remembered before the send: the verdict can come back before send_line returns.
-    link.remember_submit(id, card_index);
-    if (connection ? link.send_line_on(*connection, line) : link.send_line(line)) {
-        status.submitted.fetch_add(1);
-        if (card_index < status.card_count())
-            status.card(card_index)[CardCounter::submitted].fetch_add(1);
-        log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
-                 " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));
-    } else {
-        link.take_submit(id);
+    if (!send_submit(link, status, card_index, id, line, connection)) {
         status.dropped.fetch_add(1);
         log_line(card + "submit dropped (disconnected) nonce=" + nonce_hex(nonce));
+        return;
     }
+    status.submitted.fetch_add(1);
+    if (card_index < status.card_count()) {
+        status.card(card_index)[CardCounter::submitted].fetch_add(1);
+    }
+    log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
+             " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));
 }
 
 }  // namespace vl

@@ -14,8 +14,8 @@ std::string service_status_text(const StatusSnapshot& s) {
     const auto count = [&](CardState state) { return in_state[static_cast<std::size_t>(state)]; };
     std::string text = std::to_string(count(CardState::mining)) + " of " +
                        std::to_string(s.cards.size()) + " cards mining";
-    for (const CardState state :
-         {CardState::ready, CardState::paused, CardState::recovering, CardState::lost}) {
+    for (const CardState state : {CardState::ready, CardState::paused, CardState::recovering,
+                                  CardState::lost, CardState::blocked}) {
         if (count(state) > 0) {
             text += ", " + std::to_string(count(state)) + " " + std::string(card_state_name(state));
         }

@@ -82,9 +82,10 @@ TEST(ApiEndToEnd, SummaryMetricsAndHealthOfARunningMiner) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 200);
     EXPECT_EQ(head->body, "");
-    const auto post = http_exchange(rig.port,
-                                    "POST /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                    "Content-Length: 5\r\n\r\nhello");
+    const auto post =
+        http_exchange(rig.port,
+                      "POST /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                      "Content-Length: 5\r\n\r\nhello");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->status, 405);
     EXPECT_NE(post->head.find("Allow: GET, HEAD"), std::string::npos) << post->head;
@@ -245,11 +246,17 @@ TEST_F(PoolCause, APoolThatClosesAtOnce) {
     EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
 }
 
-// SIGINT and SIGTERM: one last line with the run's totals, then the end the signal gives (the
-// process killed by it, as without the line).
+const char* signal_text(int signal_number) {
+    if (signal_number == SIGTERM) return "SIGTERM";
+    if (signal_number == SIGINT) return "SIGINT";
+    return signal_number == SIGHUP ? "SIGHUP" : "another signal";
+}
+
+// SIGINT, SIGTERM and SIGHUP (a closed terminal or screen session): one last line with the run's
+// totals, then the end the signal gives (the process killed by it, as without the line).
 TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
-    for (const int signal_number : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGINT");
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_text(signal_number));
         test::ApiMiner rig;
         ASSERT_TRUE(rig.miner->wait_for_line_anywhere("ACCEPTED  (result:true)", 60s));
         const json before = rig.summary();
@@ -262,13 +269,14 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
         ASSERT_FALSE(lines.empty());
         const std::string& last = lines.back();
         std::cout << last << "\n";
-        const std::string name = signal_number == SIGTERM ? "SIGTERM" : "SIGINT";
+        const std::string name = signal_text(signal_number);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(
             last, m,
             std::regex(R"(\[\+ *[0-9]+\.[0-9]s\] stopping on )" + name +
                        R"( after ([0-9.]+) s: ([0-9,]+) shares submitted, ([0-9,]+) accepted, )"
-                       R"(([0-9,]+) rejected, ([0-9,]+) dropped while disconnected; )"
+                       R"(([0-9,]+) rejected, ([0-9,]+) without a verdict, )"
+                       R"(([0-9,]+) dropped while disconnected; )"
                        R"(mean rate ([0-9]+\.[0-9]{2}) MH/s)")))
             << last;
         const auto number = [&m](std::size_t i) {
@@ -280,10 +288,39 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
         EXPECT_GE(number(3), before["totals"]["accepted"].get<std::uint64_t>());
         EXPECT_GE(number(3), 1u);
         EXPECT_GE(number(4), before["totals"]["rejected"].get<std::uint64_t>());
-        EXPECT_GE(number(5), before["totals"]["dropped"].get<std::uint64_t>());
-        EXPECT_GT(std::stod(m[6].str()), 0.0);
+        // A good pool answers every share but those of the moment of the stop.
+        EXPECT_LE(number(5), number(2) - number(3) - number(4));
+        EXPECT_GE(number(6), before["totals"]["dropped"].get<std::uint64_t>());
+        EXPECT_GT(std::stod(m[7].str()), 0.0);
         EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
     }
+}
+
+// Under nohup SIGHUP is ignored from the start, and stays ignored: the miner mines on, and a
+// SIGTERM still ends it with the last line.
+TEST(ApiEndToEnd, ASignalIgnoredAtStartStaysIgnored) {
+    auto sim = test::start_pool_simulator(test::API_WALLET + ".api", {"--zero-bits", "16"});
+    test::ChildProcess miner({"/usr/bin/nohup", VL_MINER_LOOPBACK, "--wallet", test::API_WALLET,
+                              "--rig", "api", "--threads", "65536", "--iters", "4"},
+                             {{"VL_GPU_ALLOW_CPU", "1"}});
+    ASSERT_TRUE(miner.wait_for_line_anywhere("ACCEPTED  (result:true)", 60s)) << miner.error_text();
+    ASSERT_EQ(::kill(miner.pid(), SIGHUP), 0);
+    // Still mining a while later: a share accepted after what was written by then, and no last
+    // line.
+    std::this_thread::sleep_for(500ms);
+    const auto nothing = [](const std::string&) { return false; };
+    miner.wait_for_line(nothing, 100ms);  // the lines so far, read and passed
+    EXPECT_TRUE(miner.wait_for_line_containing("ACCEPTED  (result:true)", 20s));
+    miner.stop(SIGTERM);
+    EXPECT_TRUE(WIFSIGNALED(miner.wait_status()) && WTERMSIG(miner.wait_status()) == SIGTERM)
+        << miner.wait_status();
+    for (const std::string& line : miner.lines()) {
+        EXPECT_EQ(line.find("stopping on SIGHUP"), std::string::npos) << line;
+    }
+    ASSERT_FALSE(miner.lines().empty());
+    EXPECT_NE(miner.lines().back().find("stopping on SIGTERM after "), std::string::npos)
+        << miner.lines().back();
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
 }
 
 // promtool, Prometheus' own checker, finds nothing to say about the real /metrics output.

@@ -205,92 +205,131 @@ TEST_F(ApiHostile, GarbageBytes) {
 // every 2 s, so that libmicrohttpd's idle time-out never ends them. That address holds at most
 // API_PER_ADDRESS_CONNECTIONS of them, another address is answered all along, and each request
 // is cut at its deadline, after which the attackers' own address is answered again.
+// Slow clients from one address, each sending its request a byte every 2 s, and when the
+// server let each go.
+class SlowClientsOfOneAddress {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    SlowClientsOfOneAddress(std::uint16_t port, const char* address, std::size_t count,
+                            Clock::time_point started)
+        : clients_(count), started_(started), next_byte_(started) {
+        for (Client& c : clients_) c.fd = test::connect_loopback(port, address);
+    }
+    SlowClientsOfOneAddress(const SlowClientsOfOneAddress&) = delete;
+    SlowClientsOfOneAddress& operator=(const SlowClientsOfOneAddress&) = delete;
+    ~SlowClientsOfOneAddress() {
+        for (const Client& c : clients_) {
+            if (c.fd >= 0) ::close(c.fd);
+        }
+    }
+
+    // The next byte of every request still held, when its time has come; then which of them
+    // the server has closed.
+    void step() {
+        if (Clock::now() >= next_byte_ && sent_ < REQUEST.size()) {
+            for (Client& c : clients_) {
+                if (c.fd >= 0 && !c.ended) ::send(c.fd, &REQUEST[sent_], 1, MSG_NOSIGNAL);
+            }
+            ++sent_;
+            next_byte_ += 2s;
+        }
+        for (Client& c : clients_) {
+            if (c.fd < 0 || c.ended) continue;
+            char byte = 0;
+            const ssize_t n = ::recv(c.fd, &byte, 1, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                c.ended = std::chrono::duration<double>(Clock::now() - started_).count();
+            }
+        }
+    }
+
+    std::size_t count() const { return clients_.size(); }
+    std::size_t held() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(clients_, [](const Client& c) { return c.fd >= 0 && !c.ended; }));
+    }
+    std::size_t let_go() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(clients_, [](const Client& c) { return c.ended.has_value(); }));
+    }
+    // Seconds into the attack when the last one was let go.
+    double last_let_go() const {
+        double last = 0.0;
+        for (const Client& c : clients_) last = std::max(last, c.ended.value_or(0.0));
+        return last;
+    }
+
+  private:
+    struct Client {
+        int fd = -1;
+        std::optional<double> ended;  // seconds into the attack when the server let it go
+    };
+    inline static const std::string REQUEST =
+        "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(100, 'a');
+
+    std::vector<Client> clients_;
+    Clock::time_point started_;
+    Clock::time_point next_byte_;
+    std::size_t sent_ = 0;
+};
+
+// One address's requests for /health while slow clients hold the endpoint: the longest time it
+// went without an answer.
+struct AddressProbe {
+    const char* source;
+    double longest_wait = 0.0;
+    double last_answer = 0.0;  // seconds into the attack
+    int answered = 0;
+
+    void ask(std::uint16_t port, std::chrono::steady_clock::time_point attack_started) {
+        const auto reply = http_request(port, "GET", "/health", 1s, source);
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - attack_started)
+                .count();
+        if (reply && reply->status == 200) {
+            ++answered;
+            last_answer = now;
+        }
+        longest_wait = std::max(longest_wait, now - last_answer);
+    }
+};
+
 TEST_F(ApiHostile, SlowClientsHoldOneAddressOnlyAndOnlyUntilTheDeadline) {
     using Clock = std::chrono::steady_clock;
     constexpr const char* ATTACKER = "127.0.0.1";
     constexpr const char* OTHER = "127.0.0.2";
     const auto deadline = std::chrono::seconds(API_REQUEST_DEADLINE_SECONDS);
     const auto started = Clock::now();
-    const auto since_start = [&started](Clock::time_point t) {
-        return std::chrono::duration<double>(t - started).count();
-    };
-
-    struct Slow {
-        int fd = -1;
-        std::optional<double> ended;  // seconds into the attack when the server let it go
-    };
-    std::vector<Slow> slow(16);
-    for (Slow& s : slow) s.fd = test::connect_loopback(rig.port, ATTACKER);
-    const std::string request =
-        "GET /summary HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(100, 'a');
-    std::size_t sent = 0;
-    auto next_byte = started;
-    // Each address: the longest time it went without an answer, and when it was answered last.
-    struct Probe {
-        const char* source;
-        double longest_wait = 0.0;
-        double last_answer = 0.0;  // seconds into the attack
-        int answered = 0;
-    };
-    Probe probes[] = {{OTHER}, {ATTACKER}};
-    std::optional<std::size_t> held_after_one_second;
-
-    // Long enough for the deadline to cut the held requests and the address to be answered again.
-    const auto attack = deadline + 5s;
-    while (Clock::now() - started < attack) {
-        if (Clock::now() >= next_byte && sent < request.size()) {
-            for (Slow& s : slow) {
-                if (s.fd >= 0 && !s.ended) ::send(s.fd, &request[sent], 1, MSG_NOSIGNAL);
+    {
+        SlowClientsOfOneAddress slow(rig.port, ATTACKER, 16, started);
+        AddressProbe probes[] = {{OTHER}, {ATTACKER}};
+        std::optional<std::size_t> held_after_one_second;
+        // Long enough for the deadline to cut the held requests and the address to be answered
+        // again.
+        while (Clock::now() - started < deadline + 5s) {
+            slow.step();
+            if (!held_after_one_second && Clock::now() - started >= 1s) {
+                held_after_one_second = slow.held();
             }
-            ++sent;
-            next_byte += 2s;
+            for (AddressProbe& probe : probes) probe.ask(rig.port, started);
+            read_console(200ms);
         }
-        for (Slow& s : slow) {  // has the server closed it?
-            if (s.fd < 0 || s.ended) continue;
-            char byte = 0;
-            const ssize_t n = ::recv(s.fd, &byte, 1, MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                s.ended = since_start(Clock::now());
-            }
-        }
-        if (!held_after_one_second && Clock::now() - started >= 1s) {
-            held_after_one_second =
-                std::ranges::count_if(slow, [](const Slow& s) { return s.fd >= 0 && !s.ended; });
-        }
-        for (Probe& probe : probes) {
-            const auto reply = http_request(rig.port, "GET", "/health", 1s, probe.source);
-            const double now = since_start(Clock::now());
-            if (reply && reply->status == 200) {
-                ++probe.answered;
-                probe.last_answer = now;
-            }
-            probe.longest_wait = std::max(probe.longest_wait, now - probe.last_answer);
-        }
-        read_console(200ms);
-    }
-    double last_cut = 0.0;
-    std::size_t cut = 0;
-    for (const Slow& s : slow) {
-        if (s.ended) {
-            ++cut;
-            last_cut = std::max(last_cut, *s.ended);
-        }
-    }
-    std::cout << "16 slow clients from " << ATTACKER << " for " << since_start(Clock::now())
-              << " s: " << held_after_one_second.value_or(0) << " held after 1 s, " << cut
-              << " let go (the last after " << last_cut
-              << " s); longest without an answer: " << OTHER << " " << probes[0].longest_wait
-              << " s (" << probes[0].answered << " answers), " << ATTACKER << " "
-              << probes[1].longest_wait << " s (" << probes[1].answered << " answers)\n";
-    EXPECT_LE(held_after_one_second.value_or(99), API_PER_ADDRESS_CONNECTIONS);
-    EXPECT_EQ(cut, slow.size()) << "a slow request outlived its deadline";
-    // The loop's own pace (a probe waits up to 1 s, then 200 ms) and a loaded machine's slack.
-    EXPECT_LE(last_cut, std::chrono::duration<double>(deadline).count() + 3.0);
-    EXPECT_LE(probes[0].longest_wait, 3.0) << "another address had to wait";
-    EXPECT_GT(probes[1].answered, 0) << "the attackers' address was never answered again";
-    for (const Slow& s : slow) {
-        if (s.fd >= 0) ::close(s.fd);
-    }
+        std::cout << "16 slow clients from " << ATTACKER << " for "
+                  << std::chrono::duration<double>(Clock::now() - started).count()
+                  << " s: " << held_after_one_second.value_or(0) << " held after 1 s, "
+                  << slow.let_go() << " let go (the last after " << slow.last_let_go()
+                  << " s); longest without an answer: " << OTHER << " " << probes[0].longest_wait
+                  << " s (" << probes[0].answered << " answers), " << ATTACKER << " "
+                  << probes[1].longest_wait << " s (" << probes[1].answered << " answers)\n";
+        EXPECT_LE(held_after_one_second.value_or(99), API_PER_ADDRESS_CONNECTIONS);
+        EXPECT_EQ(slow.let_go(), slow.count()) << "a slow request outlived its deadline";
+        // The loop's own pace (a probe waits up to 1 s, then 200 ms) and a loaded machine's
+        // slack.
+        EXPECT_LE(slow.last_let_go(), std::chrono::duration<double>(deadline).count() + 3.0);
+        EXPECT_LE(probes[0].longest_wait, 3.0) << "another address had to wait";
+        EXPECT_GT(probes[1].answered, 0) << "the attackers' address was never answered again";
+    }  // the slow clients' sockets closed
     expect_recovered("16 slow clients");
 }
 

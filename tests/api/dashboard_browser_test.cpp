@@ -53,6 +53,7 @@ const char* const SHOWN_CARDS =
     "Array.from(document.querySelectorAll('#cards tbody tr')).map(r => ({"
     "name: r.querySelector('.name').textContent, state: r.querySelector('.state').textContent,"
     "rate: r.querySelector('.rate-cell').textContent,"
+    "kernel: r.querySelector('.card-kernel')?.textContent ?? null,"
     "efficiency: r.querySelector('.efficiency-cell').textContent}))";
 
 // The points of each card's line and the share bars of the chart.
@@ -116,9 +117,9 @@ TEST_F(Dashboard, UpdatesWithoutReloading) {
     EXPECT_EQ(page.evaluate("window.loadedOnce === true"), true) << "the page was loaded again";
 }
 
-// The cards with the names, states, rates and efficiencies of /summary. The page reads /summary
-// every 2 s: it may be one poll behind, and a report may come between two reads, so the page is
-// compared with a /summary that did not change while the page was read.
+// The cards with the names, kernel forms, states, rates and efficiencies of /summary. The page
+// reads /summary every 2 s: it may be one poll behind, and a report may come between two reads,
+// so the page is compared with a /summary that did not change while the page was read.
 TEST_F(Dashboard, ShowsTheCardsAsTheSummaryHasThem) {
     const auto figures = [](const json& s) {
         json out = json::array();
@@ -148,6 +149,7 @@ TEST_F(Dashboard, ShowsTheCardsAsTheSummaryHasThem) {
             cards_match = shown[k]["name"] ==
                               "gpu" + std::to_string(k) + " " + card["name"].get<std::string>() &&
                           shown[k]["state"] == card["state"] &&
+                          shown[k]["kernel"] == "kernel " + card["kernel_form"].get<std::string>() &&
                           shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>()) &&
                           shows_efficiency(shown[k]["efficiency"], card["hashes_per_joule"]);
         }

@@ -53,12 +53,16 @@ StatusSnapshot sample_status() {
     s.low_diff_rejects = 1;
     s.cpu_filtered = 3;
     s.dropped = 4;
+    s.unanswered = 2;
+    s.oldest_unanswered_seconds = 4.5;
+    s.lost_unanswered = 11;
     CardSnapshot a;
     a.index = 0;
     a.label = "Card \"A\" \\ (Vulkan)\nx";  // quotes, a backslash and a line feed
     a.pci_address = "0000:03:00.0";
     a.kernel_form = "GPU form with 16-bit types";
     a.state = CardState::mining;
+    a.send_wait_seconds = 0.25;  // a send under way, not yet long enough to be blocked
     a.counts[CardCounter::threads] = 65536;
     a.counts[CardCounter::iters] = 4;
     a.counts[CardCounter::nonces] = 123'456'789'012;
@@ -91,17 +95,18 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
               json::parse(R"({"temp_limit":null,"exit_on_lost_card":false})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
-        "refusal":null,"awaiting":null,"awaiting_seconds":null,
+        "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":2,
+        "unanswered_seconds":4.5,
         "last_error":"connection closed / read error","last_error_detail":"end of stream"})"));
     EXPECT_EQ(j["job"], json::parse(R"({"id":"j7","height":4411,"zero_bits":14,
         "received":1765900100,"age_seconds":3.25})"));
     EXPECT_EQ(j["totals"], json::parse(R"({"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},
         "submitted":9,"accepted":7,"rejected":2,"low_difficulty_rejects":1,"cpu_filtered":3,
-        "dropped":4,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
+        "dropped":4,"unanswered":2,"lost_unanswered":11,"power_watts":182.0,"hashes_per_joule":16483.516483516483})"));
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","kernel_form":"GPU form with 16-bit types",
-        "state":"mining","threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},
@@ -263,12 +268,16 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
         s.pool.refusal = "unknown worker";
         s.job.present = c.job;
         s.phase_seconds = 12.75;
+        s.unanswered = 0;
         json pool = json::parse(render_summary(s))["pool"];
         for (const char* other :
              {"host", "port", "since", "connections", "last_error", "last_error_detail"}) {
             EXPECT_EQ(pool.erase(other), 1u) << other;
         }
-        EXPECT_EQ(pool, json::parse(c.expected));
+        json expected = json::parse(c.expected);
+        expected["unanswered_shares"] = 0;
+        expected["unanswered_seconds"] = nullptr;
+        EXPECT_EQ(pool, expected);
         const std::string metrics = render_metrics(s, std::nullopt);
         const bool refused = c.authorization == Authorization::refused;
         EXPECT_NE(metrics.find(std::string("\nvl_miner_pool_worker_refused ") +
@@ -278,6 +287,64 @@ TEST(RenderSummary, ThePoolsStateWhileConnected) {
                                (c.job ? "0" : "12.75") + "\n"),
                   std::string::npos)
             << metrics;
+    }
+}
+
+// Shares that wait for the pool's verdict: counted with the oldest's age, the pool judged not
+// answering once that is 30 s, and the awaiting gauge counting from the oldest request.
+TEST(RenderSummary, SharesWithoutAVerdictAndAPoolNotAnswering) {
+    struct Case {
+        const char* name = "";
+        bool job = true;
+        std::uint64_t unanswered = 3;
+        double oldest = 0.0;  // seconds
+        const char* state = "pool connected";
+        const char* awaiting_metric = "0";
+    };
+    const Case cases[] = {
+        {.name = "every verdict in", .unanswered = 0},
+        {.name = "verdicts a little late", .oldest = 29.5, .awaiting_metric = "29.5"},
+        {.name = "no verdict for 30 s",
+         .oldest = 30.25,
+         .state = "pool not answering: 3 shares without a verdict for 30 s",
+         .awaiting_metric = "30.25"},
+        // The longer wait counts: the job's (12.75 s) or the share's.
+        {.name = "one share, and no job either",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 140.0,
+         .state = "pool not answering: 1 share without a verdict for 140 s",
+         .awaiting_metric = "140"},
+        {.name = "no job, a young share",
+         .job = false,
+         .unanswered = 1,
+         .oldest = 2.0,
+         .state = "pool connected, no job for 12 s",
+         .awaiting_metric = "12.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusSnapshot s = sample_status();
+        s.job.present = c.job;
+        s.phase_seconds = 12.75;
+        s.unanswered = c.unanswered;
+        s.oldest_unanswered_seconds = c.oldest;
+        const json pool = json::parse(render_summary(s))["pool"];
+        EXPECT_EQ(pool["state"], c.state);
+        EXPECT_EQ(pool["unanswered_shares"], c.unanswered);
+        EXPECT_EQ(pool["unanswered_seconds"], c.unanswered > 0 ? json(c.oldest) : json());
+        const std::string metrics = render_metrics(s, std::nullopt);
+        EXPECT_NE(metrics.find("\nvl_miner_pool_awaiting_seconds " +
+                               std::string(c.awaiting_metric) + "\n"),
+                  std::string::npos)
+            << metrics;
+        EXPECT_NE(metrics.find("\nvl_miner_pool_unanswered_shares " + std::to_string(c.unanswered) +
+                               "\n"),
+                  std::string::npos);
+        const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
+        const ApiResponse health = respond("GET", "/health", source);
+        EXPECT_EQ(health.status, std::string(c.state) == "pool connected" ? 200u : 503u);
+        EXPECT_EQ(health.body, health.status == 503u ? std::string(c.state) + "\n" : "ok\n");
     }
 }
 
@@ -355,7 +422,10 @@ TEST(RenderMetrics, FamiliesSeriesAndEscapedLabels) {
     EXPECT_TRUE(has("vl_miner_pool_connected 1"));
     EXPECT_TRUE(has("vl_miner_pool_connections_total 2"));
     EXPECT_TRUE(has("vl_miner_pool_worker_refused 0"));
-    EXPECT_TRUE(has("vl_miner_pool_awaiting_seconds 0"));
+    EXPECT_TRUE(has("vl_miner_pool_awaiting_seconds 4.5"));  // its oldest share's verdict
+    EXPECT_TRUE(has("vl_miner_pool_unanswered_shares 2"));
+    EXPECT_TRUE(has("# TYPE vl_miner_pool_lost_unanswered_total counter"));
+    EXPECT_TRUE(has("vl_miner_pool_lost_unanswered_total 11"));
     EXPECT_TRUE(has("vl_miner_job_present 1"));
     EXPECT_TRUE(has("vl_miner_job_age_seconds 3.25"));
     EXPECT_TRUE(has("process_cpu_seconds_total 1.5"));

@@ -5,11 +5,10 @@
 #include <signal.h>
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "api/http_client.h"
 #include "bin/event_lines.h"
@@ -84,6 +83,41 @@ class CardHealth : public ::testing::Test {
         return reply ? nlohmann::json::parse(reply->body)["cards"] : nlohmann::json();
     }
 
+    // While card 0 is paused: the endpoint shows the pause and the readings; the software
+    // card has neither.
+    void expect_the_pause_on_the_endpoint() {
+        const nlohmann::json cards = summary_cards();
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards[0]["state"], "paused");
+        EXPECT_EQ(cards[0]["pci_address"], ADDRESS);
+        EXPECT_EQ(cards[0]["health"], nlohmann::json::parse(R"({"temperature_celsius":91.0,
+            "junction_celsius":78.0,"power_watts":182.0,"fan_percent":54.90196078431372,
+            "fan_rpm":1850})"));
+        EXPECT_EQ(cards[1]["state"], "mining");
+        EXPECT_TRUE(cards[1]["pci_address"].is_null());
+        EXPECT_TRUE(cards[1]["health"].is_null());
+        const auto metrics = test::http_request(api_port_, "GET", "/metrics");
+        ASSERT_TRUE(metrics);
+        EXPECT_NE(metrics->body.find(R"(,state="paused"} 1)"), std::string::npos);
+        EXPECT_NE(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="0",)"),
+                  std::string::npos);
+        EXPECT_EQ(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="1",)"),
+                  std::string::npos);
+        std::cout << "[ run ] /summary cards while card 0 is paused: " << cards.dump() << "\n";
+    }
+
+    // Once the miner has ended: one pause in all, and never a health line of card 1.
+    void expect_one_pause_and_no_health_line_of_card_1() {
+        std::size_t pauses = 0;
+        std::size_t card1_health = 0;
+        for (const auto& l : miner_->lines()) {
+            if (contains(l, "paused: ")) ++pauses;
+            if (contains(l, "] [gpu1] ") && contains(l, " MH/J")) ++card1_health;
+        }
+        EXPECT_EQ(pauses, 1u);
+        EXPECT_EQ(card1_health, 0u);
+    }
+
     std::uint16_t api_port_ = 0;
     test::NotifyListener notify_;
     test::SoftwareCards cards_{2};
@@ -107,8 +141,7 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     // them); card 1 has none.
     report([](const std::string&) { return true; }, 60s);
     const auto health = miner_->wait_for_line(
-        [](const std::string& l) { return contains(l, "] [gpu0] ") && contains(l, " MH/J"); },
-        5s);
+        [](const std::string& l) { return contains(l, "] [gpu0] ") && contains(l, " MH/J"); }, 5s);
     ASSERT_TRUE(health);
     EXPECT_TRUE(std::regex_search(
         *health, std::regex("\\] \\[gpu0\\] 64 C \\(hotspot 78 C\\), 182 W, fan 55% "
@@ -125,32 +158,13 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
         [&](const std::string& l) { return seconds_of(l) >= seconds_of(*paused) + 11.0; }, 40s);
     // The service manager's watchdog goes on being pinged (every second) while a card waits
     // at its pause: it is not stuck.
-    const auto pings =
-        notify_.between("WATCHDOG=1", paused_seen, std::chrono::steady_clock::now());
+    const auto pings = notify_.between("WATCHDOG=1", paused_seen, std::chrono::steady_clock::now());
     EXPECT_GE(pings.size(), 8u);
     const auto during = two_card_rates(cold);
     ASSERT_TRUE(during) << cold;
     EXPECT_EQ(during->card0, 0) << cold;
     EXPECT_GT(during->card1, 0) << cold;
-    // The endpoint shows the pause and the readings; the software card has neither.
-    const nlohmann::json cards = summary_cards();
-    ASSERT_EQ(cards.size(), 2u);
-    EXPECT_EQ(cards[0]["state"], "paused");
-    EXPECT_EQ(cards[0]["pci_address"], ADDRESS);
-    EXPECT_EQ(cards[0]["health"], nlohmann::json::parse(R"({"temperature_celsius":91.0,
-        "junction_celsius":78.0,"power_watts":182.0,"fan_percent":54.90196078431372,
-        "fan_rpm":1850})"));
-    EXPECT_EQ(cards[1]["state"], "mining");
-    EXPECT_TRUE(cards[1]["pci_address"].is_null());
-    EXPECT_TRUE(cards[1]["health"].is_null());
-    const auto metrics = test::http_request(api_port_, "GET", "/metrics");
-    ASSERT_TRUE(metrics);
-    EXPECT_NE(metrics->body.find(R"(,state="paused"} 1)"), std::string::npos);
-    EXPECT_NE(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="0",)"),
-              std::string::npos);
-    EXPECT_EQ(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="1",)"),
-              std::string::npos);
-    std::cout << "[ run ] /summary cards while card 0 is paused: " << cards.dump() << "\n";
+    expect_the_pause_on_the_endpoint();
 
     temperature(86);  // not yet cool enough
     temperature(85);
@@ -166,14 +180,7 @@ TEST_F(CardHealth, AHotCardPausesAloneAndResumesWhenCool) {
     miner_->stop(SIGKILL);
     EXPECT_EQ(sim_->stop(SIGTERM), 0);
     EXPECT_EQ(test::summary_value(*sim_, "invalid"), "0");
-    std::size_t pauses = 0;
-    std::size_t card1_health = 0;
-    for (const auto& l : miner_->lines()) {
-        if (contains(l, "paused: ")) ++pauses;
-        if (contains(l, "] [gpu1] ") && contains(l, " MH/J")) ++card1_health;
-    }
-    EXPECT_EQ(pauses, 1u);
-    EXPECT_EQ(card1_health, 0u);
+    expect_one_pause_and_no_health_line_of_card_1();
     // The run, for the record.
     for (const std::string& l : {*ready0, *ready1, *health, *paused, cold, *resumed, warm}) {
         std::cout << "[ run ] " << l << "\n";

@@ -37,35 +37,41 @@ std::unique_ptr<ChildProcess> start_miner() {
         {"--wallet", WALLET, "--rig", "e2e", "--threads", "65536", "--iters", "4"});
 }
 
-TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
-    // An easy target so that a hundred shares come within seconds; the first connection is
-    // dropped after 12 s so the miner has to reconnect.
-    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4", "--close-after-seconds",
-                                "12", "--faulty-connections", "1"});
-    auto miner = start_miner();
-    // Lines of the main thread come in a fixed order; those of the mining and reporter
-    // threads may come anywhere among them.
-    const auto line = [&](const std::string& text, std::chrono::milliseconds timeout = 20s) {
-        auto found = miner->wait_for_line_containing(text, timeout);
+// The miner's lines as a test reads them: the main thread's come in a fixed order, those of the
+// mining and reporter threads may come anywhere among them.
+class MinerLines {
+  public:
+    explicit MinerLines(ChildProcess& miner) : miner_(miner) {}
+
+    // The next line of the main thread with the text.
+    std::string line(const std::string& text, std::chrono::milliseconds timeout = 20s) {
+        auto found = miner_.wait_for_line_containing(text, timeout);
         EXPECT_TRUE(found) << "no line with: " << text;
         return found.value_or("");
-    };
-    const auto thread_line = [&](const std::string& text) {
-        auto found = miner->wait_for_line_anywhere(text, 20s);
+    }
+    // A line with the text anywhere since the start.
+    std::string thread_line(const std::string& text) {
+        auto found = miner_.wait_for_line_anywhere(text, 20s);
         EXPECT_TRUE(found) << "no line with: " << text;
         return found.value_or("");
-    };
+    }
+    // The lines right after the next one that is the banner's first, exactly.
+    void banner(const std::vector<std::string>& expected) {
+        line(expected.front());
+        for (std::size_t i = 1; i < expected.size(); ++i) {
+            const auto next = miner_.wait_for_line([](const std::string&) { return true; }, 10s);
+            EXPECT_EQ(next.value_or("<none>"), expected[i]);
+        }
+    }
 
-    EXPECT_NE(line("enumerating Vulkan adapters ("), "");
-    EXPECT_NE(line("(Vulkan) type=Cpu"), "");
-    const std::string ready = line("[gpu0] ");
-    EXPECT_NE(ready.find(" ready (BLAKE3 self-check OK)"), std::string::npos) << ready;
-    const std::string label =
-        ready.substr(ready.find("[gpu0] ") + 7, ready.find(" ready (") - ready.find("[gpu0] ") - 7);
+  private:
+    ChildProcess& miner_;
+};
 
-    // The banner, exactly, right after the ready line.
+// The banner of start_miner's miner on one card.
+std::vector<std::string> expected_banner(const std::string& label) {
     const std::string separator(56, '=');
-    const std::vector<std::string> banner = {
+    return {
         separator,
         "  " + std::string(test::EXPECTED_AGENT) + "  GPU stratum miner",
         "  GPUs    : 1 card(s)",
@@ -77,40 +83,57 @@ TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
         "  dispatch: 65536 threads x 4 iters per GPU",
         separator,
     };
-    line(separator);
-    for (std::size_t i = 1; i < banner.size(); ++i) {
-        const auto next = miner->wait_for_line([](const std::string&) { return true; }, 10s);
-        EXPECT_EQ(next.value_or("<none>"), banner[i]);
-    }
+}
 
-    EXPECT_NE(thread_line("[gpu0] mining thread up (" + label +
-                          "): 65536 threads x 4 iters = 262144 nonces/dispatch, nonce_offset=+0x0"),
-              "");
-    line(std::string("connecting to ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT + " ...");
-    line("SUBSCRIBED session=");
-    line("AUTHORIZED worker=" + WALLET_LOWER + ".e2e");
-    const std::string job = line("JOB ");
+// The first session on the miner's lines, from the connection to the first report: its job,
+// its first share accepted, the hundredth under the dev-fee worker.
+void expect_the_first_session(MinerLines& lines) {
+    lines.line(std::string("connecting to ") + VL_TEST_POOL_HOST + ":" + VL_TEST_POOL_PORT +
+               " ...");
+    lines.line("SUBSCRIBED session=");
+    lines.line("AUTHORIZED worker=" + WALLET_LOWER + ".e2e");
+    const std::string job = lines.line("JOB ");
     EXPECT_TRUE(std::regex_search(job, std::regex(" zero_bits=14 share_target=0003f{60}$"))) << job;
-    const std::string submit = thread_line("[gpu0] SUBMIT id=10  nonce=");
+    const std::string submit = lines.thread_line("[gpu0] SUBMIT id=10  nonce=");
     EXPECT_TRUE(std::regex_search(submit, std::regex("nonce=[0-9a-f]{16} job=\\S+$"))) << submit;
-    thread_line("ACCEPTED  (result:true)  {\"id\":10,");
+    lines.thread_line("ACCEPTED  (result:true)  {\"id\":10,");
     // The hundredth verified share (id 109) goes to the dev-fee worker.
-    const std::string devfee = thread_line("SUBMIT id=109 [devfee] nonce=");
-    EXPECT_NE(devfee, "");
-    const std::string report = thread_line("| total ");
+    EXPECT_NE(lines.thread_line("SUBMIT id=109 [devfee] nonce="), "");
+    const std::string report = lines.thread_line("| total ");
     EXPECT_TRUE(std::regex_search(
         report, std::regex("\\] \\[gpu0\\] \\d+ MH/s  \\| total \\d+ MH/s \\| submitted=\\d+ "
                            "accepted=\\d+ rejected=0 low_diff_rejects=0 cpu_filtered=\\d+$")))
         << report;
+}
 
-    line("connection error: connection closed / read error");
-    line("reconnecting in 2s ...");
-    line("SUBSCRIBED session=");
-    line("AUTHORIZED worker=");
-    line("JOB ");
+TEST(EndToEnd, MinesSubmitsPaysTheDevFeeReportsAndReconnects) {
+    // An easy target so that a hundred shares come within seconds; the first connection is
+    // dropped after 12 s so the miner has to reconnect.
+    auto sim = start_simulator({"--zero-bits", "14", "--job-interval", "4", "--close-after-seconds",
+                                "12", "--faulty-connections", "1"});
+    auto miner = start_miner();
+    MinerLines lines(*miner);
+
+    EXPECT_NE(lines.line("enumerating Vulkan adapters ("), "");
+    EXPECT_NE(lines.line("(Vulkan) type=Cpu"), "");
+    const std::string ready = lines.line("[gpu0] ");
+    EXPECT_NE(ready.find(" ready (BLAKE3 self-check OK)"), std::string::npos) << ready;
+    const std::string label =
+        ready.substr(ready.find("[gpu0] ") + 7, ready.find(" ready (") - ready.find("[gpu0] ") - 7);
+    lines.banner(expected_banner(label));  // right after the ready line
+    EXPECT_NE(lines.thread_line("[gpu0] mining thread up (" + label +
+                                "): 65536 threads x 4 iters = 262144 nonces/dispatch, "
+                                "nonce_offset=+0x0"),
+              "");
+    expect_the_first_session(lines);
+
+    lines.line("connection error: connection closed / read error");
+    lines.line("reconnecting in 2s ...");
+    lines.line("SUBSCRIBED session=");
+    lines.line("AUTHORIZED worker=");
+    lines.line("JOB ");
     // Shares go on after the reconnection and the pool accepts them.
-    const std::string after = line("ACCEPTED  (result:true)");
-    EXPECT_NE(after, "");
+    EXPECT_NE(lines.line("ACCEPTED  (result:true)"), "");
 
     miner->stop(SIGKILL);
     EXPECT_EQ(sim->stop(SIGTERM), 0);

@@ -215,7 +215,8 @@ TEST(HostilePool, AMegabyteJobIdGoesBackWholeAndCostsTheConsoleLittle) {
 
 // A job id holding an escaped quote ("q\"x", JSON for q"x): the id taken is q\, as the field
 // extraction has it, and the submission escapes that backslash, so the line stays JSON and the
-// pool, which knows no job q\, answers with a verdict instead of losing the line.
+// pool, which knows no job q\, answers with a verdict instead of losing the line. The console
+// shows verdicts whole, however long.
 TEST(HostilePool, AJobIdWithAnEscapedQuoteStillGetsAVerdict) {
     RawPool pool;
     ASSERT_TRUE(pool.listening());
@@ -235,6 +236,13 @@ TEST(HostilePool, AJobIdWithAnEscapedQuoteStillGetsAVerdict) {
                           R"(,"result":false,"error":"job not found"})"
                           "\n"));
     expect_line(*miner, R"(REJECTED  {"id":)" + id + R"(,"result":false,"error":"job not found"})");
+    // A verdict's text of 5,000 characters reaches the console's pipe whole.
+    const std::string verdict =
+        R"({"id":)" + id + R"(,"result":false,"error":")" + std::string(5000, 'e') + R"("})";
+    ASSERT_TRUE(pool.send(verdict + "\n"));
+    const auto shown = miner->wait_for_line_containing(std::string(5000, 'e'), STEP);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->ends_with("] REJECTED  " + verdict)) << shown->size();
 }
 
 }  // namespace

@@ -276,19 +276,22 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
     const Case cases[] = {
         {12.34, SIGINT, 0, 0,
          "stopping on SIGINT after 12.3 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
-         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
         {125.0, SIGTERM, 2'000'000'000, 500'000'000,
          "stopping on SIGTERM after 2 min 5 s: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 20.00 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 20.00 MH/s"},
         {7'512.9, SIGTERM, 160'287'000'000, 0,
          "stopping on SIGTERM after 2 h 5 min 12 s: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 21.33 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 21.33 MH/s"},
         {3 * 86400.0 + 7'500, SIGTERM, 0, 0,
          "stopping on SIGTERM after 3 d 2 h 5 min: 1,234 shares submitted, 1,230 accepted, "
-         "3 rejected, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+        {59.96, SIGHUP, 599'600'000, 0,  // a closed terminal
+         "stopping on SIGHUP after 60.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
+         "5 without a verdict, 7 dropped while disconnected; mean rate 10.00 MH/s"},
         {0.0, SIGINT, 5, 0,  // stopped at once: no rate over no time
          "stopping on SIGINT after 0.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
-         "7 dropped while disconnected; mean rate 0.00 MH/s"},
+         "5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
     };
     for (const Case& c : cases) {
         StatusSnapshot s;
@@ -297,6 +300,8 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
         s.accepted = 1'230;
         s.rejected = 3;
         s.dropped = 7;
+        s.unanswered = 1;  // still waiting at the stop
+        s.lost_unanswered = 4;
         s.cards.resize(2);
         s.cards[0].counts[CardCounter::nonces] = c.nonces_a;
         s.cards[1].counts[CardCounter::nonces] = c.nonces_b;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,80 +177,21 @@ std::string out_of_range(std::uint64_t index, std::size_t count) {
            std::to_string(count) + " discrete GPU(s) detected)";
 }
 
-TEST(SelectCandidates, EveryKindOfMachine) {
-    struct Case {
-        const char* what = "";
-        std::vector<AdapterDescription> machine = {};
-        std::optional<std::uint64_t> gpu_index = std::nullopt;
-        bool allowed = false;                      // software adapters
-        std::vector<std::size_t> candidates = {};  // empty when an error is expected
-        std::string error = "";
-    };
-    const std::vector<AdapterDescription> integrated_then_discrete = {INTEGRATED, DISCRETE_A};
-    const std::vector<AdapterDescription> two_discrete_one_software = {SOFTWARE, DISCRETE_A,
-                                                                       DISCRETE_B};
-    const Case cases[] = {
-        {.what = "integrated then discrete: only the discrete one",
-         .machine = integrated_then_discrete,
-         .candidates = {1}},
-        {.what = "gpu-index 0 is the first discrete adapter",
-         .machine = integrated_then_discrete,
-         .gpu_index = 0,
-         .candidates = {1}},
-        {.what = "gpu-index 1 is out of range",
-         .machine = integrated_then_discrete,
-         .gpu_index = 1,
-         .error = out_of_range(1, 1)},
-        {.what = "only an integrated adapter", .machine = {INTEGRATED}, .candidates = {0}},
-        {.what = "integrated adapters pinned by index",
-         .machine = {INTEGRATED, SOFTWARE, INTEGRATED},
-         .gpu_index = 1,
-         .allowed = true,
-         .candidates = {2}},
-        {.what = "out-of-range message says discrete for integrated too",
-         .machine = {INTEGRATED},
-         .gpu_index = 1,
-         .error = out_of_range(1, 1)},
-        {.what = "only software, not allowed", .machine = {SOFTWARE}, .error = NO_USABLE},
-        {.what = "only software, allowed",
-         .machine = {SOFTWARE},
-         .allowed = true,
-         .candidates = {0}},
-        {.what = "discrete first, then software",
-         .machine = two_discrete_one_software,
-         .allowed = true,
-         .candidates = {1, 2, 0}},
-        {.what = "software not added to a pinned card",
-         .machine = two_discrete_one_software,
-         .gpu_index = 0,
-         .allowed = true,
-         .candidates = {1}},
-        {.what = "second discrete pinned",
-         .machine = two_discrete_one_software,
-         .gpu_index = 1,
-         .allowed = true,
-         .candidates = {2}},
-        {.what = "software is not in the index range",
-         .machine = two_discrete_one_software,
-         .gpu_index = 2,
-         .allowed = true,
-         .error = out_of_range(2, 2)},
-        {.what = "a virtual GPU alone", .machine = {VIRTUAL}, .allowed = true, .error = NO_USABLE},
-        {.what = "other adapters are never candidates",
-         .machine = {OTHER, VIRTUAL, SOFTWARE},
-         .allowed = true,
-         .candidates = {2}},
-        {.what = "no adapters", .machine = {}, .allowed = true, .error = NO_USABLE},
-        {.what = "range is tested before emptiness",
-         .machine = {},
-         .gpu_index = 0,
-         .error = out_of_range(0, 0)},
-        {.what = "a huge index",
-         .machine = {DISCRETE_A},
-         .gpu_index = 18446744073709551615ull,
-         .error = out_of_range(18446744073709551615ull, 1)},
-    };
-    for (const auto& c : cases) {
+struct SelectionCase {
+    const char* what = "";
+    std::vector<AdapterDescription> machine = {};
+    std::optional<std::uint64_t> gpu_index = std::nullopt;
+    bool allowed = false;                      // software adapters
+    std::vector<std::size_t> candidates = {};  // empty when an error is expected
+    std::string error = "";
+};
+
+const std::vector<AdapterDescription> INTEGRATED_THEN_DISCRETE = {INTEGRATED, DISCRETE_A};
+const std::vector<AdapterDescription> TWO_DISCRETE_ONE_SOFTWARE = {SOFTWARE, DISCRETE_A,
+                                                                   DISCRETE_B};
+
+void expect_selections(std::span<const SelectionCase> cases) {
+    for (const SelectionCase& c : cases) {
         SCOPED_TRACE(c.what);
         const auto selected = select_candidates(c.machine, c.gpu_index, c.allowed);
         if (c.error.empty()) {
@@ -260,6 +202,81 @@ TEST(SelectCandidates, EveryKindOfMachine) {
             EXPECT_EQ(selected.error().message, c.error);
         }
     }
+}
+
+// Without an index: the discrete cards, else the integrated ones, and the software adapters
+// after them where they are allowed; never a virtual GPU or another kind.
+TEST(SelectCandidates, DiscreteCardsFirstSoftwareOnlyWhereAllowed) {
+    const SelectionCase cases[] = {
+        {.what = "integrated then discrete: only the discrete one",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .candidates = {1}},
+        {.what = "only an integrated adapter", .machine = {INTEGRATED}, .candidates = {0}},
+        {.what = "only software, not allowed", .machine = {SOFTWARE}, .error = NO_USABLE},
+        {.what = "only software, allowed",
+         .machine = {SOFTWARE},
+         .allowed = true,
+         .candidates = {0}},
+        {.what = "discrete first, then software",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .allowed = true,
+         .candidates = {1, 2, 0}},
+        {.what = "a virtual GPU alone", .machine = {VIRTUAL}, .allowed = true, .error = NO_USABLE},
+        {.what = "other adapters are never candidates",
+         .machine = {OTHER, VIRTUAL, SOFTWARE},
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "no adapters", .machine = {}, .allowed = true, .error = NO_USABLE},
+    };
+    expect_selections(cases);
+}
+
+// --gpu-index picks one card among the discrete ones (or the integrated ones where there are
+// none), by its place among them, and says when there is no such card.
+TEST(SelectCandidates, AnIndexPinsOneCardWithinItsRange) {
+    const SelectionCase cases[] = {
+        {.what = "gpu-index 0 is the first discrete adapter",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .gpu_index = 0,
+         .candidates = {1}},
+        {.what = "gpu-index 1 is out of range",
+         .machine = INTEGRATED_THEN_DISCRETE,
+         .gpu_index = 1,
+         .error = out_of_range(1, 1)},
+        {.what = "integrated adapters pinned by index",
+         .machine = {INTEGRATED, SOFTWARE, INTEGRATED},
+         .gpu_index = 1,
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "out-of-range message says discrete for integrated too",
+         .machine = {INTEGRATED},
+         .gpu_index = 1,
+         .error = out_of_range(1, 1)},
+        {.what = "software not added to a pinned card",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 0,
+         .allowed = true,
+         .candidates = {1}},
+        {.what = "second discrete pinned",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 1,
+         .allowed = true,
+         .candidates = {2}},
+        {.what = "software is not in the index range",
+         .machine = TWO_DISCRETE_ONE_SOFTWARE,
+         .gpu_index = 2,
+         .allowed = true,
+         .error = out_of_range(2, 2)},
+        {.what = "range is tested before emptiness",
+         .machine = {},
+         .gpu_index = 0,
+         .error = out_of_range(0, 0)},
+        {.what = "a huge index",
+         .machine = {DISCRETE_A},
+         .gpu_index = 18446744073709551615ull,
+         .error = out_of_range(18446744073709551615ull, 1)},
+    };
+    expect_selections(cases);
 }
 
 TEST(CpuAdaptersAllowed, AnyUtf8ValueCounts) {

@@ -179,5 +179,47 @@ TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
     EXPECT_FALSE(status.snapshot().cards[0].recovery);
 }
 
+// Shares without a verdict and a card whose submit waits to be sent, as the snapshot (and so
+// every surface) shows them: the count, the oldest's age, the lost ones, and the card blocked
+// once its send has waited a second, never before and never after.
+TEST(MinerStatus, SharesWithoutAVerdictAndACardBlockedInItsSend) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    test::TestClock clock;
+    std::chrono::nanoseconds steady = std::chrono::hours(100);
+    clock.now = [&steady] { return steady; };
+    MinerStatus status("w", "d", {"a (Vulkan)", "b (Vulkan)"}, {}, {}, clock);
+    status.card(0).state.store(CardState::mining);
+    status.card(1).state.store(CardState::mining);
+    status.submits.remember(10, 0, 1, steady);
+    status.submits.sent(10);
+    steady += seconds(20);
+    status.submits.remember(11, 1, 1, steady);  // card 1's send blocks
+    status.card(1).sending_since_ns.store(steady.count());
+    steady += milliseconds(999);
+    StatusSnapshot s = status.snapshot();
+    EXPECT_EQ(s.unanswered, 2u);
+    EXPECT_DOUBLE_EQ(s.oldest_unanswered_seconds, 20.999);
+    EXPECT_EQ(s.cards[1].state, CardState::mining);
+    EXPECT_DOUBLE_EQ(s.cards[1].send_wait_seconds, 0.999);
+    steady += milliseconds(1);
+    s = status.snapshot();
+    EXPECT_EQ(s.cards[0].state, CardState::mining);
+    EXPECT_EQ(s.cards[1].state, CardState::blocked);
+    EXPECT_EQ(s.cards[0].send_wait_seconds, 0.0);
+    status.publish_rates(
+        RateSnapshot{.cards = std::vector<RateWindows>(2), .total = {}, .interval_seconds = 10.0});
+    EXPECT_EQ(status.history().card(0, 1).state, CardState::blocked);  // the chart's too
+
+    status.submits.end_connection(1);  // the session ended: 10 is lost, 11's send fails
+    status.card(1).sending_since_ns.store(0);
+    status.submits.withdraw(11);
+    s = status.snapshot();
+    EXPECT_EQ(s.unanswered, 0u);
+    EXPECT_EQ(s.oldest_unanswered_seconds, 0.0);
+    EXPECT_EQ(s.lost_unanswered, 1u);
+    EXPECT_EQ(s.cards[1].state, CardState::mining);
+}
+
 }  // namespace
 }  // namespace vl

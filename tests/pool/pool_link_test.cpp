@@ -24,7 +24,7 @@ TEST(PoolLink, WriterSlotNumbersAndClosesWhatItDrops) {
     EXPECT_EQ(link.store_writer(FileDescriptor(first[0])), 1u);
     EXPECT_EQ(link.store_writer(FileDescriptor(second[0])), 2u);  // closes first[0]
     char byte;
-    EXPECT_EQ(::read(first[1], &byte, 1), 0);  // peer sees end of stream
+    EXPECT_EQ(::read(first[1], &byte, 1), 0);   // peer sees end of stream
     EXPECT_FALSE(link.send_line_on(1, "old"));  // nothing goes out on a connection that went
     EXPECT_TRUE(link.send_line_on(2, "new"));
     char line[4];
@@ -35,19 +35,6 @@ TEST(PoolLink, WriterSlotNumbersAndClosesWhatItDrops) {
     EXPECT_EQ(::read(second[1], &byte, 1), 0);
     ::close(first[1]);
     ::close(second[1]);
-}
-
-TEST(PoolLink, SubmitLedgerForgetsTheOldestRequestsFirst) {
-    PoolLink link;
-    const std::uint64_t extra = 10;
-    for (std::uint64_t id = 10; id < 10 + PoolLink::SUBMIT_LEDGER_SIZE + extra; ++id) {
-        link.remember_submit(id, id % 2);
-    }
-    for (std::uint64_t id = 10; id < 10 + extra; ++id) EXPECT_FALSE(link.take_submit(id)) << id;
-    EXPECT_EQ(link.take_submit(10 + extra), std::optional<std::uint64_t>(extra % 2));
-    EXPECT_FALSE(link.take_submit(10 + extra));  // taken once
-    const std::uint64_t last = 10 + PoolLink::SUBMIT_LEDGER_SIZE + extra - 1;
-    EXPECT_EQ(link.take_submit(last), std::optional<std::uint64_t>(last % 2));
 }
 
 }  // namespace

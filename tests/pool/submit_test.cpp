@@ -190,8 +190,9 @@ TEST_F(SubmitFixture, DroppedShareKeepsItsIdAndSlot) {
     EXPECT_EQ(shared.status.card(0)[CardCounter::submitted].load(), 2u);
     EXPECT_EQ(shared.status.card(1)[CardCounter::submitted].load(), 0u);
     // A dropped share leaves nothing for a verdict to be counted against.
-    EXPECT_FALSE(shared.link.take_submit(10));
-    EXPECT_FALSE(shared.link.take_submit(13));
+    EXPECT_FALSE(shared.status.submits.take(10));
+    EXPECT_FALSE(shared.status.submits.take(13));
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
 }
 
 // The pool's verdict names only the request id; it is counted for the card that sent it, once.
@@ -218,6 +219,37 @@ TEST_F(SubmitFixture, VerdictsAreCountedForTheCardThatSubmitted) {
     EXPECT_EQ(shared.status.card(0)[CardCounter::rejected].load(), 1u);
     EXPECT_EQ(shared.status.card(1)[CardCounter::accepted].load(), 1u);
     EXPECT_EQ(shared.status.card(1)[CardCounter::rejected].load(), 1u);
+}
+
+// A share whose line cannot go out (the pool stopped reading) waits for its verdict like one
+// that went out, and its card says how long it has waited; once the session shuts the
+// connection down the send fails, and the share is a drop, not one without a verdict.
+TEST_F(SubmitFixture, ASubmitBlockedInItsSendWaitsLikeOneSent) {
+    test::SocketPair pair = test::make_socket_pair();
+    const int miner = pair.miner.get();
+    const std::string filler(4096, 'x');
+    while (::send(miner, filler.data(), filler.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+    }
+    shared.link.store_writer(std::move(pair.miner));
+    test::StdoutCapture capture;
+    std::thread submitter([this] { submit_share(shared.link, shared.status, 1, 7, "j", 1); });
+    while (shared.status.card(1).sending_since_ns.load() == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well inside its send
+    UnansweredShares waiting = shared.status.submits.unanswered();
+    EXPECT_EQ(waiting.count, 1u);
+    EXPECT_TRUE(waiting.oldest_unsent_since);
+    EXPECT_EQ(waiting.oldest_since, waiting.oldest_unsent_since);
+    EXPECT_GT(shared.status.snapshot().cards[1].send_wait_seconds, 0.0);
+
+    ::shutdown(miner, SHUT_RDWR);  // what the session does when it ends
+    submitter.join();
+    EXPECT_EQ(
+        test::event_messages(capture.finish()),
+        std::vector<std::string>{"[gpu1] submit dropped (disconnected) nonce=0700000000000000"});
+    EXPECT_EQ(shared.status.dropped.load(), 1u);
+    EXPECT_EQ(shared.status.submits.unanswered().count, 0u);
+    EXPECT_EQ(shared.status.submits.lost(), 0u);
+    EXPECT_EQ(shared.status.card(1).sending_since_ns.load(), 0);
 }
 
 TEST_F(SubmitFixture, DroppedHundredthShareLosesTheDevFeeSlot) {

@@ -70,6 +70,11 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
     StatusSnapshot timed_out = with_cards({CardState::ready});
     timed_out.pool.last_error = "EOF during subscribe";
     timed_out.pool.last_error_detail = "receive time-out after 300 s";
+    StatusSnapshot stalled = with_cards({CardState::blocked});  // a pool that stopped reading
+    stalled.pool = mining.pool;
+    stalled.job.present = true;
+    stalled.unanswered = 14;
+    stalled.oldest_unanswered_seconds = 95.2;
     StatusSnapshot mixed = with_cards({CardState::mining, CardState::recovering, CardState::lost,
                                        CardState::paused, CardState::ready});
     mixed.total_rates.last_10s = 21'260'000;
@@ -92,6 +97,9 @@ TEST(ServiceStatusText, CardsRateSharesAndPool) {
         {silent,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool connected, no answer for 42 s"},
+        {stalled,
+         "0 of 1 cards mining, 1 blocked, 0.0 MH/s, 0 shares accepted, 0 rejected, "
+         "pool not answering: 14 shares without a verdict for 95 s"},
         {timed_out,
          "0 of 1 cards mining, 1 ready, 0.0 MH/s, 0 shares accepted, 0 rejected, "
          "pool not connected (EOF during subscribe: receive time-out after 300 s)"},

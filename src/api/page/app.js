@@ -8,6 +8,9 @@
     const REPORT_SECONDS = 10;  // the reporter's interval: a new history point at least this often
     const CHART_SECONDS = 3600;
     const SERIES = 8;  // colour classes s0..s7 in app.css
+    // Shares waiting this long for the pool's verdict turn the pool tile amber; the miner's own
+    // judgement ("pool not answering: ...", at 30 s) turns it red.
+    const SLOW_VERDICT_SECONDS = 10;
     const SVG = "http://www.w3.org/2000/svg";
 
     let summary = null;
@@ -192,7 +195,9 @@
         setText("total-accepted", count(t.accepted));
         const acceptance = acceptanceText(t.accepted, t.rejected);
         setPhrases("total-submitted", ["of " + count(t.submitted) + " submitted"].concat(
-            acceptance ? [acceptance + " of verdicts"] : []));
+            acceptance ? [acceptance + " of verdicts"] : [],
+            t.unanswered > 0 ? [count(t.unanswered) + " awaiting a verdict"] : [],
+            t.lost_unanswered > 0 ? [count(t.lost_unanswered) + " never answered"] : []));
         setText("total-rejected", count(t.rejected));
         setPhrases("total-other", [count(t.low_difficulty_rejects) + " low difficulty",
             count(t.cpu_filtered) + " CPU-filtered", count(t.dropped) + " dropped"]);
@@ -214,22 +219,34 @@
         setPhrases("total-power", [t.power_watts.toFixed(0) + " W", over]);
     }
 
+    // "12 shares without a verdict for 41 s".
+    function unansweredText(p) {
+        const n = p.unanswered_shares;
+        return count(n) + (n === 1 ? " share" : " shares") + " without a verdict for " +
+            Math.floor(p.unanswered_seconds) + " s";
+    }
+
     // The pool tile: connected and working, or what is wrong (a refused worker, a pool that
-    // leaves the miner waiting) rather than a green "Connected" over cards with nothing to do.
+    // leaves the miner waiting or stopped answering its shares) rather than a green "Connected"
+    // over cards with nothing to do. The tone is good, warn or bad.
     function poolTile(p) {
         const since = p.since ? "since " + clock(fromUnix(p.since)) : "never connected";
-        if (!p.connected) return ["Disconnected", since, false];
-        if (p.authorization === "refused") return ["Worker refused", p.refusal, false];
-        if (p.awaiting === "job") return ["No job", "connected, no job for " + Math.floor(p.awaiting_seconds) + " s", false];
-        if (p.awaiting) return ["No answer", "connected, no answer for " + Math.floor(p.awaiting_seconds) + " s", false];
-        return ["Connected", since, true];
+        if (!p.connected) return ["Disconnected", since, "bad"];
+        if (p.authorization === "refused") return ["Worker refused", p.refusal, "bad"];
+        if (p.state.startsWith("pool not answering:")) return ["Not answering", unansweredText(p), "bad"];
+        if (p.awaiting === "job") return ["No job", "connected, no job for " + Math.floor(p.awaiting_seconds) + " s", "bad"];
+        if (p.awaiting) return ["No answer", "connected, no answer for " + Math.floor(p.awaiting_seconds) + " s", "bad"];
+        if (p.unanswered_shares > 0 && p.unanswered_seconds >= SLOW_VERDICT_SECONDS) {
+            return ["Slow to answer", unansweredText(p), "warn"];
+        }
+        return ["Connected", since, "good"];
     }
 
     function drawPool() {
         const p = summary.pool;
-        const [state, detail, good] = poolTile(p);
+        const [state, detail, tone] = poolTile(p);
         setText("pool-state", state);
-        $("pool-state").className = "big " + (good ? "good" : "bad");
+        $("pool-state").className = "big " + tone;
         setText("pool-since", detail);
         setFact("pool-address", p.host + ":" + p.port);
         setFact("pool-connections", count(p.connections));
@@ -266,8 +283,12 @@
         return h && h.power_watts !== null ? h.power_watts.toFixed(0) + " W" : "–";
     }
 
-    // A recovering card: what failed it, its last attempt's error, when the next attempt comes.
+    // A recovering card: what failed it, its last attempt's error, when the next attempt comes. A
+    // blocked one: how long its share has waited to be sent.
     function recoveryLines(card) {
+        if (card.state === "blocked") {
+            return ["its share has waited " + duration(card.send_wait_seconds) + " to be sent: the pool is not reading"];
+        }
         const r = card.recovery;
         if (!r) return [];
         const lines = [r.reason];

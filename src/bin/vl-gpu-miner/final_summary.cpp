@@ -11,6 +11,7 @@ namespace {
 std::string signal_name(int signal_number) {
     if (signal_number == SIGINT) return "SIGINT";
     if (signal_number == SIGTERM) return "SIGTERM";
+    if (signal_number == SIGHUP) return "SIGHUP";
     return "signal " + std::to_string(signal_number);
 }
 
@@ -39,7 +40,8 @@ std::string format_final_summary(const StatusSnapshot& s, int signal_number) {
     const double mean = s.uptime_seconds > 0 ? static_cast<double>(nonces) / s.uptime_seconds : 0;
     return "stopping on " + signal_name(signal_number) + " after " + run_time(s.uptime_seconds) +
            ": " + grouped(s.submitted) + " shares submitted, " + grouped(s.accepted) +
-           " accepted, " + grouped(s.rejected) + " rejected, " + grouped(s.dropped) +
+           " accepted, " + grouped(s.rejected) + " rejected, " +
+           grouped(s.lost_unanswered + s.unanswered) + " without a verdict, " + grouped(s.dropped) +
            " dropped while disconnected; mean rate " + fixed(mean / 1e6, 2) + " MH/s";
 }
 

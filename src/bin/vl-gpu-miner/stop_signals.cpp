@@ -58,7 +58,7 @@ Result<void> take_stop_signals() {
     sigset_t taken;
     sigemptyset(&taken);
     bool any = false;
-    for (const int signal_number : {SIGINT, SIGTERM}) {
+    for (const int signal_number : STOP_SIGNALS) {
         if (ignored_at_start(signal_number)) continue;
         sigaddset(&taken, signal_number);
         any = true;

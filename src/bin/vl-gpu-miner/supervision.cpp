@@ -23,6 +23,8 @@ void run_connection_loop(PoolLink& link, MinerStatus& status, const SessionRunne
         // From here on submissions fail at once as disconnected, until the next session
         // stores its connection. The job stays: the cards keep mining it meanwhile.
         link.clear_writer();
+        // The shares that went out on it will have no verdict now.
+        status.submits.end_connection(link.newest_connection());
         log_line("reconnecting in " + std::to_string(delay) + "s ...");
         status.clock().sleep(std::chrono::seconds(delay));
         delay = next_reconnect_delay(delay);

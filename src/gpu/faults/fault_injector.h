@@ -35,13 +35,13 @@ struct FaultKind {
 };
 
 // Every point but none, in the enum's order.
-inline constexpr std::array<FaultKind, 5> FAULT_KINDS = {{
+inline constexpr auto FAULT_KINDS = std::to_array<FaultKind>({
     {FailurePoint::lost_at_submit, "lost_at_submit"},
     {FailurePoint::lost, "lost"},
     {FailurePoint::hang, "hang"},
     {FailurePoint::stuck, "stuck"},
     {FailurePoint::freeze, "freeze"},
-}};
+});
 
 static_assert(
     [] {
