@@ -22,7 +22,8 @@ mkdir -p "$(dirname "$CUSTOM_LOG_BASENAME")"
 refused="$CUSTOM_CONFIG_FILENAME.refused"
 cmp -s "$CUSTOM_CONFIG_FILENAME" "$refused" || rm -f "$refused"
 
-./vl-gpu-miner "${args[@]}" --api "127.0.0.1:$MINER_API_PORT" --auto-geometry 2>&1 |
+# --pool-timeout before the flight sheet's arguments: one of their own there wins.
+./vl-gpu-miner --pool-timeout 60 "${args[@]}" --api "127.0.0.1:$MINER_API_PORT" --auto-geometry 2>&1 |
     tee --append "$CUSTOM_LOG_BASENAME.log"
 status="${PIPESTATUS[0]}"
 
