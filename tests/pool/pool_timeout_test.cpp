@@ -136,6 +136,7 @@ TEST_F(TimedSession, JobsKeepComingButNoVerdictOrALineThatCannotGoOut) {
         SCOPED_TRACE(blocked ? "blocked in its send" : "sent");
         test::StdoutCapture capture;
         pair = test::make_socket_pair();
+        const int miner = pair.miner.get();  // the session's writer, which the pool never reads
         shared.status.submits.end_connection(shared.link.newest_connection());
         start(true);
         std::atomic<bool> more{true};
@@ -147,16 +148,14 @@ TEST_F(TimedSession, JobsKeepComingButNoVerdictOrALineThatCannotGoOut) {
                 std::this_thread::sleep_for(100ms);
             }
         });
-        std::thread filler;
-        if (blocked) {  // the pool reads nothing: a line far larger than the buffers
-            filler = std::thread([this] { shared.link.send_line(std::string(64 << 20, 'x')); });
+        const std::string filler(4096, 'x');  // fills the buffers towards the pool
+        while (blocked &&
+               ::send(miner, filler.data(), filler.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
         }
-        std::this_thread::sleep_for(100ms);
         std::thread submitter([this] { submit_share(shared.link, shared.status, 0, 1, "j"); });
         EXPECT_EQ(reason(), blocked ? "a submit line waiting 1 s to be sent (--pool-timeout 1)"
                                     : "1 share without a verdict for 1 s (--pool-timeout 1)");
         submitter.join();  // the session's end shut the connection: a blocked send fails
-        if (filler.joinable()) filler.join();
         more = false;
         jobs.join();
         EXPECT_EQ(shared.status.dropped.load(), blocked ? 1u : 0u);
