@@ -268,8 +268,10 @@ TEST(PoolSilence, WithoutThePoolTimeoutAHangIsToldForTheWholeReceiveTimeOut) {
     EXPECT_EQ(reason_of(*w.ended), "connection closed / read error");
     const double ended_at = test::stamp_of(*w.ended).value_or(0);
     const double into_the_hang = ended_at - (test::stamp_of(*authorized).value_or(0) + 5);
+    // The kernel's receive time-out: 300 s after the last byte came, seen to strike up to 16 s
+    // late (Linux 7.3, with the miner's submissions still going out into the full buffers).
     EXPECT_GE(into_the_hang, 299.0);
-    EXPECT_LE(into_the_hang, 305.0);
+    EXPECT_LE(into_the_hang, 330.0);
     const std::uint64_t waiting = unanswered_of(w.looks.back());
     expect_resumed(rig, ended_at, waiting);
     const Look after = rig.look();
