@@ -162,6 +162,18 @@ stand_in() {  # variables..., command, arguments...
 # stopped as a whole.
 start_group() { portable_start_group "$@"; }
 stop_group() { portable_stop_group; }
+# HiveOS's "miner stop" (and the stop of "miner restart", at every flight sheet applied): Ctrl+C
+# to the miner's screen, which is SIGINT to every process of its window's group, up to 15 s for
+# them to end, then the screen quit (SIGHUP); what is left after that is stopped as above.
+hive_miner_stop() {
+    kill -INT -- "-$miner_pid" 2>/dev/null || true
+    for _ in $(seq 150); do
+        kill -0 -- "-$miner_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -HUP -- "-$miner_pid" 2>/dev/null || true
+    stop_group
+}
 trap 'stop_group; harness_cleanup' EXIT
 
 # Waits up to 90 s for a line in a log; false when it did not come or the miner ended.
@@ -367,8 +379,13 @@ check "--api addresses read by the stats (vl-arguments.sh)" "$(comparison in_sta
     vl_last_value --api --rig r --api
     [[ "$vl_found $vl_value" == "1 " ]] || echo "an --api without a value is \"$vl_value\" ($vl_found)"' api_cases "$api_cases")"
 
-step "HiveOS: a program that does not answer"
-stop_group
+step "HiveOS: miner stop, then a program that does not answer"
+hive_miner_stop
+tail -n 3 "$hive_log"
+check "HiveOS's miner stop" "$(
+    for where in "$hive_log" "$host/run/miner.1"; do
+        grep -q "stopping on SIGINT after" "$where" || echo "$(basename "$where") lacks the program's last line"
+    done)"
 output=$(stand_in API_TIMEOUT=15 stats)
 echo "$output"
 check "HiveOS stats of a stopped program" "$(

@@ -30,9 +30,11 @@ mkdir -p "$(dirname "$log")"
 offset=$(stat -c %s "$log" 2>/dev/null || echo 0)
 vl_refusal_begin
 
-./vl-gpu-miner "${args[@]}" --auto-geometry 2>&1 | tee --append "$log"
+# HiveOS stops the miner with Ctrl+C to its screen, which reaches tee too: tee lets it pass, and
+# ends with the program's output, its last line included.
+./vl-gpu-miner "${args[@]}" --auto-geometry 2>&1 | tee --ignore-interrupts --append "$log"
 status="${PIPESTATUS[0]}"
 
 vl_refusal "$status" "$(tail -c "+$((offset + 1))" "$log" | grep -m 1 -E '^(error|unknown arg): ')" \
-    "${args[@]}" 2>&1 | tee --append "$log"
+    "${args[@]}" 2>&1 | tee --ignore-interrupts --append "$log"
 exit "$status"

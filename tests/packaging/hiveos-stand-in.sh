@@ -23,7 +23,9 @@
 #       folder with only the wrapper's exported variables and /hive/lib as LD_LIBRARY_PATH, its
 #       end said, 3 seconds' wait (not after the last start). HiveOS's message command is on the
 #       PATH unless STAND_IN_MESSAGE=none. Everything goes to standard output and, as HiveOS's
-#       screen session logs it, to /run/hive/miner.1. Ends with the last start's status.
+#       screen session logs it, to /run/hive/miner.1. Ends with the last start's status. HiveOS's
+#       "miner stop" is SIGINT to the whole process group (Ctrl+C to the screen), then SIGHUP:
+#       scripts/mining-os-check.sh sends them.
 #   hiveos-stand-in.sh log
 #       "miner log": the last 80 lines of the screen session's log, /run/hive/miner.1.
 #   hiveos-stand-in.sh stats
@@ -150,7 +152,8 @@ case "${1:-}" in
     install) install_miner "${2:-}" "${3:-}" ;;
     start)
         mkdir -p "$(dirname "$SCREEN_LOG")"
-        start_miner 2>&1 | tee -a "$SCREEN_LOG"
+        # The screen, which logs, is not among the processes that Ctrl+C reaches.
+        start_miner 2>&1 | tee --ignore-interrupts --append "$SCREEN_LOG"
         exit "${PIPESTATUS[0]}"
         ;;
     log) tail -n 80 "$SCREEN_LOG" ;;
