@@ -15,7 +15,8 @@
 #     - h-stats.sh sourced as the agent does: khs and stats against /summary (names, types,
 #       units, one entry per card, null for a card without readings, bus numbers from the PCI
 #       addresses), read at the user's port, and the same after the agent's sanitizer (null
-#       kept); the bus number conversion and the pool comparison as tables;
+#       kept); "miner stop" leaves the program's last line in the log and the screen's log; the
+#       bus number conversion, the pool comparison and the --api addresses as tables;
 #     - a program that does not answer (stopped, or a listener that never answers): khs=0, empty
 #       stats, the agent goes on;
 #     - a flight sheet with another pool, started three times as HiveOS's wrapper starts it
