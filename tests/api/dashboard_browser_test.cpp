@@ -267,11 +267,12 @@ std::string utc_text(double unix_seconds) {
 }
 
 // The page's first row as a reader sees it: the cards tile's tone, its count and the cards it
-// names, and the pool tile's tone.
+// names (any kind of space as one), and the pool tile's tone.
 const char* const TOP_ROW =
     "[document.getElementById('cards-tile').className, document.getElementById('cards-mining')"
     ".textContent, document.getElementById('cards-mining').className, document.getElementById("
-    "'cards-down').textContent, document.getElementById('pool-state').className]";
+    "'cards-down').textContent.replace(/\\s+/g, ' '), document.getElementById('pool-state')"
+    ".className]";
 
 // With card 1 lost and card 2 recovering beside card 0: /health stays 200 and says which cards
 // are down, since when and why, as /summary and /metrics have them, and the page's first row
