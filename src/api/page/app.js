@@ -53,9 +53,11 @@
     }
 
     // The node's text as phrases: a phrase moves to the next line whole (app.css), and the
-    // separator goes with the phrase before it, so that no line begins or stands with a "·".
+    // separator stays with the phrase before it (after a no-break space), so that no line
+    // begins with a "·" or holds nothing else.
     function putPhrases(node, phrases, separator) {
-        const between = (separator || " · ").trimEnd();
+        const mark = (separator || " · ").trim();
+        const between = mark ? "\u00a0" + mark : "";
         const parts = [];
         phrases.forEach((phrase, i) => {
             if (i > 0) parts.push(document.createTextNode(" "));
