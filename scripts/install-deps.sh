@@ -42,6 +42,11 @@ case "${1:-}" in
     *) echo "usage: scripts/install-deps.sh [--run]" >&2; exit 2 ;;
 esac
 
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "install-deps: this needs a Debian system (dpkg-query and apt-get); the packages, by" \
+        "their Debian names: ${PACKAGES[*]}" >&2
+    exit 1
+fi
 missing=()
 for package in "${PACKAGES[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -51,10 +56,23 @@ if [[ ${#missing[@]} -eq 0 ]]; then
     echo "install-deps: all ${#PACKAGES[@]} packages are installed"
     exit 0
 fi
-echo "install-deps: installing ${missing[*]}"
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# Installing needs root: as root directly, else through sudo; without either, say what to run.
+as_root=()
+if [[ "$(id -u)" -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        {
+            echo "install-deps: these packages are missing: ${missing[*]}"
+            echo "install-deps: installing them needs root, and this user is not root and there" \
+                "is no sudo (Debian package sudo). As root, run:"
+            echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+            echo "install-deps: then run this again as this user."
+        } >&2
+        exit 1
+    fi
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)  # sudo passes on no variable of ours
+fi
+echo "install-deps: installing ${missing[*]}${as_root:+ (through sudo)}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -39,6 +39,7 @@ enum class CardCounter : std::uint8_t {
     rejected,
     failures,    // batches that failed the card
     recoveries,  // times the card was opened again and mined on
+    count,       // not a counter: how many there are
 };
 
 // A /metrics family of card counters, each sample labelled with the card; none when the name
@@ -73,7 +74,7 @@ struct CardCounterEntry {
 };
 
 // In the order /summary and /metrics show them.
-inline constexpr std::array<CardCounterEntry, 8> CARD_COUNTERS = {{
+inline constexpr auto CARD_COUNTERS = std::to_array<CardCounterEntry>({
     {CardCounter::threads, "threads", {}, false},
     {CardCounter::iters, "iters", {}, false},
     {CardCounter::nonces, "nonces", NONCES_METRIC, true},
@@ -82,14 +83,14 @@ inline constexpr std::array<CardCounterEntry, 8> CARD_COUNTERS = {{
     {CardCounter::rejected, "rejected", SHARES_METRIC, false},
     {CardCounter::failures, "failures", FAILURES_METRIC, false},
     {CardCounter::recoveries, "recoveries", RECOVERIES_METRIC, false},
-}};
+});
 
 static_assert(
     [] {
         for (std::size_t i = 0; i < CARD_COUNTERS.size(); ++i) {
             if (static_cast<std::size_t>(CARD_COUNTERS[i].counter) != i) return false;
         }
-        return CARD_COUNTERS.back().counter == CardCounter::recoveries;
+        return CARD_COUNTERS.size() == static_cast<std::size_t>(CardCounter::count);
     }(),
     "CARD_COUNTERS lists every CardCounter once, in the enum's order");
 

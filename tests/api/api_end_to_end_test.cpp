@@ -246,11 +246,17 @@ TEST_F(PoolCause, APoolThatClosesAtOnce) {
     EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
 }
 
-// SIGINT and SIGTERM: one last line with the run's totals, then the end the signal gives (the
-// process killed by it, as without the line).
+const char* signal_text(int signal_number) {
+    if (signal_number == SIGTERM) return "SIGTERM";
+    if (signal_number == SIGINT) return "SIGINT";
+    return signal_number == SIGHUP ? "SIGHUP" : "another signal";
+}
+
+// SIGINT, SIGTERM and SIGHUP (a closed terminal or screen session): one last line with the run's
+// totals, then the end the signal gives (the process killed by it, as without the line).
 TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
-    for (const int signal_number : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGINT");
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_text(signal_number));
         test::ApiMiner rig;
         ASSERT_TRUE(rig.miner->wait_for_line_anywhere("ACCEPTED  (result:true)", 60s));
         const json before = rig.summary();
@@ -263,7 +269,7 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
         ASSERT_FALSE(lines.empty());
         const std::string& last = lines.back();
         std::cout << last << "\n";
-        const std::string name = signal_number == SIGTERM ? "SIGTERM" : "SIGINT";
+        const std::string name = signal_text(signal_number);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(
             last, m,
@@ -288,6 +294,33 @@ TEST(ApiEndToEnd, AStopSignalWritesTheFinalSummaryAndEndsByTheSignal) {
         EXPECT_GT(std::stod(m[7].str()), 0.0);
         EXPECT_EQ(rig.sim->stop(SIGTERM), 0);
     }
+}
+
+// Under nohup SIGHUP is ignored from the start, and stays ignored: the miner mines on, and a
+// SIGTERM still ends it with the last line.
+TEST(ApiEndToEnd, ASignalIgnoredAtStartStaysIgnored) {
+    auto sim = test::start_pool_simulator(test::API_WALLET + ".api", {"--zero-bits", "16"});
+    test::ChildProcess miner({"/usr/bin/nohup", VL_MINER_LOOPBACK, "--wallet", test::API_WALLET,
+                              "--rig", "api", "--threads", "65536", "--iters", "4"},
+                             {{"VL_GPU_ALLOW_CPU", "1"}});
+    ASSERT_TRUE(miner.wait_for_line_anywhere("ACCEPTED  (result:true)", 60s)) << miner.error_text();
+    ASSERT_EQ(::kill(miner.pid(), SIGHUP), 0);
+    // Still mining a while later: a share accepted after what was written by then, and no last
+    // line.
+    std::this_thread::sleep_for(500ms);
+    const auto nothing = [](const std::string&) { return false; };
+    miner.wait_for_line(nothing, 100ms);  // the lines so far, read and passed
+    EXPECT_TRUE(miner.wait_for_line_containing("ACCEPTED  (result:true)", 20s));
+    miner.stop(SIGTERM);
+    EXPECT_TRUE(WIFSIGNALED(miner.wait_status()) && WTERMSIG(miner.wait_status()) == SIGTERM)
+        << miner.wait_status();
+    for (const std::string& line : miner.lines()) {
+        EXPECT_EQ(line.find("stopping on SIGHUP"), std::string::npos) << line;
+    }
+    ASSERT_FALSE(miner.lines().empty());
+    EXPECT_NE(miner.lines().back().find("stopping on SIGTERM after "), std::string::npos)
+        << miner.lines().back();
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
 }
 
 // promtool, Prometheus' own checker, finds nothing to say about the real /metrics output.

@@ -18,8 +18,9 @@ const char* const CHARTS_AT_WIDTH =
 
 // Everything that sticks out, as a function of the viewport's width: the page wider than the
 // screen; a panel or tile whose content is wider than its box; an element inside one that
-// reaches past the box's edges (text that did not break, a table that has to scroll, a cell
-// pushed out); a box inside one that scrolls sideways; a chart label outside its chart.
+// reaches past the box's content edges, into its padding or beyond (text that did not break, a
+// table that has to scroll, a cell pushed out); a box inside one that scrolls sideways; a chart
+// label outside its chart.
 const char* const LAYOUT_FAULTS = R"js((width) => {
     const name = (e) => e.id ? "#" + e.id : e.tagName.toLowerCase() +
         (typeof e.className === "string" && e.className.trim() ? "." + e.className.trim().split(/\s+/).join(".") : "");
@@ -31,14 +32,17 @@ const char* const LAYOUT_FAULTS = R"js((width) => {
             faults.push({fault: "content wider than its box", box: name(box),
                 scrollWidth: box.scrollWidth, clientWidth: box.clientWidth});
         }
-        const edge = box.getBoundingClientRect();
+        const outer = box.getBoundingClientRect();
+        const style = getComputedStyle(box);
+        const left = outer.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+        const right = outer.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
         for (const e of box.querySelectorAll("*")) {
             const r = e.getBoundingClientRect();
             if (r.width === 0 && r.height === 0) continue;  // not laid out (hidden)
-            if (r.left < edge.left - 0.5 || r.right > edge.right + 0.5) {
-                faults.push({fault: "past its box's edge", box: name(box), element: name(e),
-                    text: e.textContent.slice(0, 80), left: r.left, right: r.right,
-                    boxLeft: edge.left, boxRight: edge.right});
+            if (r.left < left - 0.5 || r.right > right + 0.5) {
+                faults.push({fault: "past its box's content edge", box: name(box), element: name(e),
+                    text: e.textContent.replace(/\s+/g, " ").trim().slice(0, 60),
+                    left: r.left, right: r.right, contentLeft: left, contentRight: right});
             }
             if (!(e instanceof SVGElement) && e.clientWidth > 0 && e.scrollWidth > e.clientWidth) {
                 faults.push({fault: "scrolls sideways", box: name(box), element: name(e),

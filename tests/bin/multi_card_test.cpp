@@ -318,9 +318,7 @@ TEST_F(TwoCards, ACardThatNeverFinishesAgainIsLostAtTheBoundAndEndsTheProgram) {
     // The endpoint tells what the miner will do then.
     const auto summary = test::http_request(api_port_, "GET", "/summary");
     ASSERT_TRUE(summary && summary->status == 200);
-    EXPECT_EQ(nlohmann::json::parse(summary->body)["options"],
-              nlohmann::json::parse(
-                  R"({"temp_limit":null,"exit_on_lost_card":true,"pool_timeout":null})"));
+    EXPECT_EQ(nlohmann::json::parse(summary->body)["options"]["exit_on_lost_card"], true);
     EXPECT_TRUE(std::regex_search(
         lost, std::regex("\\[gpu1\\] device hung: the card did not complete its work within "
                          "\\d+\\.\\d s \\(opening it again in 2 s\\)$")))

@@ -286,6 +286,9 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
         {3 * 86400.0 + 7'500, SIGTERM, 0, 0,
          "stopping on SIGTERM after 3 d 2 h 5 min: 1,234 shares submitted, 1,230 accepted, "
          "3 rejected, 5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},
+        {59.96, SIGHUP, 599'600'000, 0,  // a closed terminal
+         "stopping on SIGHUP after 60.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
+         "5 without a verdict, 7 dropped while disconnected; mean rate 10.00 MH/s"},
         {0.0, SIGINT, 5, 0,  // stopped at once: no rate over no time
          "stopping on SIGINT after 0.0 s: 1,234 shares submitted, 1,230 accepted, 3 rejected, "
          "5 without a verdict, 7 dropped while disconnected; mean rate 0.00 MH/s"},

@@ -444,6 +444,44 @@ TEST(PoolSim, InfersTheHashRateFromAcceptedShares) {
     EXPECT_NEAR(mhs, expected, expected * 0.01 + 1e-6);
 }
 
+// Vardiff: a connection that finds 400 shares in its first 2 s at 8 zero bits (25,600 hashes
+// a second) gets a target of about 14.6 zero bits for 2 shares a second, by a set_target and in
+// its next job.
+TEST(PoolSim, VariesEachConnectionsTargetForItsSharesASecond) {
+    Simulator sim({"--zero-bits", "8", "--shares-per-second", "2", "--job-interval", "3"});
+    ASSERT_TRUE(sim.started());
+    RawClient client(sim.port());
+    const auto job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    std::uint64_t nonce = 0;
+    for (int i = 0; i < 400; ++i) {
+        nonce = search_nonce(
+            *job, [&](const Hash& h) { return hash_meets(h, job->target); }, nonce);
+        ASSERT_TRUE(client.send_line(submit_line(10 + i, USER, job->id, nonce_text(nonce++))));
+        ASSERT_EQ(client.read_line(),
+                  R"({"id":)" + std::to_string(10 + i) + R"(,"result":true,"error":null})");
+    }
+    std::optional<std::string> line;
+    while ((line = client.read_line()) && line->find("set_target") == std::string::npos) {
+    }
+    ASSERT_TRUE(line.has_value());
+    const std::vector<std::uint8_t> target = hex_bytes(*member_text(*line, "share_target"));
+    Hash as_hash{};
+    std::copy(target.begin(), target.end(), as_hash.begin());
+    const unsigned bits = leading_zeros(as_hash);
+    // 15 when the look came on time; 14 if it came up to 0.8 s late.
+    EXPECT_TRUE(bits == 15 || bits == 14) << *line;
+    while ((line = client.read_line()) && line->find("\"notify\"") == std::string::npos) {
+    }
+    ASSERT_TRUE(line.has_value());
+    const auto next = parse_notify(*line);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->target, target);
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("accepted"), 400);
+    EXPECT_GE(sim.figure("set_targets"), 1);
+}
+
 // --- exit status -----------------------------------------------------------------------------
 
 struct StatusCase {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pool_sim/json.h"
+#include "pool_sim/vardiff.h"
 #include "pool_sim/work.h"
 
 namespace vl::sim {
@@ -112,6 +113,39 @@ TEST(PoolSimTargets, NonceIsExactlySixteenHexDigits) {
     for (const char* bad : {"", "010000000000000", "01000000000000000", "0x00000000000000",
                             "g000000000000000", " 100000000000000"}) {
         EXPECT_FALSE(decode_nonce(bad).has_value()) << bad;
+    }
+}
+
+// Vardiff's choice of the next target from what a connection did in its window.
+TEST(PoolSimVardiff, AimsAtTheSharesASecondInWholeZeroBits) {
+    const struct {
+        const char* what;
+        unsigned current;
+        VardiffWindow window;
+        double aim;
+        std::optional<unsigned> next;
+    } cases[] = {
+        // 145 shares a second at 18 bits (38 MH/s): 2^24.6 hashes a share for 1.5 a second.
+        {"a fast rig at an easy start", 18, {290 * 262144.0, 290, 2.0}, 1.5, 25},
+        // The same rig on a target of 25 bits, a share every 0.9 s: near enough.
+        {"close to the aim", 25, {11 * 33554432.0, 11, 10.0}, 1.5, std::nullopt},
+        // Within the slack either way (2^24.5 and 2^25.5 hashes a share wanted).
+        {"half a bit easier",
+         25,
+         {15 * std::ldexp(1.0, 25) / std::sqrt(2.0), 15, 10.0},
+         1.5,
+         std::nullopt},
+        {"two shares a second too many", 25, {60 * 33554432.0, 60, 10.0}, 1.5, 27},
+        // A share in 30 s: far too hard; nothing at all: one bit easier each look.
+        {"a slow card", 30, {std::ldexp(1.0, 30), 1, 30.0}, 1.5, 25},
+        {"nothing found", 30, {0, 0, 10.0}, 1.5, 29},
+        {"nothing found at the easiest", 1, {0, 0, 10.0}, 1.5, std::nullopt},
+        // A rate that would want fewer bits than there are: the easiest.
+        {"a crawl", 3, {10 * 8.0, 10, 100.0}, 1.5, 1},
+        {"no time", 18, {262144.0, 1, 0.0}, 1.5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vardiff_zero_bits(c.current, c.window, c.aim), c.next) << c.what;
     }
 }
 

@@ -26,6 +26,8 @@ const char* const USAGE_TEXT =
     "  --set-target-interval S     a set_target line every S seconds (default: none)\n"
     "  --set-target-zero-bits N    target of the set_target lines (default: the job target)\n"
     "  --set-target HEX            same, as 64 hex digits\n"
+    "  --shares-per-second R       vary each connection's target (whole zero bits, from the\n"
+    "                              share target) so that it finds about R shares a second\n"
     "  --keep-jobs N               replaced jobs still valid, at most (default 4)\n"
     "  --stale-grace S             seconds a replaced job or target stays valid (default 3)\n"
     "  --seed N                    seed of the job generator (default: random)\n"
@@ -138,6 +140,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
          [&](const std::string& v) {
              o.set_target.emplace();
              return parse_target(v, *o.set_target);
+         }},
+        {"--shares-per-second",
+         [&](const std::string& v) {
+             return parse_seconds(v, o.shares_per_second) && o.shares_per_second > 0;
          }},
         {"--keep-jobs",
          [&](const std::string& v) {

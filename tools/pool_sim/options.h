@@ -23,6 +23,9 @@ struct SimOptions {
     double job_interval_seconds = 5;
     double set_target_interval_seconds = 0;  // 0: no set_target lines
     std::optional<Target> set_target;        // default: the job target
+    // Variable difficulty (vardiff.h): each connection's target made to give about this many
+    // shares a second, starting from share_target; 0: every connection keeps share_target.
+    double shares_per_second = 0;
     std::size_t keep_jobs = 4;
     double stale_grace_seconds = 3;
     std::optional<std::uint64_t> seed;

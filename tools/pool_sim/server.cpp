@@ -15,6 +15,8 @@
 #include <cstring>
 #include <deque>
 
+#include "pool_sim/vardiff.h"
+
 namespace vl::sim {
 namespace {
 
@@ -102,6 +104,12 @@ struct Connection {
     Clock::time_point next_set_target_at{};
     bool first_job_sent = false;
     JobBook jobs;
+    Target target{};  // of its next jobs: the share target, or what vardiff made of it
+    // Vardiff: when it looks next, and what the connection did since it looked last.
+    Clock::time_point retarget_at{};
+    Clock::time_point retarget_from{};
+    double work_since_retarget = 0;
+    std::uint64_t shares_since_retarget = 0;
 
     Connection(std::size_t keep_jobs, Clock::duration grace) : jobs(keep_jobs, grace) {}
 };
@@ -263,6 +271,7 @@ void Server::accept_connections(Clock::time_point now) {
         c->number = ++connection_count_;
         c->opened = now;
         c->faulty = is_faulty(*c);
+        c->target = options_.share_target;
         const int on = 1;
         ::setsockopt(c->socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         event(c.get(), "connected");
@@ -310,6 +319,7 @@ void Server::tick(Connection& c, Clock::time_point now) {
     if (options_.set_target_interval_seconds > 0 && now >= c.next_set_target_at) {
         send_set_target(c, now);
     }
+    if (options_.shares_per_second > 0 && now >= c.retarget_at) retarget(c, now);
     flush(c);
 }
 
@@ -422,6 +432,8 @@ void Server::handle_authorize(Connection& c, const std::string& id, const JsonVa
         c.authorized_worker = *worker;
         send_job(c, now);
         c.next_set_target_at = now + seconds(options_.set_target_interval_seconds);
+        c.retarget_from = now;
+        c.retarget_at = now + VARDIFF_FIRST_LOOK;
     }
 }
 
@@ -452,6 +464,8 @@ void Server::handle_submit(Connection& c, const std::string& id, const JsonValue
         ++counts.accepted;
         if (c.authorized) ++stats_.worker(c.authorized_worker).connection_accepted;
         stats_.accepted_work += check.work;
+        c.work_since_retarget += check.work;
+        ++c.shares_since_retarget;
         stats_.count_accepted_window(nonce_window(check.nonce, base_nonce_));
         outcome = "accepted";
         queue_line(c, R"({"id":)" + id + R"(,"result":true,"error":null})");
@@ -474,7 +488,7 @@ void Server::send_job(Connection& c, Clock::time_point now) {
     job.id = job_id_for(job.sequence);
     job.height = FIRST_HEIGHT + job.sequence;
     for (auto& b : job.prefix) b = static_cast<std::uint8_t>(random_() & 0xFF);
-    job.target = options_.share_target;
+    job.target = c.target;
     const Job& stored = c.jobs.add_job(std::move(job), now);
     ++stats_.jobs;
     c.next_job_at = now + seconds(options_.job_interval_seconds);
@@ -534,6 +548,26 @@ void Server::hang(Connection& c, Clock::time_point now) {
     mark_has_job(c, false, now);  // nothing it mines from here on reaches the pool
     ++stats_.hung_connections;
     event(&c, "hangs: passes nothing either way from now on");
+}
+
+// Vardiff's look at the connection: a new target for its current and next jobs when the rate
+// of its shares is too far from the aim.
+void Server::retarget(Connection& c, Clock::time_point now) {
+    const VardiffWindow window{c.work_since_retarget, c.shares_since_retarget,
+                               seconds_between(c.retarget_from, now)};
+    c.retarget_at = now + VARDIFF_INTERVAL;
+    c.retarget_from = now;
+    c.work_since_retarget = 0;
+    c.shares_since_retarget = 0;
+    const auto bits =
+        vardiff_zero_bits(leading_zero_bits(c.target), window, options_.shares_per_second);
+    if (!bits) return;
+    c.target = target_with_zero_bits(*bits);
+    if (!c.jobs.set_target(c.target, now)) return;
+    ++stats_.set_targets;
+    event(&c, "vardiff: " + std::to_string(*bits) + " zero bits");
+    queue_line(
+        c, R"({"method":"set_target","params":{"share_target":")" + encode_hex(c.target) + "\"}}");
 }
 
 void Server::queue_line(Connection& c, std::string line, bool with_junk) {

@@ -48,7 +48,7 @@ bool ignored_at_start(int signal_number) {
         std::lock_guard lock(slot().mutex);
         if (slot().last_line) line = slot().last_line(signal_number);
     }
-    if (!line.empty()) log_line(line);
+    if (!line.empty()) log_last_line(line);
     end_by(signal_number);
 }
 
@@ -58,7 +58,7 @@ Result<void> take_stop_signals() {
     sigset_t taken;
     sigemptyset(&taken);
     bool any = false;
-    for (const int signal_number : {SIGINT, SIGTERM}) {
+    for (const int signal_number : STOP_SIGNALS) {
         if (ignored_at_start(signal_number)) continue;
         sigaddset(&taken, signal_number);
         any = true;

@@ -35,13 +35,13 @@ struct FaultKind {
 };
 
 // Every point but none, in the enum's order.
-inline constexpr std::array<FaultKind, 5> FAULT_KINDS = {{
+inline constexpr auto FAULT_KINDS = std::to_array<FaultKind>({
     {FailurePoint::lost_at_submit, "lost_at_submit"},
     {FailurePoint::lost, "lost"},
     {FailurePoint::hang, "hang"},
     {FailurePoint::stuck, "stuck"},
     {FailurePoint::freeze, "freeze"},
-}};
+});
 
 static_assert(
     [] {
@@ -68,6 +68,13 @@ class FaultInjector {
     // slow: the waits for it report the work unfinished until then, and time out as they would
     // (a test's premise that a dispatch is long then holds on a machine of any speed).
     void slow_next_run(std::chrono::nanoseconds at_least);
+
+    // The card's next run keeps its work back: the work reaches the queue only when
+    // finish_held_run hands it there, and until then every wait for it times out, as for a
+    // stuck card (a card whose work ends after its device was let go). In-process tests only.
+    void hold_next_run();
+    // Hands the held work to the queue and waits until it is done; nothing without one.
+    void finish_held_run();
 
     // The queue calls to open the card's devices with.
     std::shared_ptr<QueueCalls> queue() const;
