@@ -39,8 +39,8 @@ void log_health_lines(const MinerStatus& status) {
 std::function<void()> lost_card_action(const MinerConfig& config) {
     if (!config.exit_on_lost_card) return {};
     return [] {
-        log_line("a card is lost for good: ending with status " + std::to_string(EXIT_LOST_CARD) +
-                 " (--exit-on-lost-card)");
+        log_last_line("a card is lost for good: ending with status " +
+                      std::to_string(EXIT_LOST_CARD) + " (--exit-on-lost-card)");
         // The other threads are still running: no destructors of shared state may run under
         // them, so the process ends at once (every console line is already written whole).
         std::_Exit(EXIT_LOST_CARD);
