@@ -51,8 +51,8 @@ std::optional<CardFigures> card_figures(const std::vector<std::string>& lines, s
 }
 
 // Reads /summary while the benchmark runs, until the endpoint goes with the program: the first
-// and the last answer with the cards mining.
-json summary_until_the_end(std::uint16_t port, json& first) {
+// and the last answer with the cards mining, and /health at the first.
+json summary_until_the_end(std::uint16_t port, json& first, std::string& health) {
     json last;
     for (auto deadline = std::chrono::steady_clock::now() + 60s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
@@ -63,7 +63,12 @@ json summary_until_the_end(std::uint16_t port, json& first) {
         }
         const json s = json::parse(reply->body, nullptr, false);
         if (!s.is_object() || s["cards"][0]["nonces"].get<std::uint64_t>() == 0) continue;
-        if (first.is_null()) first = s;
+        if (first.is_null()) {
+            first = s;
+            const auto reply_health = test::http_request(port, "GET", "/health", 1s);
+            if (reply_health)
+                health = std::to_string(reply_health->status) + " " + reply_health->body;
+        }
         last = s;
     }
     return last;
@@ -85,13 +90,15 @@ TEST(Benchmark, ReportsEachCardsFiguresFromItsCountedNonces) {
                                     "--host", "elsewhere.example", "--api", std::to_string(port)},
                                    env);
     json first;
-    const json last = summary_until_the_end(port, first);
+    std::string health;
+    const json last = summary_until_the_end(port, first, health);
     EXPECT_EQ(miner->stop(0, 30s), 0) << miner->error_text();
     for (const std::string& line : miner->lines()) std::cout << line << "\n";
     ASSERT_TRUE(last.is_object()) << "the endpoint never showed the cards mining";
     EXPECT_EQ(first["options"]["benchmark_seconds"], 3);
     EXPECT_EQ(first["pool"]["state"], "no pool: a benchmark of 3 s");
     EXPECT_EQ(first["job"]["id"], "benchmark");
+    EXPECT_EQ(health, "200 ok\n");  // alive without a pool
     for (std::size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         const auto c = card_figures(miner->lines(), k);
