@@ -17,6 +17,9 @@ struct RunOptions {
     // answer, nothing has come from the pool, or a line has waited to be sent, for this many
     // seconds; absent: only the receive time-out of 300 s ends a silent session.
     std::optional<unsigned> pool_timeout;
+    // --benchmark: no pool; every card mines a job of the miner's own for this many seconds,
+    // then the program reports their figures and ends. Absent: the miner mines for the pool.
+    std::optional<unsigned> benchmark_seconds;
 
     bool operator==(const RunOptions&) const = default;
 };
