@@ -88,8 +88,9 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
              const std::atomic<bool>* keep_running) {
     const std::string gpu = gpu_prefix(args.card_index);
     CardCounters& counters = status.card(args.card_index);
-    status.note_card_failed(args.card_index, failure.message);  // before the state: a reader
-                                                                // of "recovering" finds it
+    const std::string reason = std::string(failure_words(failure.kind)) + failure.message;
+    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
+                                                       // "recovering" finds it
     counters.state.store(CardState::recovering);
     counters[CardCounter::failures].fetch_add(1);
     card.release();
@@ -100,8 +101,7 @@ bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
         if (args.on_lost) args.on_lost();
         return false;
     };
-    std::string failed_line = gpu;
-    failed_line.append(failure_words(failure.kind)).append(failure.message);
+    const std::string failed_line = gpu + reason;
     if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed_line);
     const auto wait_before = [&](std::size_t attempt) {
         return args.recovery_waits
@@ -221,6 +221,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
         counters[CardCounter::nonces].fetch_add(covered);
+        counters[CardCounter::batches].fetch_add(1);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }
