@@ -82,7 +82,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
 // A real card whose every device submits and waits through the test's fault injector, opened
 // again the same way after a failure.
 struct FaultyTestCard {
-    gpu::FaultInjector faults;
+    gpu::FaultInjector faults{real_clock()};  // the card's clock (CardOptions::clock)
     std::optional<GpuMiningCard> card;
 
     explicit FaultyTestCard(DeadlineSettings deadlines = {}) {

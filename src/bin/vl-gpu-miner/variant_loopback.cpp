@@ -58,8 +58,8 @@ void read_build_environment() {
 }
 
 CardOptions card_options_for(std::size_t position, const Clock& clock) {
-    CardOptions options =
-        requested().faults ? requested().faults->options_for(position) : CardOptions{};
+    if (requested().faults) return requested().faults->options_for(position, clock);
+    CardOptions options;
     options.clock = &clock;
     return options;
 }
