@@ -15,18 +15,24 @@ the pool closing each connection 90 s after it opened, a card failure every --fa
 seconds (lost and hung in turn, on both cards; each card comes back after its 10 s wait), and
 /summary and /metrics scraped every second. It prints the failures and recoveries of each card,
 the shares submitted, accepted and invalid, those dropped while disconnected, resident memory
-and open descriptors at the start and the end, and the rate the pool infers from its accepted
-shares against the rate the miner reports. It checks:
+and open descriptors at the start and the end, the heap (RssAnon, sampled every 10 s) and its
+slope, and the rate the pool infers from its accepted shares against the rate the miner
+reports. It checks:
   - no invalid share, the miner alive at the end, every scrape answered;
   - every failure but one still in progress recovered, no card lost;
   - open descriptors at the end no more than at the start (the pool connection may be down at
     either), resident memory within 32 MiB of the first sample after the warm-up;
+  - the heap, over the samples while every card was open from the warm-up on (600 s in a run
+    of 40 minutes or more, else a quarter of the run), within 16 MiB of its first such sample,
+    and, with half an hour or more after the warm-up, its least-squares slope under
+    --heap-slope KiB a minute;
   - the inferred rate within 20% of the reported one.
 Builds vl-gpu-miner-loopback and vl-pool-sim in the build folder if needed; the logs stay in
 its fault-soak/ folder. Exit status 0 when every check holds, 1 otherwise, 2 on a usage error."
 runner_number --seconds seconds 3600 60 "" "seconds of the run"
 runner_number --fail-every fail_every 180 20 "" "seconds between two card failures of the rig"
 runner_number --zero-bits zero_bits 17 "" "" "share target in leading zero bits"
+runner_number --heap-slope heap_slope_bound 20 1 "" "KiB a minute the heap may grow by in a long run"
 runner_options "$@"
 
 build_programs "$build"
@@ -62,8 +68,26 @@ VL_TEST_FAIL_CARD="$faults" start_miner "$miner" --wallet "$wallet" --rig soak \
     --threads 262144 --iters 1 --api "$api_port" "${miner_options[@]}" \
     >"$logs/miner.out" 2>"$logs/miner.err"
 
-sample() {  # what: seconds, resident KiB and open descriptors of the miner
-    sample_miner "$logs/samples" "$start" "$1"
+# "mining" while no card is recovering or lost by /summary, else "recovering".
+cards_state() {
+    curl -sf --max-time 5 "http://127.0.0.1:$api_port/summary" |
+        jq -e '[.cards[].state] | all(. != "recovering" and . != "lost")' >/dev/null &&
+        echo mining || echo recovering
+}
+# One sample of the miner: seconds, why, resident KiB, open descriptors, RssAnon KiB. A periodic
+# sample is "mining" when every card had its device both before and after it was read (the
+# heap's slope is taken over those: a card's device comes and goes with its recovery), else
+# "recovering".
+sample() {  # periodic or end
+    local why="$1" after
+    [[ "$why" == periodic ]] && why="$(cards_state)"
+    sample_miner "$work/sample" "$start" "$why"
+    if [[ "$why" == mining ]]; then
+        after="$(cards_state)"
+        sed -i "s/ mining / $after /" "$work/sample"
+    fi
+    cat "$work/sample" >>"$logs/samples"
+    rm -f "$work/sample"
 }
 start=$(date +%s)
 : >"$logs/samples"
@@ -80,9 +104,9 @@ while kill -0 "$sim_pid" 2>/dev/null && kill -0 "$miner_pid" 2>/dev/null; do
     fi
     scrapes=$((scrapes + 1))
     elapsed=$(($(date +%s) - start))
-    # The first samples once the cards have settled (the driver's first allocations), then
-    # every minute.
-    if [[ "$warm" -eq 0 && "$elapsed" -ge 30 ]] || ((elapsed % 60 == 0)); then
+    # The first sample once the cards have settled (the driver's first allocations), then
+    # every 10 s.
+    if ((elapsed >= 30 && (warm == 0 || elapsed % 10 == 0))); then
         warm=1
         sample periodic
     fi
@@ -115,8 +139,13 @@ for k in 0 1; do
         "recoveries=$(summary ".cards[$k].recoveries") accepted=$(summary ".cards[$k].accepted")"
 done
 echo "$name: scrapes=$scrapes failed=$scrape_failures"
-echo "$name: samples (seconds, why, VmRSS KiB, open descriptors):"
-sed "s/^/$name:   /" "$logs/samples"
+echo "$name: samples, one a minute of those in $logs/samples (seconds, why, VmRSS KiB, open descriptors, RssAnon KiB):"
+awk -v name="$name" 'NR == 1 || $1 % 60 < 10 || $2 == "end" { print name ":   " $0 }' "$logs/samples"
+# The heap: its slope over the samples while every card had its device, from the warm-up on.
+heap_from=$((seconds >= 2400 ? 600 : seconds / 4))
+read -r heap_slope heap_samples heap_first heap_last < <(samples_slope "$logs/samples" mining 5 "$heap_from")
+echo "$name: heap (RssAnon) while every card was open, from ${heap_from} s: ${heap_first} KiB to" \
+    "${heap_last} KiB over $heap_samples samples, slope $heap_slope KiB a minute"
 echo "$name: effective rate ${inferred} MH/s, reported ${reported} MH/s (mean of the 10 s totals): ratio $ratio"
 
 [[ "$miner_alive" == yes ]] || check_failed "the miner did not live to the end"
@@ -139,10 +168,19 @@ done
 [[ "$total_failures" -ge $((seconds / fail_every - 2)) ]] ||
     check_failed "only $total_failures card failures in ${seconds}s"
 read -r rss_first fds_first rss_end fds_end < <(awk '
-    $2 == "periodic" && !n++ { r = $3; f = $4 } $2 == "end" { printf "%d %d %d %d\n", r, f, $3, $4 }' \
+    $2 != "end" && !n++ { r = $3; f = $4 } $2 == "end" { printf "%d %d %d %d\n", r, f, $3, $4 }' \
     "$logs/samples")
 [[ "$fds_end" -le $((fds_first + 2)) ]] || check_failed "open descriptors grew from $fds_first to $fds_end"
 [[ $((rss_end - rss_first)) -lt 32768 ]] || check_failed "resident memory grew from $rss_first KiB to $rss_end KiB"
+# A re-opening moves the heap by a few MiB either way, so a short run bounds its growth and a
+# run with half an hour or more after the warm-up its slope.
+[[ "$heap_samples" -ge 2 ]] || check_failed "fewer than two samples of the heap with every card open"
+[[ $((heap_last - heap_first)) -lt 16384 ]] ||
+    check_failed "the heap grew from $heap_first KiB to $heap_last KiB"
+if ((seconds - heap_from >= 1800)); then
+    awk -v s="$heap_slope" -v b="$heap_slope_bound" 'BEGIN { exit !(s < b) }' ||
+        check_failed "the heap grew by $heap_slope KiB a minute (at most $heap_slope_bound)"
+fi
 awk -v q="$ratio" 'BEGIN { exit !(q >= 0.8 && q <= 1.2) }' ||
     check_failed "the pool inferred ${inferred} MH/s against ${reported} MH/s reported"
 end_checks

@@ -15,8 +15,8 @@ the connection dropped by the pool 60 s after it opened. At the end it checks an
   - every share the miner counts as submitted was received by the pool, apart from those that
     went out on a connection as it failed (counted: no verdict came back before the miner saw
     the connection end);
-  - resident memory and open descriptors of the miner, taken at every new session, flat across
-    the reconnections.
+  - resident memory, its anonymous part (RssAnon: the heap) and open descriptors of the miner,
+    taken at every new session, flat across the reconnections.
 Builds vl-gpu-miner-loopback and vl-pool-sim in the build folder if needed; the logs stay in
 its soak/ folder. Exit status 0 when every check holds, 1 otherwise, 2 on a usage error."
 runner_number --seconds seconds 600 "" "" "seconds of the run"
@@ -97,7 +97,7 @@ echo "soak: pool: connections=$connections jobs=$jobs set_targets=$set_targets" 
     "rejected=$rejected stale=$stale invalid=$invalid"
 echo "soak: miner: submitted=$submitted judged=$judged lost_with_connection=$lost" \
     "dropped_while_disconnected=$drops sessions_ended=$reconnects $filtered alive=$miner_alive"
-echo "soak: samples (seconds, why, sessions, VmRSS KiB, open descriptors):"
+echo "soak: samples (seconds, why, sessions, VmRSS KiB, open descriptors, RssAnon KiB):"
 sed 's/^/soak:   /' "$logs/samples"
 
 [[ "$miner_alive" == yes ]] || check_failed "the miner did not live to the end"
@@ -109,14 +109,18 @@ sed 's/^/soak:   /' "$logs/samples"
     check_failed "the pool received $received of $submitted shares, $lost lost with connections"
 [[ "$reconnects" -ge 2 ]] || check_failed "fewer than two reconnections"
 # Flat across reconnections: the same descriptors at every new session, and resident memory
-# at the last session within 16 MiB of the second (the first still warms up).
-read -r fd_min fd_max rss_second rss_last < <(awk '$2 == "session" {
+# and the heap (RssAnon) at the last session within 16 MiB of the second (the first still
+# warms up).
+read -r fd_min fd_max rss_second rss_last anon_second anon_last < <(awk '$2 == "session" {
         n++; if (n == 1 || $5 < min) min = $5; if (n == 1 || $5 > max) max = $5
-        if (n == 2) second = $4; last = $4 }
-    END { printf "%d %d %d %d\n", min, max, second, last }' "$logs/samples")
+        if (n == 2) { second = $4; anon_second = $6 } last = $4; anon_last = $6 }
+    END { printf "%d %d %d %d %d %d\n", min, max, second, last, anon_second, anon_last }' "$logs/samples")
 [[ "$fd_min" -eq "$fd_max" ]] || check_failed "open descriptors changed across sessions ($fd_min..$fd_max)"
 [[ $((rss_last - rss_second)) -lt 16384 ]] ||
     check_failed "resident memory grew from $rss_second KiB to $rss_last KiB across sessions"
+[[ $((anon_last - anon_second)) -lt 16384 ]] ||
+    check_failed "the heap grew from $anon_second KiB to $anon_last KiB across sessions"
 echo "soak: descriptors at every session: $fd_min..$fd_max;" \
-    "resident at the second session ${rss_second} KiB, at the last ${rss_last} KiB"
+    "resident at the second session ${rss_second} KiB, at the last ${rss_last} KiB;" \
+    "heap (RssAnon) ${anon_second} KiB and ${anon_last} KiB"
 end_checks

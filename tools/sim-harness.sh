@@ -280,6 +280,19 @@ start_miner() {  # command...
     miner_pid=$!
 }
 
+# Waits until the miner's output (the file its standard output goes to) shows a card mining:
+# start-up (the kernel's compilation and self-check on lavapipe) takes from seconds to half a
+# minute on a busy machine, so a run that mines for a time counts it from here. False when the
+# miner ended first or no card mined within 180 s.
+wait_for_mining() {  # the miner's output file
+    for _ in $(seq 1800); do
+        grep -q 'mining thread up' "$1" 2>/dev/null && return 0
+        kill -0 "$miner_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits up to the given seconds while the miner runs; false when it ended first.
 mine_for() {  # seconds
     for _ in $(seq "$1"); do
@@ -316,13 +329,33 @@ process_status_kib() {  # pid, field
 }
 
 # Appends one sample of the miner to a file: seconds since the given start, the given words,
-# its resident memory (KiB; 0 once it is gone) and its open descriptors.
+# its resident memory (KiB; 0 once it is gone), its open descriptors and the anonymous part of
+# its resident memory (RssAnon, KiB: the allocator's heap and arenas, the threads' stacks and
+# the libraries' written data, but not the pages read from files, which the kernel may drop
+# and read again, so that a leak shows there and not in them).
 sample_miner() {  # file, start (Unix seconds), words...
-    local file="$1" start="$2" rss fds
+    local file="$1" start="$2" rss fds anon
     shift 2
     rss="$(process_status_kib "$miner_pid" VmRSS)"
+    anon="$(process_status_kib "$miner_pid" RssAnon)"
     fds=$(find "/proc/$miner_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-    echo "$(($(date +%s) - start)) $* ${rss:-0} $fds" >>"$file"
+    echo "$(($(date +%s) - start)) $* ${rss:-0} $fds ${anon:-0}" >>"$file"
+}
+
+# The least-squares slope of one column of the samples against their seconds, over the lines
+# whose second column is the given word and whose seconds are at least the given start:
+# prints "SLOPE_KIB_A_MINUTE SAMPLES FIRST LAST" (0 0 0 0 with fewer than two samples).
+samples_slope() {  # file, word, column, from seconds
+    awk -v word="$2" -v col="$3" -v from="$4" '
+        $2 == word && $1 >= from {
+            n++; x = $1 / 60; y = $col; sx += x; sy += y; sxx += x * x; sxy += x * y
+            if (n == 1) first = y; last = y
+        }
+        END {
+            d = n * sxx - sx * sx
+            if (n < 2 || d == 0) { print "0 0 0 0"; exit }
+            printf "%.1f %d %d %d\n", (n * sxy - sx * sy) / d, n, first, last
+        }' "$1"
 }
 
 # The end of a soak run, whose simulator ends by itself (its --duration): sets miner_alive

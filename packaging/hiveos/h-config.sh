@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Sourced by HiveOS's custom-miner wrapper before every start, with the flight sheet's settings
-# in scope: writes the program's arguments to $CUSTOM_CONFIG_FILENAME, one a line, for h-run.sh.
+# Sourced by HiveOS's custom-miner wrapper when it starts the miner (once, before the loop that
+# runs h-run.sh again whenever it ends), with the flight sheet's settings in scope: writes the
+# program's arguments to $CUSTOM_CONFIG_FILENAME, one a line, for h-run.sh and h-stats.sh.
 #   CUSTOM_TEMPLATE     the wallet and worker template, "WALLET.RIG" (%WAL%.%WORKER_NAME%): the
 #                       part before the first full stop is the wallet, the rest the rig name
 #                       (the rig's WORKER_NAME when there is no full stop);
 #   CUSTOM_URL          the pool URL (the first, when there are several): it must name the pool
 #                       this build mines on; another one is passed on, so that the program
 #                       refuses it (vl-pool-url.sh), and the line that says so is left in
-#                       $CUSTOM_CONFIG_FILENAME.pool-note for h-run.sh, which says it once;
+#                       $CUSTOM_CONFIG_FILENAME.pool-note for h-run.sh (vl-refusal.sh), which
+#                       says it once;
 #   CUSTOM_USER_CONFIG  the extra arguments, separated by blanks, passed as they are (nothing in
-#                       them is expanded or run).
+#                       them is expanded or run); an --api among them is the status endpoint.
 # The program checks the wallet and the rig name itself. Sourced, so it never exits.
 
 vl_hiveos_config() {

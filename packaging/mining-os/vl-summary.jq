@@ -16,8 +16,9 @@ def pci_bus:
 # Hashes a second, as kilohashes a second.
 def khs: (. // 0) / 1000;
 
-# A figure rounded to a whole number; 0 where there is none.
-def whole: if type == "number" then (. + 0.5 | floor) else 0 end;
+# A reading rounded to a whole number; null where there is none (not 0, which would be a reading:
+# 0 C, a stopped fan).
+def whole: if type == "number" then (. + 0.5 | floor) else null end;
 
 # HiveOS: the total rate for $khs, and the stats record.
 def hiveos:

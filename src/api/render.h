@@ -27,10 +27,12 @@ std::string render_metrics(const StatusSnapshot& status,
 std::string escape_label_value(std::string_view value);
 
 // GET /health, the miner's liveness (a card's sensors are its "health" elsewhere): live when
-// the pool is connected and at least one card mines; otherwise the one-line reason.
+// the pool is connected and at least one card mines; otherwise the one-line reason. Live with
+// cards recovering, lost or paused, the line names them: "degraded: gpu1 recovering since
+// 2025-06-01T14:02:11Z (device lost: ...), gpu2 paused by the temperature limit (90 C)".
 struct Liveness {
     bool ok = false;
-    std::string text;  // "ok", or why not
+    std::string text;  // "ok", "degraded: ..." or why not
 };
 Liveness judge_liveness(const StatusSnapshot& status);
 

@@ -31,7 +31,8 @@ json health_json(const CardReadings& r) {
 // The options the miner runs with that a user looks for on a running miner.
 json options_json(const RunOptions& options) {
     return json{{"temp_limit", optional_json(options.temp_limit)},
-                {"exit_on_lost_card", options.exit_on_lost_card}};
+                {"exit_on_lost_card", options.exit_on_lost_card},
+                {"benchmark_seconds", optional_json(options.benchmark_seconds)}};
 }
 
 json text_or_null(const std::string& text) {
@@ -120,12 +121,14 @@ RigPower rig_power(const StatusSnapshot& s) {
             s.rate_interval_seconds > 0.0 ? optional_json(hashes_per_joule(rate, watts)) : json()};
 }
 
-// While the card is recovering or lost: what failed it, the last attempt's error and when the
-// next attempt begins (null while one is under way, and for a lost card).
+// While the card is recovering or lost: what failed it and when, the last attempt's error and
+// when the next attempt begins (null while one is under way, and for a lost card).
 json recovery_json(const std::optional<CardRecovery>& recovery) {
     if (!recovery) return json();
     return json{
         {"reason", recovery->reason},
+        {"since",
+         recovery->failed_unix_seconds > 0.0 ? json(recovery->failed_unix_seconds) : json()},
         {"last_error", recovery->last_error.empty() ? json() : json(recovery->last_error)},
         {"failed_attempts", recovery->failed_attempts},
         {"next_attempt", recovery->next_attempt_unix_seconds > 0.0

@@ -45,6 +45,9 @@ std::uint64_t lines_dropped = 0;
 // The end of a line that a pipe or socket stopped taking part way through: it goes out before
 // anything else, so that every line reaches the reader whole. Guarded by console_mutex.
 std::string unfinished;
+// Once the last line is written, nothing more goes to standard output; guarded by
+// console_mutex.
+bool stdout_ended = false;
 
 // How long an event line waits for a pipe or socket that is full before it is dropped (or,
 // once begun, left unfinished); once one was, the next ones do not wait, until the reader has
@@ -133,6 +136,18 @@ void write_to_filling_stdout(std::string_view line) {
     if (!start_line(line, wait)) ++lines_dropped;
 }
 
+// One event line, with console_mutex held.
+void write_event_line(const std::string& line) {
+    if (stdout_ended) return;
+    if (!stdout_can_fill()) {
+        write_all(STDOUT_FILENO, line);
+        return;
+    }
+    // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
+    // this thread (and, through the lock, every other) for as long as the reader sleeps.
+    write_to_filling_stdout(line);
+}
+
 }  // namespace
 
 double seconds_since_start() {
@@ -166,17 +181,19 @@ std::string format_event_line(double seconds, std::string_view message) {
 void log_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
     std::lock_guard lock(console_mutex);
-    if (!stdout_can_fill()) {
-        write_all(STDOUT_FILENO, line);
-        return;
-    }
-    // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
-    // this thread (and, through the lock, every other) for as long as the reader sleeps.
-    write_to_filling_stdout(line);
+    write_event_line(line);
+}
+
+void log_last_line(std::string_view message) {
+    const std::string line = format_event_line(elapsed_seconds(), message);
+    std::lock_guard lock(console_mutex);
+    write_event_line(line);
+    stdout_ended = true;
 }
 
 void write_stdout(std::string_view text) {
     std::lock_guard lock(console_mutex);
+    if (stdout_ended) return;
     write_all(STDOUT_FILENO, std::exchange(unfinished, {}));
     write_all(STDOUT_FILENO, text);
 }

@@ -34,6 +34,11 @@ std::string format_event_line(double seconds, std::string_view message);
 // taking part way through is finished before anything else is written.
 void log_line(std::string_view message);
 
+// Writes the process's last event line: every event line and standard output text after it is
+// dropped, so that it stays the last line while the process ends (threads that are still
+// logging cannot come after it).
+void log_last_line(std::string_view message);
+
 // Plain output without the time prefix (version text, banner; usage and errors on stderr).
 // A stream that cannot be written drops the text: the miner has no error path for its console.
 void write_stdout(std::string_view text);

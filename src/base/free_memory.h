@@ -2,18 +2,29 @@
 
 namespace vl {
 
-// The number of malloc arenas the miner keeps, main's included. glibc gives a thread that finds
+// The fewest malloc arenas the miner keeps, main's included. glibc gives a thread that finds
 // every arena in use a new one, up to eight per processor, and each new arena keeps what it once
 // held; every card opened again brings a fresh set of driver threads, so on a machine with many
 // processors each recovery could leave a megabyte or more behind until that limit was reached.
-// The miner's own threads allocate little once mining, but a software card's worker threads
-// allocate as they hash: with twelve lavapipe cards, two arenas cost a fifth of the rate and
-// eight cost nothing measurable.
-inline constexpr int MALLOC_ARENAS = 8;
+inline constexpr int MALLOC_ARENAS_LEAST = 8;
 
-// Bounds the allocator's arenas to MALLOC_ARENAS unless the environment sets MALLOC_ARENA_MAX.
-// glibc fixes its limit for good once threads have made a few arenas, so this is called before
-// any thread starts.
+// Arenas per processor the miner may use. A software card's worker threads (one per processor
+// it may run on) allocate on every dispatch, and threads that share an arena wait for its lock:
+// with eight arenas, one lavapipe card on 15 processors made ten to eighty times as many futex
+// calls as with glibc's own limit and mined less at the default geometry, whose batches are
+// short; with two arenas per processor the calls are back at glibc's figure (docs/performance.md).
+inline constexpr int MALLOC_ARENAS_PER_PROCESSOR = 2;
+
+// The arena limit for a process that may run on `processors` processors: two per processor,
+// at least MALLOC_ARENAS_LEAST.
+int allocator_arenas(int processors);
+
+// The processors this process may run on (its affinity; the online ones if that cannot be read).
+int usable_processors();
+
+// Bounds the allocator's arenas to allocator_arenas(usable_processors()) unless the environment
+// sets MALLOC_ARENA_MAX. glibc fixes its limit for good once threads have made a few arenas, so
+// this is called before any thread starts.
 void bound_allocator_arenas();
 
 // The size from which a block gets a mapping of its own (given back whole when freed), and the

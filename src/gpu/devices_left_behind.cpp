@@ -12,6 +12,7 @@ namespace {
 
 // True when the device had to be left behind.
 bool dispose(std::unique_ptr<KernelDevice::State>& state) {
+    reclaim_devices_left_behind();
     RunSubmission* const submission = state ? &state->submission : nullptr;
     if (submission != nullptr && submission->work_outstanding() &&
         submission->outstanding_work_ended()) {
@@ -34,6 +35,20 @@ DevicesLeftBehind& devices_left_behind() {
     // it: the card is dead by then and the process goes on without it.
     static auto* const kept = new DevicesLeftBehind();
     return *kept;
+}
+
+void reclaim_devices_left_behind() {
+    std::vector<std::unique_ptr<KernelDevice::State>> ended;
+    {
+        DevicesLeftBehind& kept = devices_left_behind();
+        const std::lock_guard<std::mutex> lock(kept.mutex);
+        for (auto& state : kept.states) {
+            if (state->submission.outstanding_work_ended()) ended.push_back(std::move(state));
+        }
+        std::erase(kept.states, nullptr);
+    }
+    // Destroyed outside the lock (each waits for its device to be idle, which it is).
+    for (auto& state : ended) state->submission.forget_outstanding_work();
 }
 
 KernelDevice::KernelDevice(KernelDevice&&) noexcept = default;

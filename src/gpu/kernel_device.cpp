@@ -6,6 +6,7 @@
 
 #include "gpu/compute_device.h"
 #include "gpu/device_limits_query.h"
+#include "gpu/devices_left_behind.h"
 #include "gpu/kernel_device_state.h"
 #include "gpu/kernel_module.h"
 #include "gpu/object_names.h"
@@ -61,6 +62,8 @@ KernelDevice::KernelDevice(std::unique_ptr<State> state) : state_(std::move(stat
 
 Result<KernelDevice> KernelDevice::open(Adapter&& adapter, const KernelSetup& setup,
                                         std::shared_ptr<QueueCalls> calls, const Clock& clock) {
+    // Devices left behind earlier whose work has ended since go first.
+    reclaim_devices_left_behind();
     // The adapter is released when this function returns, whatever the outcome.
     Adapter taken = std::move(adapter);
     const Adapter::State& adapter_state = taken.state();

@@ -121,10 +121,11 @@ class KernelDevice {
     // The module the device runs (never by_driver).
     KernelModule module() const;
 
-    // Lets go of the device: destroys it, or leaves it behind when work it was given never
-    // finished (kept, never destroyed, for the rest of the process: devices_left_behind.h); a
-    // device whose late work has finished by the time it is let go is destroyed instead. True
-    // when it was left behind. The device is closed afterwards either way.
+    // Lets go of the device: destroys it, or leaves it behind when work it was given has not
+    // finished (kept, never destroyed under that work, until a later open or release finds it
+    // ended: devices_left_behind.h); a device whose late work has finished by the time it is
+    // let go is destroyed at once. True when it was left behind. The device is closed
+    // afterwards either way.
     bool release();
 
     struct State;

@@ -173,6 +173,7 @@ void MiningLoop::take_outcome(const BatchOutcome& outcome, std::uint64_t start,
                               std::uint64_t nonces) {
     const std::uint64_t covered = nonces_covered(outcome, start, nonces);
     counters_[CardCounter::nonces].fetch_add(covered);
+    counters_[CardCounter::batches].fetch_add(1);
     if (const auto chosen = geometry_.finished(covered, outcome.found)) {
         log_line(gpu_prefix(args_.card_index) + "geometry: " + *chosen);
     }
@@ -190,13 +191,13 @@ void MiningLoop::take_outcome(const BatchOutcome& outcome, std::uint64_t start,
 }
 
 bool MiningLoop::begin_recovery(const Error& failure) {
+    const std::string reason = std::string(failure_words(failure.kind)) + failure.message;
     // The reason before the state: a reader of "recovering" finds it.
-    status_.note_card_failed(args_.card_index, failure.message);
+    status_.note_card_failed(args_.card_index, reason);
     counters_.state.store(CardState::recovering);
     counters_[CardCounter::failures].fetch_add(1);
     card_.release();
-    std::string line = gpu_prefix(args_.card_index);
-    line.append(failure_words(failure.kind)).append(failure.message);
+    const std::string line = gpu_prefix(args_.card_index) + reason;
     if (card_.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(line);
     recovering_ = Recovery{0, args_.recovery.before(0)};
     log_line(line + " (opening it again in " + wait_text(recovering_->wait) + ")");

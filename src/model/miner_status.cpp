@@ -147,9 +147,10 @@ void MinerStatus::publish_readings(std::vector<CardReadings> readings) {
 }
 
 void MinerStatus::note_card_failed(std::size_t index, std::string_view reason) {
+    const double now = std::chrono::duration<double>(clock_.since_unix_epoch()).count();
     std::lock_guard lock(status_mutex_);
     generation_.fetch_add(1, std::memory_order_release);
-    recoveries_.at(index) = CardRecovery{std::string(reason), "", 0, 0.0};
+    recoveries_.at(index) = CardRecovery{.reason = std::string(reason), .failed_unix_seconds = now};
 }
 
 void MinerStatus::note_next_attempt(std::size_t index, std::chrono::milliseconds wait) {

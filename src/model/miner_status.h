@@ -79,12 +79,14 @@ struct JobStatus {
 
 // Why a card is recovering (or was lost), and when its thread opens it again.
 struct CardRecovery {
-    std::string reason;      // what failed the card
-    std::string last_error;  // why the last attempt to open it again failed; empty before any
+    std::string reason = {};      // what failed the card ("device lost: ...")
+    std::string last_error = {};  // why the last attempt to open it again failed; empty before any
     std::uint64_t failed_attempts = 0;
     // Wall-clock time at which the next attempt begins; 0 while an attempt is under way and
     // once the card is lost for good.
     double next_attempt_unix_seconds = 0.0;
+    // Wall-clock time of the failure: the card has been down since then.
+    double failed_unix_seconds = 0.0;
 };
 
 // A copy of everything a rendering shows, taken at one moment (counters need not agree to the

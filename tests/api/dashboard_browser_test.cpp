@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -146,12 +147,13 @@ TEST_F(Dashboard, ShowsTheCardsAsTheSummaryHasThem) {
                       figures(before) == figures(summary) && shown.is_array() && shown.size() == 3;
         for (std::size_t k = 0; cards_match && k < 3; ++k) {
             const json& card = summary["cards"][k];
-            cards_match = shown[k]["name"] ==
-                              "gpu" + std::to_string(k) + " " + card["name"].get<std::string>() &&
-                          shown[k]["state"] == card["state"] &&
-                          shown[k]["kernel"] == "kernel " + card["kernel_form"].get<std::string>() &&
-                          shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>()) &&
-                          shows_efficiency(shown[k]["efficiency"], card["hashes_per_joule"]);
+            cards_match =
+                shown[k]["name"] ==
+                    "gpu" + std::to_string(k) + " " + card["name"].get<std::string>() &&
+                shown[k]["state"] == card["state"] &&
+                shown[k]["kernel"] == "kernel " + card["kernel_form"].get<std::string>() &&
+                shows_rate(shown[k]["rate"], card["rates"]["10s"].get<double>()) &&
+                shows_efficiency(shown[k]["efficiency"], card["hashes_per_joule"]);
         }
         if (!cards_match) run_->idle(300ms);
     }
@@ -252,6 +254,77 @@ TEST_F(Dashboard, SaysWhatFailedTheRecoveringCardAndWhenItIsTriedAgain) {
                    "Array.from(document.querySelectorAll('.recovery')).map(e => "
                    "e.textContent)")
                .dump();
+}
+
+// "2025-06-01T14:02:11Z".
+std::string utc_text(double unix_seconds) {
+    const auto whole = static_cast<std::time_t>(unix_seconds);
+    std::tm parts{};
+    gmtime_r(&whole, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+// The page's first row as a reader sees it: the cards tile's tone, its count and the cards it
+// names (any kind of space as one), and the pool tile's tone.
+const char* const TOP_ROW =
+    "[document.getElementById('cards-tile').className, document.getElementById('cards-mining')"
+    ".textContent, document.getElementById('cards-mining').className, document.getElementById("
+    "'cards-down').textContent.replace(/\\s+/g, ' '), document.getElementById('pool-state')"
+    ".className]";
+
+// With card 1 lost and card 2 recovering beside card 0: /health stays 200 and says which cards
+// are down, since when and why, as /summary and /metrics have them, and the page's first row
+// says "1 of 3 cards mining" in amber and names them, the pool tile green.
+TEST_F(Dashboard, SaysUpTopHowManyCardsMineAndHealthNamesTheOthers) {
+    json s;
+    for (auto deadline = std::chrono::steady_clock::now() + 120s;
+         !(s.is_object() && s["cards"][1]["state"] == "lost" &&
+           s["cards"][2]["state"] == "recovering" && s["cards"][2]["recovery"].is_object()) &&
+         std::chrono::steady_clock::now() < deadline;
+         run_->idle(500ms)) {
+        s = get_json(run_->port(), "/summary");
+    }
+    ASSERT_EQ(s["cards"][2]["state"], "recovering") << s.dump();
+    ASSERT_EQ(s["cards"][0]["state"], "mining") << s.dump();
+    const auto health = test::http_request(run_->port(), "GET", "/health");
+    ASSERT_TRUE(health);
+    std::cout << "GET /health: " << health->status << " " << health->body;
+    EXPECT_EQ(health->status, 200);
+    std::string expected_health = "degraded:";
+    std::vector<std::string> page_down;
+    for (const std::size_t k : {1u, 2u}) {
+        const json& card = s["cards"][k];
+        const double since = card["recovery"]["since"].get<double>();
+        EXPECT_GT(since, 1.6e9);
+        expected_health += std::string(k == 1 ? " " : ", ") + "gpu" + std::to_string(k) + " " +
+                           card["state"].get<std::string>() + " since " + utc_text(since) + " (" +
+                           card["recovery"]["reason"].get<std::string>() + ")";
+        page_down.push_back("gpu" + std::to_string(k) + " " + card["state"].get<std::string>() +
+                            " since " +
+                            run_->page()
+                                .evaluate("new Date(" + std::to_string(since * 1000) +
+                                          ").toLocaleTimeString([], {hour: '2-digit', minute: "
+                                          "'2-digit', second: '2-digit', hourCycle: 'h23'})")
+                                .get<std::string>());
+    }
+    EXPECT_EQ(health->body, expected_health + "\n");
+    const auto metrics = test::http_request(run_->port(), "GET", "/metrics");
+    ASSERT_TRUE(metrics);
+    EXPECT_NE(metrics->body.find("vl_miner_card_state{card=\"2\",name=\"" +
+                                 s["cards"][2]["name"].get<std::string>() +
+                                 "\",state=\"recovering\"} 1\n"),
+              std::string::npos);
+
+    const json expected = {"tile warn", "1 of 3 cards mining", "big warn",
+                           page_down[0] + " · " + page_down[1], "big good"};
+    EXPECT_TRUE(run_->page().wait_until(
+        "JSON.stringify(" + std::string(TOP_ROW) + ") === " + json(expected.dump()).dump(), 8s))
+        << run_->page().evaluate(TOP_ROW).dump() << " vs " << expected.dump();
+    std::cout << "the page's first row: " << run_->page().evaluate(TOP_ROW).dump() << "\n";
+    const std::string path = run_->output() / "card-down-1400.png";
+    std::cout << "screenshot " << path << " (" << run_->page().save_screenshot(path) << " bytes)\n";
 }
 
 // With the longest texts and figures the miner can show, in a tab of its own: every panel and

@@ -22,12 +22,13 @@ inline constexpr const char* LONGEST_TEXTS_SCRIPT = R"js((() => {
     const STATES = ["mining", "lost", "recovering"];
     const FORMS = ["software form with 16-bit types", "GPU form with 64-bit rotations", "GPU form"];
     const UPTIME_ADDED = 99 * 86400 + 23 * 3600 + 59 * 60;  // "99 d 23 h"
+    const down = Math.floor(Date.now() / 1000) - 86000;  // "since" a time of day
     const recovery = (k) => k === 1 ? {
-        reason: "vkWaitForFences: VK_ERROR_DEVICE_LOST",
+        reason: "device lost: vkWaitForFences: VK_ERROR_DEVICE_LOST", since: down,
         last_error: "self-check FAILED: vkCreateDescriptorSetLayout: VK_ERROR_OUT_OF_DEVICE_MEMORY",
         failed_attempts: 999999, next_attempt: null,
     } : k === 2 ? {
-        reason: "the card did not complete its work within 10.0 s",
+        reason: "device hung: the card did not complete its work within 10.0 s", since: down,
         last_error: "GPU device init failed: no host-visible coherent memory type for the kernel's buffers",
         failed_attempts: 999999, next_attempt: Math.floor(Date.now() / 1000) + 3599.5,
     } : null;

@@ -66,6 +66,7 @@ StatusSnapshot sample_status() {
     a.counts[CardCounter::threads] = 65536;
     a.counts[CardCounter::iters] = 4;
     a.counts[CardCounter::nonces] = 123'456'789'012;
+    a.counts[CardCounter::batches] = 39'042;
     a.counts[CardCounter::submitted] = 9;
     a.counts[CardCounter::accepted] = 7;
     a.counts[CardCounter::rejected] = 1;
@@ -90,9 +91,9 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
-    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true})"));
+    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true,"benchmark_seconds":null})"));
     EXPECT_EQ(json::parse(render_summary(StatusSnapshot{}))["options"],
-              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false})"));
+              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false,"benchmark_seconds":null})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
         "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":2,
@@ -106,7 +107,7 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","kernel_form":"GPU form with 16-bit types",
-        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"batches":39042,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},
@@ -119,7 +120,7 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_EQ(j["cards"][1]["recoveries"], 0);
     EXPECT_TRUE(j["cards"][1]["hashes_per_joule"].is_null());  // no power reading
     EXPECT_EQ(j["cards"][1]["recovery"], json::parse(R"({"reason":"device lost: the batch hung",
-        "last_error":"self-check hung","failed_attempts":2,"next_attempt":null})"));
+        "since":null,"last_error":"self-check hung","failed_attempts":2,"next_attempt":null})"));
 }
 
 // Efficiency only where a power reading above zero and a measured rate meet: otherwise null,
@@ -187,11 +188,12 @@ TEST(RenderSummary, EfficiencyOnlyWithAPowerReadingAndAMeasuredRate) {
 TEST(RenderSummary, ARecoveringCardsReasonAndNextAttempt) {
     StatusSnapshot s = sample_status();
     s.cards[1].state = CardState::recovering;
-    s.cards[1].recovery = CardRecovery{"device lost: VK_ERROR_DEVICE_LOST", "", 0, 1765900130.5};
+    s.cards[1].recovery =
+        CardRecovery{"device lost: VK_ERROR_DEVICE_LOST", "", 0, 1765900130.5, 1765900120.25};
     json j = json::parse(render_summary(s));
     EXPECT_EQ(j["cards"][1]["recovery"], json::parse(R"({"reason":
-        "device lost: VK_ERROR_DEVICE_LOST","last_error":null,"failed_attempts":0,
-        "next_attempt":1765900130.5})"));
+        "device lost: VK_ERROR_DEVICE_LOST","since":1765900120.25,"last_error":null,
+        "failed_attempts":0,"next_attempt":1765900130.5})"));
     s.cards[1].recovery->next_attempt_unix_seconds = 0.0;
     j = json::parse(render_summary(s));
     EXPECT_TRUE(j["cards"][1]["recovery"]["next_attempt"].is_null());
@@ -344,7 +346,10 @@ TEST(RenderSummary, SharesWithoutAVerdictAndAPoolNotAnswering) {
         const StatusSource source{[&s] { return s; }, [] { return ReportHistory(2); }};
         const ApiResponse health = respond("GET", "/health", source);
         EXPECT_EQ(health.status, std::string(c.state) == "pool connected" ? 200u : 503u);
-        EXPECT_EQ(health.body, health.status == 503u ? std::string(c.state) + "\n" : "ok\n");
+        // Alive, the sample's lost card named.
+        EXPECT_EQ(health.body, health.status == 503u
+                                   ? std::string(c.state) + "\n"
+                                   : "degraded: gpu1 lost (device lost: the batch hung)\n");
     }
 }
 
@@ -560,9 +565,16 @@ void expect_liveness(const LivenessCase& c) {
     s.pool.refusal = "unknown worker";
     s.phase_seconds = 61.9;
     s.job.present = c.job;
+    s.options.temp_limit = 90;
     for (CardState state : c.states) {
         CardSnapshot card;
+        card.index = s.cards.size();
         card.state = state;
+        if (state == CardState::recovering || state == CardState::lost) {
+            // Down since 2025-06-01T14:02:11Z and a quarter.
+            card.recovery = CardRecovery{.reason = "device lost: vkWaitForFences: lost",
+                                         .failed_unix_seconds = 1748786531.25};
+        }
         s.cards.push_back(card);
     }
     const Liveness liveness = judge_liveness(s);
@@ -570,13 +582,28 @@ void expect_liveness(const LivenessCase& c) {
     EXPECT_EQ(liveness.text, c.text);
 }
 
-// A rig is alive while its pool session has a job for it and one card mines it.
+// A rig is alive while its pool session has a job for it and one card mines it; the cards that
+// are down meanwhile are named, with since when and why.
 TEST(Liveness, AConnectedPoolAndOneMiningCard) {
     const LivenessCase cases[] = {
         {.name = "connected and mining",
-         .states = {CardState::lost, CardState::mining},
+         .states = {CardState::mining, CardState::mining},
          .ok = true,
          .text = "ok"},
+        {.name = "a card waiting for its first job beside one that mines",
+         .states = {CardState::ready, CardState::mining},
+         .ok = true,
+         .text = "ok"},
+        {.name = "one card lost",
+         .states = {CardState::lost, CardState::mining},
+         .ok = true,
+         .text = "degraded: gpu0 lost since 2025-06-01T14:02:11Z (device lost: vkWaitForFences: "
+                 "lost)"},
+        {.name = "one recovering, one paused",
+         .states = {CardState::mining, CardState::recovering, CardState::paused},
+         .ok = true,
+         .text = "degraded: gpu1 recovering since 2025-06-01T14:02:11Z (device lost: "
+                 "vkWaitForFences: lost), gpu2 paused by the temperature limit (90 C)"},
         {.name = "no card mining",
          .states = {CardState::ready, CardState::lost},
          .text = "no card is mining (2 card(s), 1 lost)"},
@@ -630,11 +657,21 @@ TEST(Liveness, ThePoolsStateComesFirst) {
     for (const LivenessCase& c : cases) expect_liveness(c);
 }
 
-// The pool's reason goes into the one-line answer on one line.
+// The pool's reason, and a card's, go into the one-line answer on one line.
 TEST(Liveness, AReasonsLineBreakStaysOnOneLine) {
     StatusSnapshot s;
     s.pool.last_error = "line\nbreak";
     EXPECT_EQ(judge_liveness(s).text, "pool not connected (line break)");
+    s.pool.connected = true;
+    s.pool.phase = PoolPhase::receiving;
+    s.pool.authorization = Authorization::authorized;
+    s.job.present = true;
+    s.cards.resize(2);
+    s.cards[0].state = CardState::mining;
+    s.cards[1].index = 1;
+    s.cards[1].state = CardState::recovering;
+    s.cards[1].recovery = CardRecovery{.reason = "device failed: two\r\nlines"};
+    EXPECT_EQ(judge_liveness(s).text, "degraded: gpu1 recovering (device failed: two  lines)");
 }
 
 TEST(RenderHistory, PointsOldestFirstWithEveryCard) {
@@ -759,7 +796,9 @@ TEST(Respond, MethodsAndPaths) {
     }
     EXPECT_EQ(snapshots, 4);  // only the documents take a snapshot
     EXPECT_EQ(histories, 1);  // and only /history the history
-    EXPECT_EQ(respond("GET", "/health", source).body, "ok\n");
+    // Alive (200), with the sample's lost card named.
+    EXPECT_EQ(respond("GET", "/health", source).body,
+              "degraded: gpu1 lost (device lost: the batch hung)\n");
     EXPECT_EQ(json::parse(respond("GET", "/history", source).body)["points"], json::array());
 }
 

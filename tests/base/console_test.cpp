@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -115,6 +117,43 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // A pool's long error text reaches a pipe whole: written in pieces, never cut at the size of
 // one atomic write (PIPE_BUF).
+// The last line stays last while other threads go on logging until the process ends (a stop
+// signal's line, then the signal's end): in a child process of its own, since nothing of its
+// standard output may follow.
+TEST(LogLine, TheLastLineStaysLastWhileOtherThreadsLogOn) {
+    EXPECT_EXIT(
+        {
+            test::StdoutCapture capture;
+            std::atomic<bool> last_written{false};
+            std::atomic<int> after = 0;  // lines a thread logged after the last one
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 4; ++t) {
+                // Each logs until it has logged 100 lines after the last one.
+                threads.emplace_back([&] {
+                    for (int late = 0; late < 100;) {
+                        const bool is_late = last_written.load();
+                        log_line("busy");
+                        if (is_late) {
+                            ++late;
+                            ++after;
+                        }
+                    }
+                });
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            log_last_line("the last");
+            last_written = true;
+            for (std::thread& thread : threads) thread.join();
+            write_stdout("and no text either\n");
+            const std::vector<std::string> lines = test::event_messages(capture.finish());
+            const bool last = !lines.empty() && lines.back() == "the last";
+            std::fprintf(stderr, "%zu lines, %d logged after the last, last \"%s\"\n", lines.size(),
+                         after.load(), lines.empty() ? "" : lines.back().c_str());
+            std::_Exit(last ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "logged after the last, last \"the last\"");
+}
+
 TEST(LogLine, ALineLongerThanOneAtomicWriteReachesThePipeWhole) {
     StdoutPipe pipe(1 << 20);
     if (pipe.size() < 400'000) GTEST_SKIP() << "this system gives no pipe of 1 MiB";

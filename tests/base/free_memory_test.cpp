@@ -35,10 +35,10 @@ int arenas_in_use() {
 }
 
 // Many threads allocating while all of them are alive, as a reopened card's driver threads do
-// beside the old ones: unbounded, glibc would give most of them an arena of their own (up to
-// eight per processor, sixteen on two). The bound is set before any thread starts, as the
-// program sets it, so the test runs in a process of its own: an earlier test's threads would
-// have made arenas already.
+// beside the old ones, more of them than the bound: unbounded, glibc would give most of them an
+// arena of their own (up to eight per processor online, whatever the affinity). The bound is set
+// before any thread starts, as the program sets it, so the test runs in a process of its own: an
+// earlier test's threads would have made arenas already.
 TEST(AllocatorArenas, ManyThreadsShareTheBoundedArenas) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's allocator replaces glibc's";
@@ -46,10 +46,11 @@ TEST(AllocatorArenas, ManyThreadsShareTheBoundedArenas) {
     if (!test::in_own_process()) return test::run_in_own_process();
     if (std::getenv("MALLOC_ARENA_MAX") != nullptr) GTEST_SKIP() << "MALLOC_ARENA_MAX is set";
     bound_allocator_arenas();
-    constexpr int THREADS = 40;
-    std::latch all_allocated(THREADS);
+    const int bound = allocator_arenas(usable_processors());
+    const int thread_count = bound + 16;
+    std::latch all_allocated(thread_count);
     std::vector<std::thread> threads;
-    for (int i = 0; i < THREADS; ++i) {
+    for (int i = 0; i < thread_count; ++i) {
         threads.emplace_back([&all_allocated] {
             void* block = std::malloc(64 * 1024);
             all_allocated.arrive_and_wait();
@@ -59,7 +60,7 @@ TEST(AllocatorArenas, ManyThreadsShareTheBoundedArenas) {
     for (auto& thread : threads) thread.join();
     const int arenas = arenas_in_use();
     EXPECT_GE(arenas, 2);  // the threads did get arenas besides main's
-    EXPECT_LE(arenas, MALLOC_ARENAS);
+    EXPECT_LE(arenas, bound);
 }
 
 // Where the blocks go, so that the compiler cannot drop a malloc and its free.

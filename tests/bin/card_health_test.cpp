@@ -103,6 +103,11 @@ class CardHealth : public ::testing::Test {
                   std::string::npos);
         EXPECT_EQ(metrics->body.find(R"(vl_miner_gpu_temperature_celsius{card="1",)"),
                   std::string::npos);
+        // Alive, card 1 mining, with the paused card named.
+        const auto health = test::http_request(api_port_, "GET", "/health");
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->status, 200);
+        EXPECT_EQ(health->body, "degraded: gpu0 paused by the temperature limit (90 C)\n");
         std::cout << "[ run ] /summary cards while card 0 is paused: " << cards.dump() << "\n";
     }
 

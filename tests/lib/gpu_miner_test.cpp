@@ -354,6 +354,27 @@ TEST_F(GpuMinerHang, BatchGivesUpAtTheBoundOfItsWork) {
     release_hung_card(true);
 }
 
+// A card whose work outlasted its deadline and its device, as a slow card on a busy machine:
+// the device is left behind while the work may still run, and destroyed by the first opening
+// after the work has ended, rather than kept for good with its memory and threads.
+TEST_F(GpuMinerHang, ADeviceLeftBehindGoesOnceItsLateWorkHasEnded) {
+    faults_.hold_next_run();
+    const auto hung = card_->run_batch(seeded_header(93), 256, 0, 4096, 1);
+    ASSERT_FALSE(hung.ok());
+    EXPECT_EQ(hung.error().kind, ErrorKind::timed_out) << hung.error().message;
+    const std::size_t before = gpu::count_devices_left_behind();
+    EXPECT_TRUE(card_->release());  // its work has not even reached the queue yet
+    card_.reset();
+    EXPECT_EQ(gpu::count_devices_left_behind(), before + 1);
+    ASSERT_NO_FATAL_FAILURE(open_card(BOUNDS));  // still running: kept
+    EXPECT_EQ(gpu::count_devices_left_behind(), before + 1);
+    faults_.finish_held_run();
+    ASSERT_NO_FATAL_FAILURE(open_card(BOUNDS));
+    EXPECT_EQ(gpu::count_devices_left_behind(), before);
+    const auto mined = card_->run_batch(seeded_header(93), 256, 0, 4096, 1);
+    EXPECT_TRUE(mined.ok()) << mined.error().message;
+}
+
 TEST_F(GpuMinerHang, ALongDispatchAfterShortOnesIsNotCutShort) {
     // The bound follows the work: after small dispatches, one that tests 256 times as many
     // nonces, and takes 256 times as long, far longer than the minimum, still completes. The

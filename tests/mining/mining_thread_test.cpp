@@ -434,8 +434,9 @@ TEST_F(MiningLoopTest, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
     }
 }
 
-// While it waits, the status says why the card is recovering, what the last attempt said and
-// when the next begins; the record stays with a lost card, without a next attempt.
+// While it waits, the status says why the card is recovering (in the words of its console line),
+// since when, what the last attempt said and when the next begins; the record stays with a lost
+// card, without a next attempt.
 TEST_F(MiningLoopTest, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt) {
     test::TestClock waits_seen;
     test::MiningShared fresh({"card0 (Vulkan)"}, waits_seen);
@@ -467,7 +468,11 @@ TEST_F(MiningLoopTest, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(seen[i].recovery);
-        EXPECT_EQ(seen[i].recovery->reason, "device lost in the batch");
+        EXPECT_EQ(seen[i].recovery->reason, "device lost: device lost in the batch");
+        // Down since the failure, a moment before the first wait, whatever came after it.
+        EXPECT_EQ(seen[i].recovery->failed_unix_seconds, seen[0].recovery->failed_unix_seconds);
+        EXPECT_LE(seen[i].recovery->failed_unix_seconds, seen[0].now);
+        EXPECT_GT(seen[i].recovery->failed_unix_seconds, seen[0].now - 5.0);
         EXPECT_EQ(seen[i].recovery->last_error, last_errors[i]);
         EXPECT_EQ(seen[i].recovery->failed_attempts, i);
         // Set just before the wait began, a moment before the sleep saw it.
@@ -481,6 +486,7 @@ TEST_F(MiningLoopTest, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt
     EXPECT_EQ(after.cards[0].recovery->last_error, "hung self-check");
     EXPECT_EQ(after.cards[0].recovery->failed_attempts, 4u);
     EXPECT_EQ(after.cards[0].recovery->next_attempt_unix_seconds, 0.0);
+    EXPECT_EQ(after.cards[0].recovery->failed_unix_seconds, seen[0].recovery->failed_unix_seconds);
 }
 
 // After a recovery the card goes on in its window where the failed batch would have run: the
@@ -503,6 +509,7 @@ TEST_F(MiningLoopTest, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
     EXPECT_EQ(card.calls[2].base_nonce, window + 4000);  // the same nonces, on the new device
     EXPECT_EQ(card.calls[3].base_nonce, window + 8000);
     EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(), 2u * 4000u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::batches].load(), 2u);  // the failed one not
     EXPECT_EQ(card.reopens, 1);
 }
 

@@ -159,15 +159,19 @@ TEST(MinerStatus, EveryTimeItShowsIsReadFromItsClock) {
 
 // A recovering card's record is in the snapshot only while it recovers or is lost.
 TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
-    MinerStatus status("w", "d", {"a (Vulkan)"});
+    test::TestClock clock;
+    clock.unix_now = [] { return std::chrono::seconds(1'700'000'000); };
+    MinerStatus status("w", "d", {"a (Vulkan)"}, {}, {}, clock);
     status.note_card_failed(0, "device lost: gone");
+    clock.unix_now = [] { return std::chrono::seconds(1'700'000'040); };
     status.note_next_attempt(0, std::chrono::seconds(30));
     EXPECT_FALSE(status.snapshot().cards[0].recovery);  // still mining, as its state says
     status.card(0).state.store(CardState::recovering);
     std::optional<CardRecovery> r = status.snapshot().cards[0].recovery;
     ASSERT_TRUE(r);
     EXPECT_EQ(r->reason, "device lost: gone");
-    EXPECT_GT(r->next_attempt_unix_seconds, 1'600'000'000.0);
+    EXPECT_EQ(r->failed_unix_seconds, 1'700'000'000.0);  // down since the failure
+    EXPECT_EQ(r->next_attempt_unix_seconds, 1'700'000'070.0);
     status.note_attempt_started(0);
     status.note_attempt_failed(0, "no such adapter");
     r = status.snapshot().cards[0].recovery;
@@ -175,6 +179,7 @@ TEST(MinerStatus, ARecoveryRecordOnlyWhileRecoveringOrLost) {
     EXPECT_EQ(r->next_attempt_unix_seconds, 0.0);
     EXPECT_EQ(r->last_error, "no such adapter");
     EXPECT_EQ(r->failed_attempts, 1u);
+    EXPECT_EQ(r->failed_unix_seconds, 1'700'000'000.0);
     status.card(0).state.store(CardState::mining);
     EXPECT_FALSE(status.snapshot().cards[0].recovery);
 }

@@ -202,7 +202,27 @@
         setPhrases("total-other", [count(t.low_difficulty_rejects) + " low difficulty",
             count(t.cpu_filtered) + " CPU-filtered", count(t.dropped) + " dropped"]);
         $("total-rejected").className = "big" + (t.rejected > 0 ? " bad" : "");
+        drawCardCount();
         drawEfficiency();
+    }
+
+    // "gpu1 recovering since 14:02:11", "gpu2 lost", "gpu0 paused": a card that does not mine.
+    function downText(card) {
+        const since = card.recovery && card.recovery.since ? " since " + clock(fromUnix(card.recovery.since)) : "";
+        return "gpu" + card.index + " " + card.state + since;
+    }
+
+    // Up top, how many cards mine: green when all do, amber while some card is down beside
+    // those that mine, red when none mines; the cards that do not are named.
+    function drawCardCount() {
+        const cards = summary.cards;
+        const mining = cards.filter((c) => c.state === "mining").length;
+        const tone = mining === cards.length ? "good" : mining === 0 ? "bad" : "warn";
+        setText("cards-mining", mining + " of " + cards.length + " cards mining");
+        $("cards-mining").className = "big " + tone;
+        $("cards-tile").className = "tile" + (tone === "good" ? "" : " " + tone);
+        const down = cards.filter((c) => c.state !== "mining").map(downText);
+        setPhrases("cards-down", down.length ? down : [cards.length === 1 ? "the card mines" : "every card mines"]);
     }
 
     // The rig's hashes per joule over its cards with a power reading; no figure without one.
@@ -230,6 +250,8 @@
     // leaves the miner waiting or stopped answering its shares) rather than a green "Connected"
     // over cards with nothing to do. The tone is good, warn or bad.
     function poolTile(p) {
+        const benchmark = summary.options.benchmark_seconds;
+        if (benchmark) return ["None", "a benchmark of " + benchmark + " s", "good"];
         const since = p.since ? "since " + clock(fromUnix(p.since)) : "never connected";
         if (!p.connected) return ["Disconnected", since, "bad"];
         if (p.authorization === "refused") return ["Worker refused", p.refusal, "bad"];

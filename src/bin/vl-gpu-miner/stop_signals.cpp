@@ -48,7 +48,7 @@ bool ignored_at_start(int signal_number) {
         std::lock_guard lock(slot().mutex);
         if (slot().last_line) line = slot().last_line(signal_number);
     }
-    if (!line.empty()) log_line(line);
+    if (!line.empty()) log_last_line(line);
     end_by(signal_number);
 }
 

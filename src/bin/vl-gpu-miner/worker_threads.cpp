@@ -39,8 +39,8 @@ void log_health_lines(const MinerStatus& status) {
 std::function<void()> lost_card_action(const MinerConfig& config) {
     if (!config.exit_on_lost_card) return {};
     return [] {
-        log_line("a card is lost for good: ending with status " + std::to_string(EXIT_LOST_CARD) +
-                 " (--exit-on-lost-card)");
+        log_last_line("a card is lost for good: ending with status " +
+                      std::to_string(EXIT_LOST_CARD) + " (--exit-on-lost-card)");
         // The other threads are still running: no destructors of shared state may run under
         // them, so the process ends at once (every console line is already written whole).
         std::_Exit(EXIT_LOST_CARD);
@@ -64,11 +64,15 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThr
             cards[k].position,
             GpuMiningCard(std::move(cards[k].miner), cards[k].identity, cards[k].options));
         auto started = spawn_detached([device, share, args, health] {
-            const SubmitShare submit = [&link = *share.link, &status = *share.status](
-                                           std::uint64_t card, std::uint64_t nonce,
-                                           const std::string& job_id, std::uint64_t connection) {
-                submit_share(link, status, card, nonce, job_id, connection);
-            };
+            SubmitShare submit = [](std::uint64_t, std::uint64_t, const std::string&,
+                                    std::uint64_t) {};
+            if (share.link) {
+                submit = [&link = *share.link, &status = *share.status](
+                             std::uint64_t card, std::uint64_t nonce, const std::string& job_id,
+                             std::uint64_t connection) {
+                    submit_share(link, status, card, nonce, job_id, connection);
+                };
+            }
             run_mining_loop(*device, *share.job, *share.status, args, submit);
         });
         if (!started) return spawn_failure(started.error());

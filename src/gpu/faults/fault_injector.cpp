@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <future>
+#include <mutex>
+#include <optional>
 
 #include "gpu/queue_calls.h"
 
@@ -20,10 +22,27 @@ class FaultyQueue final : public QueueCallsWrapper {
 
     void arm(FailurePoint point) { armed_.store(point); }
     void slow(std::chrono::nanoseconds at_least) { slow_ns_.store(at_least.count()); }
+    void hold() { hold_.store(true); }
+
+    void finish_held() {
+        const std::lock_guard<std::mutex> lock(held_mutex_);
+        if (!held_) return;
+        if (QueueCallsWrapper::submit(held_->queue, held_->commands, held_->fence) == VK_SUCCESS &&
+            held_->device != nullptr) {
+            QueueCallsWrapper::wait(held_->device, held_->fence, UINT64_MAX);
+        }
+        held_.reset();
+    }
 
     VkResult submit(VkQueue queue, VkCommandBuffer commands, VkFence fence) override {
         running_ = armed_.exchange(FailurePoint::none);
         ends_no_sooner_ = clock_.steady() + std::chrono::nanoseconds(slow_ns_.exchange(0));
+        holding_ = hold_.exchange(false);
+        if (holding_) {
+            const std::lock_guard<std::mutex> lock(held_mutex_);
+            held_ = Held{queue, commands, fence, nullptr};
+            return VK_SUCCESS;  // the work waits for finish_held
+        }
         switch (running_) {
             case FailurePoint::freeze:
                 block_for_ever();
@@ -41,6 +60,14 @@ class FaultyQueue final : public QueueCallsWrapper {
     }
 
     VkResult wait(VkDevice device, VkFence fence, std::uint64_t timeout_ns) override {
+        if (holding_) {
+            {
+                const std::lock_guard<std::mutex> lock(held_mutex_);
+                if (held_) held_->device = device;
+            }
+            clock_.sleep(std::chrono::nanoseconds(timeout_ns));
+            return VK_TIMEOUT;
+        }
         switch (running_) {
             case FailurePoint::hang:
             case FailurePoint::stuck:
@@ -80,12 +107,24 @@ class FaultyQueue final : public QueueCallsWrapper {
     }
 
     const Clock& clock_;  // the card's
+    // A held run's submission, and the device its wait named.
+    struct Held {
+        VkQueue queue;
+        VkCommandBuffer commands;
+        VkFence fence;
+        VkDevice device;
+    };
+
     // Set by whoever decides the fault, possibly another thread than the card's.
     std::atomic<FailurePoint> armed_{FailurePoint::none};
     std::atomic<std::int64_t> slow_ns_{0};  // the same, for slow(): nanoseconds, 0 for none
     // The point of the run in flight; the card's thread alone reads and writes it.
     FailurePoint running_ = FailurePoint::none;
     std::chrono::nanoseconds ends_no_sooner_{0};  // the same, for the run's slowness: steady time
+    std::atomic<bool> hold_{false};               // hold() for the next run
+    bool holding_ = false;                        // the run in flight is held; the card's thread's
+    std::mutex held_mutex_;
+    std::optional<Held> held_;  // guarded by held_mutex_ (the test's thread finishes it)
 };
 
 FailurePoint fault_kind_named(std::string_view name) {
@@ -103,6 +142,14 @@ void FaultInjector::fail_next_run(FailurePoint point) {
 
 void FaultInjector::slow_next_run(std::chrono::nanoseconds at_least) {
     queue_->slow(at_least);
+}
+
+void FaultInjector::hold_next_run() {
+    queue_->hold();
+}
+
+void FaultInjector::finish_held_run() {
+    queue_->finish_held();
 }
 
 std::shared_ptr<QueueCalls> FaultInjector::queue() const {

@@ -77,6 +77,13 @@ class FaultInjector {
     // (a test's premise that a dispatch is long then holds on a machine of any speed).
     void slow_next_run(std::chrono::nanoseconds at_least);
 
+    // The card's next run keeps its work back: the work reaches the queue only when
+    // finish_held_run hands it there, and until then every wait for it times out, as for a
+    // stuck card (a card whose work ends after its device was let go). In-process tests only.
+    void hold_next_run();
+    // Hands the held work to the queue and waits until it is done; nothing without one.
+    void finish_held_run();
+
     // The queue calls to open the card's devices with.
     std::shared_ptr<QueueCalls> queue() const;
 
