@@ -103,18 +103,9 @@ start_simulator --host 127.0.0.1 --port "$port" --zero-bits 20 --job-interval 5 
 # In a process group of its own, stopped as a whole (the program runs under chroot).
 portable_start_group portable_in_root VL_GPU_ALLOW_CPU=1 "$release/vl-gpu-miner-loopback" \
     --wallet "$WALLET" --rig portable --auto-geometry >"$logs/miner.out" 2>"$logs/miner.err"
-# The 30 s count from the card's first batch: start-up (the kernel's self-check on lavapipe)
-# takes from seconds to half a minute on a busy machine.
-mine_ok=1
-for _ in $(seq 1800); do
-    if grep -q 'mining thread up' "$logs/miner.out" 2>/dev/null; then
-        mine_ok=0
-        break
-    fi
-    kill -0 "$miner_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ "$mine_ok" -ne 0 ]] || mine_for "$MINE_SECONDS" || mine_ok=1
+# The 30 s count from the card's first batch.
+mine_ok=0
+{ wait_for_mining "$logs/miner.out" && mine_for "$MINE_SECONDS"; } || mine_ok=1
 portable_stop_group
 stop_both
 cp "$work/sim.out" "$logs/sim.out"

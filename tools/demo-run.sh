@@ -62,17 +62,21 @@ start_simulator --host 127.0.0.1 --port 3939 --zero-bits "$zero_bits" --job-inte
     --shares-per-second "$shares_per_second" --worker "$wallet.demo" --expect-min-accepted 1
 echo "demo-run: pool simulator $(head -n 1 "$work/sim.out"), share target of $zero_bits zero bits" \
     "at first, then what makes about $shares_per_second shares a second"
-echo "demo-run: mining for $seconds s ..."
+echo "demo-run: mining for $seconds s from the first card's first batch ..."
 
 # Each card sizes its own batches. The miner's lines go to a file, for the cards' names, and are
 # shown from there until it ends.
 start_miner "$miner" --wallet "$wallet" --rig demo --auto-geometry >"$work/miner.out"
 tail -n +1 -f --pid="$miner_pid" "$work/miner.out" &
 shown_pid=$!
-if ! mine_for "$seconds"; then
-    miner_status=0
-    wait "$miner_pid" || miner_status=$?
-    echo "demo-run: the miner ended early (status $miner_status)"
+if ! { wait_for_mining "$work/miner.out" && mine_for "$seconds"; }; then
+    if kill -0 "$miner_pid" 2>/dev/null; then
+        echo "demo-run: no card started mining within 180 s"
+    else
+        miner_status=0
+        wait "$miner_pid" || miner_status=$?
+        echo "demo-run: the miner ended early (status $miner_status)"
+    fi
 fi
 stop_both
 wait "$shown_pid" || true

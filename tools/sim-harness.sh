@@ -280,6 +280,19 @@ start_miner() {  # command...
     miner_pid=$!
 }
 
+# Waits until the miner's output (the file its standard output goes to) shows a card mining:
+# start-up (the kernel's compilation and self-check on lavapipe) takes from seconds to half a
+# minute on a busy machine, so a run that mines for a time counts it from here. False when the
+# miner ended first or no card mined within 180 s.
+wait_for_mining() {  # the miner's output file
+    for _ in $(seq 1800); do
+        grep -q 'mining thread up' "$1" 2>/dev/null && return 0
+        kill -0 "$miner_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits up to the given seconds while the miner runs; false when it ended first.
 mine_for() {  # seconds
     for _ in $(seq "$1"); do

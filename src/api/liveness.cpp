@@ -65,7 +65,8 @@ Liveness judge_liveness(const StatusSnapshot& s) {
     }
     // A pool that is not there, refuses the worker or sends no work is the cause, not the
     // cards that have nothing to mine.
-    if (PoolState pool = judge_pool(s); pool.condition != PoolCondition::working) {
+    if (PoolState pool = judge_pool(s);
+        pool.condition != PoolCondition::working && pool.condition != PoolCondition::benchmark) {
         return {false, std::move(pool.text)};
     }
     if (mining == 0) {

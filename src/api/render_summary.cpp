@@ -31,7 +31,9 @@ json health_json(const CardReadings& r) {
 // The options the miner runs with that a user looks for on a running miner.
 json options_json(const RunOptions& options) {
     return json{{"temp_limit", optional_json(options.temp_limit)},
-                {"exit_on_lost_card", options.exit_on_lost_card}};
+                {"exit_on_lost_card", options.exit_on_lost_card},
+                {"pool_timeout", optional_json(options.pool_timeout)},
+                {"benchmark_seconds", optional_json(options.benchmark_seconds)}};
 }
 
 json text_or_null(const std::string& text) {

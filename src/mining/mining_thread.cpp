@@ -221,6 +221,7 @@ void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
         const BatchOutcome& outcome = batch.value();
         const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
         counters[CardCounter::nonces].fetch_add(covered);
+        counters[CardCounter::batches].fetch_add(1);
         if (const auto chosen = geometry.finished(covered, outcome.found)) {
             log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
         }

@@ -34,6 +34,7 @@ enum class CardCounter : std::uint8_t {
     threads,    // the dispatch geometry the card runs: threads ...
     iters,      // ... x iters nonces a batch
     nonces,     // nonces the card has been asked to test, whole batches (up to a find) at a time
+    batches,    // batches the card ran to their end (a failed one is not counted)
     submitted,  // its shares written to the pool, and the pool's verdicts on them (matched
     accepted,   // by request id)
     rejected,
@@ -78,6 +79,7 @@ inline constexpr auto CARD_COUNTERS = std::to_array<CardCounterEntry>({
     {CardCounter::threads, "threads", {}, false},
     {CardCounter::iters, "iters", {}, false},
     {CardCounter::nonces, "nonces", NONCES_METRIC, true},
+    {CardCounter::batches, "batches", {}, true},
     {CardCounter::submitted, "submitted", SHARES_METRIC, false},
     {CardCounter::accepted, "accepted", SHARES_METRIC, false},
     {CardCounter::rejected, "rejected", SHARES_METRIC, false},

@@ -32,6 +32,10 @@ std::string_view authorization_name(Authorization authorization) {
 }
 
 PoolState judge_pool(const StatusSnapshot& s) {
+    if (s.options.benchmark_seconds) {
+        return {PoolCondition::benchmark,
+                "no pool: a benchmark of " + std::to_string(*s.options.benchmark_seconds) + " s"};
+    }
     const PoolStatus& pool = s.pool;
     if (!pool.connected) {
         std::string text = "pool not connected";

@@ -20,6 +20,7 @@ enum class PoolCondition {
     no_answer,  // connected, the subscribe or authorize request unanswered, no job
     no_job,     // connected and answered, no job yet
     working,    // connected, with a job
+    benchmark,  // none: --benchmark mines a job of its own
 };
 
 struct PoolState {

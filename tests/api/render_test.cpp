@@ -39,6 +39,7 @@ StatusSnapshot sample_status() {
     s.phase_seconds = 40.5;
     s.options.temp_limit = 85;
     s.options.exit_on_lost_card = true;
+    s.options.pool_timeout = 60;
     s.job.present = true;
     s.job.id = "j7";
     s.job.height = 4411;
@@ -66,6 +67,7 @@ StatusSnapshot sample_status() {
     a.counts[CardCounter::threads] = 65536;
     a.counts[CardCounter::iters] = 4;
     a.counts[CardCounter::nonces] = 123'456'789'012;
+    a.counts[CardCounter::batches] = 39'042;
     a.counts[CardCounter::submitted] = 9;
     a.counts[CardCounter::accepted] = 7;
     a.counts[CardCounter::rejected] = 1;
@@ -90,9 +92,11 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
-    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true})"));
+    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true,
+        "pool_timeout":60,"benchmark_seconds":null})"));
     EXPECT_EQ(json::parse(render_summary(StatusSnapshot{}))["options"],
-              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false})"));
+              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false,"pool_timeout":null,
+                  "benchmark_seconds":null})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
         "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":2,
@@ -106,7 +110,7 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     ASSERT_EQ(j["cards"].size(), 2u);
     EXPECT_EQ(j["cards"][0], json::parse(R"({"index":0,"name":"Card \"A\" \\ (Vulkan)\nx",
         "pci_address":"0000:03:00.0","kernel_form":"GPU form with 16-bit types",
-        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"submitted":9,
+        "state":"mining","send_wait_seconds":0.25,"threads":65536,"iters":4,"rates":{"10s":3e6,"60s":2.5e6,"15min":2e6},"nonces":123456789012,"batches":39042,"submitted":9,
         "accepted":7,"rejected":1,"failures":2,"recoveries":2,
         "health":{"temperature_celsius":64.0,"junction_celsius":78.0,
         "power_watts":182.0,"fan_percent":55.0,"fan_rpm":1850},

@@ -93,9 +93,18 @@ TEST(CommandLineReference, EveryNameIsARowOfItsOwn) {
 }
 
 TEST(CommandLineReference, TheReferenceParserKnowsEveryOptionAndAgreesOnIt) {
-    // Values that each option takes or refuses: a number, a degree, a wallet, an address, none.
-    const std::vector<std::string_view> values = {
-        "4068", "80", "0123456789abcdef0123456789abcdef01234567", "127.0.0.1:4068", "x"};
+    // Values that each option takes or refuses: a number, a degree, a wallet, an address, none,
+    // and numbers with a sign, out of every range and beyond 32 bits.
+    const std::vector<std::string_view> values = {"4068",
+                                                  "80",
+                                                  "0123456789abcdef0123456789abcdef01234567",
+                                                  "127.0.0.1:4068",
+                                                  "x",  //
+                                                  "+5",
+                                                  "0",
+                                                  "99999999999",
+                                                  "-5",
+                                                  ""};
     for (const OptionRow& row : OPTIONS) {
         const std::string_view name = row.name;
         for (const std::string_view value : values) {

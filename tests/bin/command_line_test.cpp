@@ -69,16 +69,11 @@ TEST(NormalizeDispatch, ClampsThreadsAndFitsTheProduct) {
         std::uint32_t threads, iters, want_threads, want_iters;
     };
     const Case cases[] = {
-        {4194304, 1, 4194304, 1},
-        {4194304, 0, 4194304, 1},
-        {99999999, 1, 16776960, 1},
-        {16776960, 1000, 16776960, 256},
-        {4194304, 5000, 4194304, 1023},
-        {0, 0, 0, 1},
-        {0, 4000000000u, 0, 4000000000u},
-        {1, 4294967295u, 1, 4294967295u},
-        {2, 4294967295u, 2, 2147483647u},
-        {16776960, 4294967295u, 16776960, 256},
+        {4194304, 1, 4194304, 1},         {4194304, 0, 4194304, 1},
+        {99999999, 1, 16776960, 1},       {16776960, 1000, 16776960, 256},
+        {4194304, 5000, 4194304, 1023},   {0, 0, 0, 1},
+        {0, 4000000000u, 0, 4000000000u}, {1, 4294967295u, 1, 4294967295u},
+        {2, 4294967295u, 2, 2147483647u}, {16776960, 4294967295u, 16776960, 256},
     };
     for (const auto& c : cases) {
         const auto [threads, iters] = normalize_dispatch(c.threads, c.iters);
@@ -209,6 +204,68 @@ TEST(ParseCommandLine, TemperatureLimit) {
         EXPECT_EQ(std::get<CommandLineExit>(result).kind, CommandLineExit::Kind::bad_value);
         EXPECT_EQ(std::get<CommandLineExit>(result).argument,
                   "--temp-limit must be a whole number of degrees from 40 to 110");
+    }
+}
+
+TEST(ParseCommandLine, PoolTimeout) {
+    EXPECT_EQ(parse_config({"--wallet", "w"}).pool_timeout, std::nullopt);  // off by default
+    for (const auto& [text, seconds] : {std::pair{"10", 10u}, {"60", 60u}, {"300", 300u}}) {
+        EXPECT_EQ(parse_config({"--pool-timeout", text}).pool_timeout, seconds) << text;
+    }
+    for (std::vector<std::string_view> args :
+         std::vector<std::vector<std::string_view>>{{"--pool-timeout", "9"},
+                                                    {"--pool-timeout", "301"},
+                                                    {"--pool-timeout", "0"},
+                                                    {"--pool-timeout", "60s"},
+                                                    {"--wallet", "w", "--pool-timeout"}}) {
+        const auto result = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << args.back();
+        EXPECT_EQ(std::get<CommandLineExit>(result).argument,
+                  "--pool-timeout must be a whole number of seconds from 10 to 300");
+    }
+}
+
+// --benchmark's value may be left out: the next argument is its value only when it is a decimal
+// number, so every other argument keeps the meaning it has without it.
+TEST(ParseCommandLine, BenchmarkWithAndWithoutItsSeconds) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::optional<unsigned> seconds;
+        std::optional<std::string> rig = std::nullopt;
+        bool list_gpus = false;
+    };
+    const Case cases[] = {
+        {{"--wallet", "w"}, std::nullopt},  // off by default
+        {{"--benchmark"}, 60u},
+        {{"--benchmark", "5"}, 5u},
+        {{"--benchmark", "+007"}, 7u},
+        {{"--benchmark", "86400"}, 86'400u},
+        {{"--benchmark", "--rig", "r"}, 60u, "r"},  // an option after it is an option
+        {{"--benchmark", "--list-gpus"}, 60u, std::nullopt, true},
+        {{"--rig", "--benchmark"}, std::nullopt, "--benchmark"},  // a text's value as ever
+        {{"--rig", "5", "--benchmark"}, 60u, "5"},
+        {{"--benchmark", "5", "--benchmark"}, 60u},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const MinerConfig config = parse_config(c.args);
+        EXPECT_EQ(config.benchmark_seconds, c.seconds) << c.args.size() << " " << c.args.back();
+        EXPECT_EQ(config.rig, c.rig);
+        EXPECT_EQ(config.list_gpus, c.list_gpus);
+    }
+    // A decimal number out of range is an argument error; anything else after it is no value of
+    // its own, and so an unknown argument as it would be without --benchmark.
+    for (const std::string_view seconds : {"0", "86401", "99999999999"}) {
+        const auto result = parse({"--benchmark", seconds});
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << seconds;
+        const CommandLineExit& exit = std::get<CommandLineExit>(result);
+        EXPECT_EQ(exit.kind, CommandLineExit::Kind::bad_value) << seconds;
+        EXPECT_EQ(exit.argument, "--benchmark must be a whole number of seconds from 1 to 86400");
+    }
+    for (const std::string_view other : {"+", "5s", "-5", "x", ""}) {
+        const auto result = parse({"--benchmark", other});
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << other;
+        EXPECT_EQ(std::get<CommandLineExit>(result).kind, CommandLineExit::Kind::unknown_arg);
+        EXPECT_EQ(std::get<CommandLineExit>(result).argument, other);
     }
 }
 

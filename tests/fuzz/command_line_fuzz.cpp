@@ -30,6 +30,14 @@ std::optional<std::uint64_t> reference_decimal(std::string_view text, unsigned b
     return value;
 }
 
+// Whether an OptionalNumber takes the argument as its value: "+" at most once at the front, then
+// digits only, at least one.
+bool reference_is_decimal(std::string_view text) {
+    const std::size_t digits = text.starts_with('+') ? 1 : 0;
+    return text.size() > digits &&
+           text.find_first_not_of("0123456789", digits) == std::string_view::npos;
+}
+
 // parse_host_names by hand: split at every comma, each piece one or more of [A-Za-z0-9.-], 253
 // bytes at most.
 std::variant<std::vector<std::string>, std::string> reference_host_names(std::string_view text) {
@@ -91,6 +99,19 @@ Outcome reference_apply(const OptionRow& row, std::optional<std::string_view> va
                                                         std::to_string(bounded->max)};
         }
         config.*bounded->field = static_cast<unsigned>(*n);
+    } else if (const auto* number = std::get_if<option::OptionalNumber>(&effect)) {
+        if (!value) {
+            config.*number->field = number->fallback;
+            return std::nullopt;
+        }
+        const auto n = reference_decimal(*value, 32);
+        if (!n || *n < number->min || *n > number->max) {
+            return CommandLineExit{Kind::bad_value, name + " must be a whole number of " +
+                                                        std::string(number->unit) + " from " +
+                                                        std::to_string(number->min) + " to " +
+                                                        std::to_string(number->max)};
+        }
+        config.*number->field = static_cast<unsigned>(*n);
     } else if (const auto* formed = std::get_if<option::Formed>(&effect)) {
         // The value's own form is its parser's, checked by its own table (and host names
         // against reference_host_names below).
@@ -127,10 +148,14 @@ std::variant<MinerConfig, CommandLineExit> reference_parse(
             k += 1;
             continue;
         }
+        // An OptionalNumber takes the next argument only when it is a decimal number, and
+        // otherwise moves on by one, as a flag does.
         std::optional<std::string_view> value;
         if (k + 1 < args.size()) value = args[k + 1];
+        const bool optional = std::holds_alternative<option::OptionalNumber>(row->effect);
+        if (optional && value && !reference_is_decimal(*value)) value.reset();
         if (Outcome exit = reference_apply(*row, value, config)) return *std::move(exit);
-        k += 2;
+        k += optional && !value ? 1u : 2u;
     }
     return config;
 }

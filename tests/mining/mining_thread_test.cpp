@@ -507,6 +507,7 @@ TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
     EXPECT_EQ(card.calls[2].base_nonce, window + 4000);  // the same nonces, on the new device
     EXPECT_EQ(card.calls[3].base_nonce, window + 8000);
     EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(), 2u * 4000u);
+    EXPECT_EQ(shared.status.card(1)[CardCounter::batches].load(), 2u);  // the failed one not
     EXPECT_EQ(card.reopens, 1);
 }
 

@@ -250,6 +250,8 @@
     // leaves the miner waiting or stopped answering its shares) rather than a green "Connected"
     // over cards with nothing to do. The tone is good, warn or bad.
     function poolTile(p) {
+        const benchmark = summary.options.benchmark_seconds;
+        if (benchmark) return ["None", "a benchmark of " + benchmark + " s", "good"];
         const since = p.since ? "since " + clock(fromUnix(p.since)) : "never connected";
         if (!p.connected) return ["Disconnected", since, "bad"];
         if (p.authorization === "refused") return ["Worker refused", p.refusal, "bad"];

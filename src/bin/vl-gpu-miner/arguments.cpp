@@ -37,6 +37,11 @@ std::variant<MinerConfig, ExitStatus> read_arguments(std::span<const std::string
     if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) return finish_early(*exit);
     MinerConfig config = std::get<MinerConfig>(std::move(parsed));
     if (config.list_gpus) return config;
+    // A benchmark mines for no pool: no wallet, rig or pool lock to check.
+    if (config.benchmark_seconds) {
+        std::tie(config.threads, config.iters) = normalize_dispatch(config.threads, config.iters);
+        return config;
+    }
 
     if (!validate_wallet(config)) {
         write_stderr(std::string(WALLET_ERROR) + std::string(USAGE_TEXT));

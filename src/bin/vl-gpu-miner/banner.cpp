@@ -24,14 +24,17 @@ std::string format_banner(const MinerConfig& config, const std::vector<std::stri
     text += "  worker  : " + config.worker + "\n";
     text += "  dev-fee : " + std::to_string(DEVFEE_PERCENT) + "% (global across all GPUs) -> " +
             config.devfee_worker + "\n";
-    if (config.automatic_geometry()) {
-        text += "  dispatch: automatic, threads x iters measured per GPU\n";
-    } else {
-        text += "  dispatch: " + std::to_string(config.threads) + " threads x " +
-                std::to_string(config.iters) + " iters per GPU\n";
-    }
+    text += format_dispatch_line(config);
     text += separator + "\n";
     return text;
+}
+
+std::string format_dispatch_line(const MinerConfig& config) {
+    if (config.automatic_geometry()) {
+        return "  dispatch: automatic, threads x iters measured per GPU\n";
+    }
+    return "  dispatch: " + std::to_string(config.threads) + " threads x " +
+           std::to_string(config.iters) + " iters per GPU\n";
 }
 
 }  // namespace vl

@@ -73,6 +73,20 @@ class ApplyOption {
         config_.*bounded.field = static_cast<unsigned>(*n);
         return std::nullopt;
     }
+    std::optional<CommandLineExit> operator()(const option::OptionalNumber& number) const {
+        if (!value_) {
+            config_.*number.field = number.fallback;
+            return std::nullopt;
+        }
+        const auto n = parse_decimal(*value_, 32);
+        if (!n || *n < number.min || *n > number.max) {
+            return bad_value(std::string(row_.name) + " must be a whole number of " +
+                             std::string(number.unit) + " from " + std::to_string(number.min) +
+                             " to " + std::to_string(number.max));
+        }
+        config_.*number.field = static_cast<unsigned>(*n);
+        return std::nullopt;
+    }
     std::optional<CommandLineExit> operator()(const option::Formed& formed) const {
         const std::string name(row_.name);
         if (!value_) return bad_value(name + " needs a value: " + std::string(formed.form));
@@ -111,12 +125,12 @@ std::variant<MinerConfig, CommandLineExit> parse_command_line(
         const std::string_view name = args[k];
         const OptionRow* row = option_named(name);
         if (!row) return CommandLineExit{CommandLineExit::Kind::unknown_arg, std::string(name)};
-        // The value is the next argument, even one that looks like an option; an option that
-        // stands last has none. An option without a value has the next argument read as an
-        // option.
+        // The value is the next argument, even one that looks like an option (an
+        // OptionalNumber's only when it is a decimal number); an option that stands last has
+        // none. An option without a value has the next argument read as an option.
         std::optional<std::string_view> value;
-        if (takes_value(*row) && k + 1 < args.size()) value = args[k + 1];
-        k += takes_value(*row) ? 2u : 1u;
+        if (k + 1 < args.size() && takes_value(*row, args[k + 1])) value = args[k + 1];
+        k += value ? 2u : 1u;
         if (auto exit = std::visit(ApplyOption(*row, value, config), row->effect)) {
             return *std::move(exit);
         }

@@ -53,9 +53,9 @@ struct MinerConfig : RunOptions {
     bool operator==(const MinerConfig&) const = default;
 };
 
-// How an option applies: what it does with its value (every kind but Flag and Exit takes the
-// next argument as its value, also when it looks like an option; an option that stands last has
-// none).
+// How an option applies: what it does with its value (every kind but Flag, Exit and
+// OptionalNumber takes the next argument as its value, also when it looks like an option; an
+// option that stands last has none).
 namespace option {
 
 // No value: sets the field, and the next argument is read as an option.
@@ -97,6 +97,19 @@ struct Formed {
     std::string_view form;
 };
 
+// A whole number from `min` to `max` that may be left out: the option alone sets `fallback`.
+// The next argument is its value only when it is a decimal number (is_decimal_text); any other
+// argument is read as an option, as after a Flag, so that no other option's value or meaning
+// changes beside it. A decimal value out of the range is an argument error: "{name} must be a
+// whole number of {unit} from {min} to {max}".
+struct OptionalNumber {
+    std::optional<unsigned> MinerConfig::*field;
+    unsigned fallback;
+    unsigned min;
+    unsigned max;
+    std::string_view unit;
+};
+
 // An early exit: anywhere in the list, before any option applies (--version before --help).
 struct Exit {
     CommandLineExit::Kind kind;
@@ -114,8 +127,9 @@ std::optional<std::string> read_into(std::string_view value, MinerConfig& config
 
 }  // namespace option
 
-using OptionEffect = std::variant<option::Flag, option::Text, option::Geometry, option::Index,
-                                  option::Bounded, option::Formed, option::Exit>;
+using OptionEffect =
+    std::variant<option::Flag, option::Text, option::Geometry, option::Index, option::Bounded,
+                 option::Formed, option::OptionalNumber, option::Exit>;
 
 struct OptionRow {
     std::string_view name;  // matched byte for byte, as an argument of its own
@@ -125,6 +139,13 @@ struct OptionRow {
 
 inline constexpr unsigned MIN_TEMP_LIMIT = 40;  // --temp-limit's range, in degrees Celsius
 inline constexpr unsigned MAX_TEMP_LIMIT = 110;
+// --pool-timeout's range, in seconds: long enough for a pool's slowest verdict, at most the
+// receive time-out, which ends a silent session by itself.
+inline constexpr unsigned MIN_POOL_TIMEOUT = 10;
+inline constexpr unsigned MAX_POOL_TIMEOUT = 300;
+// --benchmark's seconds: its default and its range (a day at most).
+inline constexpr unsigned DEFAULT_BENCHMARK_SECONDS = 60;
+inline constexpr unsigned MAX_BENCHMARK_SECONDS = 86'400;
 
 inline constexpr OptionRow OPTIONS[] = {
     {"--wallet", option::Text{&MinerConfig::wallet}, R"(.BI \-\-wallet " address")"},
@@ -145,12 +166,19 @@ inline constexpr OptionRow OPTIONS[] = {
     {"--temp-limit",
      option::Bounded{&MinerConfig::temp_limit, MIN_TEMP_LIMIT, MAX_TEMP_LIMIT, "degrees"},
      R"(.BI \-\-temp\-limit " celsius")"},
+    {"--pool-timeout",
+     option::Bounded{&MinerConfig::pool_timeout, MIN_POOL_TIMEOUT, MAX_POOL_TIMEOUT, "seconds"},
+     R"(.BI \-\-pool\-timeout " seconds")"},
     {"--api",
      option::Formed{option::read_into<&MinerConfig::api, parse_api_address>, "[ADDRESS:]PORT"},
      R"(.BR \-\-api " [\fIaddress\fB:\fR]\fIport")"},
     {"--api-hosts",
      option::Formed{option::read_into<&MinerConfig::api_hosts, parse_host_names>, "NAME[,NAME...]"},
      R"(.BR \-\-api\-hosts " \fIname\fR[\fB,\fIname\fR...]")"},
+    {"--benchmark",
+     option::OptionalNumber{&MinerConfig::benchmark_seconds, DEFAULT_BENCHMARK_SECONDS, 1,
+                            MAX_BENCHMARK_SECONDS, "seconds"},
+     R"(.BR \-\-benchmark " [\fIseconds\fR]")"},
 };
 
 // The row of that name; nullptr for an argument that is no option.
@@ -161,8 +189,21 @@ constexpr const OptionRow* option_named(std::string_view name) {
     return nullptr;
 }
 
-// Whether the option takes the next argument as its value.
-constexpr bool takes_value(const OptionRow& row) {
+// A decimal number as the command line writes one: at most one '+', then one or more ASCII
+// digits (of any length: whether it fits is its option's to say).
+constexpr bool is_decimal_text(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// Whether the option takes the argument after it as its value: every kind but Flag and Exit
+// does, an OptionalNumber only when that argument is a decimal number.
+constexpr bool takes_value(const OptionRow& row, std::string_view next) {
+    if (std::holds_alternative<option::OptionalNumber>(row.effect)) return is_decimal_text(next);
     return !std::holds_alternative<option::Flag>(row.effect) &&
            !std::holds_alternative<option::Exit>(row.effect);
 }

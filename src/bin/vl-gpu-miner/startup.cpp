@@ -11,6 +11,7 @@
 #include "base/free_memory.h"
 #include "bin/vl-gpu-miner/arguments.h"
 #include "bin/vl-gpu-miner/banner.h"
+#include "bin/vl-gpu-miner/benchmark_run.h"
 #include "bin/vl-gpu-miner/bring_up.h"
 #include "bin/vl-gpu-miner/build_variant.h"
 #include "bin/vl-gpu-miner/card_health.h"
@@ -64,13 +65,55 @@ std::vector<std::string> banner_labels_of(const std::vector<ReadyCard>& cards) {
     return labels;
 }
 
+// --pool-timeout's limit, if it was given.
+std::optional<std::chrono::seconds> pool_timeout_of(const MinerConfig& config) {
+    if (!config.pool_timeout) return std::nullopt;
+    return std::chrono::seconds(*config.pool_timeout);
+}
+
 // Pool sessions one after another, for ever, on the main thread.
 [[noreturn]] void supervise(MinerShared& shared, const MinerConfig& config) {
     SessionShared session = shared.session();
     run_connection_loop(shared.link, shared.status, [&] {
-        return run_session(session, config.pool_host, config.pool_port, MINER_AGENT);
+        return run_session(session, config.pool_host, config.pool_port, MINER_AGENT,
+                           pool_timeout_of(config));
     });
     std::abort();  // the loop runs for ever
+}
+
+// The threads, then the main thread's own work: pool sessions for ever, or the benchmark's run
+// and its report.
+int run_workers(const MinerConfig& config, std::vector<ReadyCard>& cards,
+                const std::shared_ptr<MinerShared>& shared,
+                std::optional<FileDescriptor> api_socket) {
+    // Each thread holds only its part; every part keeps the whole alive.
+    const std::shared_ptr<MinerStatus> status(shared, &shared->status);
+    set_last_line([status](int signal_number) {
+        return format_final_summary(status->snapshot(), signal_number);
+    });
+    auto health = start_health_monitor(status, config.temp_limit);
+    if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
+
+    auto endpoint = start_status_endpoint(std::move(api_socket), shared->status, config);
+    if (!endpoint) return fatal(endpoint.error());
+
+    // A benchmark's cards mine its job, and their finds go to no pool.
+    const bool benchmark = config.benchmark_seconds.has_value();
+    if (benchmark) give_benchmark_job(shared->job, shared->status);
+    const MiningThreadShare share{
+        std::shared_ptr<const JobSlot>(shared, &shared->job),
+        benchmark ? nullptr : std::shared_ptr<PoolLink>(shared, &shared->link), status};
+    const std::chrono::nanoseconds started = shared->status.clock().steady();
+    if (auto spawned = start_mining_threads(cards, share, health.value(), config); !spawned) {
+        return fatal(spawned.error());
+    }
+    const std::optional<ServiceNotifier> notifier =
+        benchmark ? std::nullopt : ServiceNotifier::from_environment();
+    if (auto spawned = start_reporter(status, notifier); !spawned) return fatal(spawned.error());
+    if (benchmark) finish_benchmark(shared->status, started, *config.benchmark_seconds);
+    if (auto told = start_service_notifier(status, notifier); !told) return fatal(told.error());
+
+    supervise(*shared, config);
 }
 
 }  // namespace
@@ -98,34 +141,16 @@ int run_program(std::span<const std::string_view> args) {
     if (!cards) return fatal(cards.error());
     return_free_memory();  // what the driver's compiler left free while the cards came up
 
-    form_worker_names(config);
-    write_stdout(format_banner(config, banner_labels_of(cards.value())));
+    if (config.benchmark_seconds) {
+        write_stdout(format_benchmark_banner(config, banner_labels_of(cards.value())));
+    } else {
+        form_worker_names(config);
+        write_stdout(format_banner(config, banner_labels_of(cards.value())));
+    }
 
     // One reference for the main thread, one for every worker thread; none is ever released.
     const std::shared_ptr<MinerShared> shared = make_shared_objects(config, cards.value(), clock);
-
-    // Each thread holds only its part; every part keeps the whole alive.
-    const std::shared_ptr<MinerStatus> status(shared, &shared->status);
-    set_last_line([status](int signal_number) {
-        return format_final_summary(status->snapshot(), signal_number);
-    });
-    auto health = start_health_monitor(status, config.temp_limit);
-    if (!health) return fatal(Error{"failed to spawn thread: " + health.error().message});
-
-    auto endpoint = start_status_endpoint(std::move(api_socket).value(), shared->status, config);
-    if (!endpoint) return fatal(endpoint.error());
-
-    const MiningThreadShare share{std::shared_ptr<const JobSlot>(shared, &shared->job),
-                                  std::shared_ptr<PoolLink>(shared, &shared->link), status};
-    if (auto started = start_mining_threads(cards.value(), share, health.value(), config);
-        !started) {
-        return fatal(started.error());
-    }
-    const std::optional<ServiceNotifier> notifier = ServiceNotifier::from_environment();
-    if (auto started = start_reporter(status, notifier); !started) return fatal(started.error());
-    if (auto told = start_service_notifier(status, notifier); !told) return fatal(told.error());
-
-    supervise(*shared, config);
+    return run_workers(config, cards.value(), shared, std::move(api_socket).value());
 }
 
 }  // namespace vl

@@ -66,11 +66,15 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThr
             cards[k].position,
             GpuMiningCard(std::move(cards[k].miner), cards[k].identity, cards[k].options));
         auto started = spawn_detached([device, share, args, health] {
-            const SubmitShare submit = [&link = *share.link, &status = *share.status](
-                                           std::uint64_t card, std::uint64_t nonce,
-                                           const std::string& job_id, std::uint64_t connection) {
-                submit_share(link, status, card, nonce, job_id, connection);
-            };
+            SubmitShare submit = [](std::uint64_t, std::uint64_t, const std::string&,
+                                    std::uint64_t) {};
+            if (share.link) {
+                submit = [&link = *share.link, &status = *share.status](
+                             std::uint64_t card, std::uint64_t nonce, const std::string& job_id,
+                             std::uint64_t connection) {
+                    submit_share(link, status, card, nonce, job_id, connection);
+                };
+            }
             run_mining_loop(*device, *share.job, *share.status, args, submit);
         });
         if (!started) return spawn_failure(started.error());

@@ -19,7 +19,7 @@ namespace vl {
 // submits on and the status it counts in. Each pointer keeps the whole of MinerShared alive.
 struct MiningThreadShare {
     std::shared_ptr<const JobSlot> job;
-    std::shared_ptr<PoolLink> link;
+    std::shared_ptr<PoolLink> link;  // none in a benchmark: its finds go to no pool
     std::shared_ptr<MinerStatus> status;
 };
 
