@@ -310,6 +310,8 @@ check "HiveOS stats against /summary" "$(comparison \
             ($s.bus_numbers == [10, null] | failed("bus_numbers is \($s.bus_numbers), not [10, null]")),
             ($s.uptime | type == "number" and . >= ($a.uptime_seconds | floor) and . <= ($b.uptime_seconds | floor)
                 | failed("uptime \($s.uptime) is not the uptime of /summary")),
+            ($a.options.pool_timeout == 60
+                | failed("the miner runs with pool_timeout \($a.options.pool_timeout), not 60")),
             ($s.ver == $a.version | failed("ver is \($s.ver), not \($a.version)")),
             ($s.algo == "blake3" | failed("algo is \($s.algo)")),
             ($s.ar | length == 2 and all(type == "number")
@@ -572,6 +574,8 @@ check "mmpOS stats against /summary" "$(comparison \
             ([range($a.cards | length) as $i | $s.shares.accepted[$i] >= $a.cards[$i].accepted
                 and $s.shares.accepted[$i] <= $b.cards[$i].accepted] | all
                 | failed("shares.accepted \($s.shares.accepted) are not the cards accepted shares")),
+            ($a.options.pool_timeout == 60
+                | failed("the miner runs with pool_timeout \($a.options.pool_timeout), not 60")),
             ($s.miner_name == "vl-gpu-miner" and $s.miner_version == $a.version
                 | failed("miner \($s.miner_name) \($s.miner_version)"))
           end')"

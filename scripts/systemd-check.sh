@@ -138,6 +138,8 @@ check "the unit starts (Type=notify: systemctl start returns after READY=1)" \
     inside systemctl start "$unit"
 check "it is active (running)" test "$(show ActiveState)/$(show SubState)" = active/running
 check "its type is notify" test "$(show Type)" = notify
+check "the defaults file gives it --pool-timeout 60" inside sh -c \
+    "tr '\\0' ' ' </proc/\$(systemctl show --property=MainPID --value $unit)/cmdline | grep -q -e '--pool-timeout 60'"
 check "systemctl status shows the miner's STATUS line after a report" \
     wait_for 30 "a status line" mining_status
 inside systemctl status --no-pager --lines=0 "$unit" | sed "s/^/$name:   /" || true

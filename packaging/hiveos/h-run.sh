@@ -31,8 +31,10 @@ offset=$(stat -c %s "$log" 2>/dev/null || echo 0)
 vl_refusal_begin
 
 # HiveOS stops the miner with Ctrl+C to its screen, which reaches tee too: tee lets it pass, and
-# ends with the program's output, its last line included.
-./vl-gpu-miner "${args[@]}" --auto-geometry 2>&1 | tee --ignore-interrupts --append "$log"
+# ends with the program's output, its last line included. --pool-timeout before the flight
+# sheet's arguments: one of their own there wins.
+./vl-gpu-miner --pool-timeout 60 "${args[@]}" --auto-geometry 2>&1 |
+    tee --ignore-interrupts --append "$log"
 status="${PIPESTATUS[0]}"
 
 vl_refusal "$status" "$(tail -c "+$((offset + 1))" "$log" | grep -m 1 -E '^(error|unknown arg): ')" \

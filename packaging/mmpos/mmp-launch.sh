@@ -60,4 +60,5 @@ vl_pool_url "$pool" "the profile's pool"
 args+=("${vl_pool_args[@]}")
 [[ -z "$vl_pool_note" ]] || echo "$vl_pool_note"
 
-exec ./vl-gpu-miner "${args[@]}" "${rest[@]}" "${api_args[@]}" --auto-geometry
+# --pool-timeout before the profile's arguments: one of their own there wins.
+exec ./vl-gpu-miner --pool-timeout 60 "${args[@]}" "${rest[@]}" "${api_args[@]}" --auto-geometry

@@ -32,6 +32,7 @@ json health_json(const CardReadings& r) {
 json options_json(const RunOptions& options) {
     return json{{"temp_limit", optional_json(options.temp_limit)},
                 {"exit_on_lost_card", options.exit_on_lost_card},
+                {"pool_timeout", optional_json(options.pool_timeout)},
                 {"benchmark_seconds", optional_json(options.benchmark_seconds)}};
 }
 

@@ -1,5 +1,6 @@
 #include "net/stream_io.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -22,6 +23,11 @@ bool send_all(int fd, std::string_view bytes) {
 
 ssize_t receive_some(int fd, char* data, std::size_t size) {
     return ::recv(fd, data, size, 0);
+}
+
+bool wait_readable(int fd, int milliseconds) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, milliseconds) > 0;
 }
 
 }  // namespace vl

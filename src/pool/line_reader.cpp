@@ -8,9 +8,18 @@
 
 namespace vl {
 
+bool LineReader::wait_for_bytes() {
+    for (;;) {
+        const std::optional<std::chrono::milliseconds> wait = watch_();
+        if (!wait) return false;
+        if (wait_readable(socket_.get(), static_cast<int>(wait->count()))) return true;
+    }
+}
+
 LineReader::Fill LineReader::fill_if_empty() {
     if (position_ < filled_) return Fill::data;
     if (ended_) return Fill::end_of_stream;
+    if (watch_ && !wait_for_bytes()) return Fill::given_up;
     for (;;) {
         const ssize_t n = receive_some(socket_.get(), buffer_.data(), buffer_.size());
         if (n < 0) {
@@ -62,13 +71,20 @@ ReadResult LineReader::read_line() {
             return {ReadStatus::end_of_stream, {}};
         case Fill::failure:
             return failed(ReadFailure::receive_error);
+        case Fill::given_up:
+            return failed(ReadFailure::given_up);
     }
 
-    std::string line;
+    std::string line = std::move(pending_);
+    pending_.clear();
     bool complete = false;
     while (!complete) {
         const Fill fill = fill_if_empty();
         if (fill == Fill::failure) return failed(ReadFailure::receive_error);
+        if (fill == Fill::given_up) {
+            pending_ = std::move(line);
+            return failed(ReadFailure::given_up);
+        }
         if (fill == Fill::end_of_stream) {
             if (line.empty()) return {ReadStatus::end_of_stream, {}};
             break;  // the last line, without LF; the next call reports the end

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/file_descriptor.h"
@@ -23,6 +26,7 @@ enum class ReadFailure : std::uint8_t {
     timed_out,      // the socket's receive time-out
     invalid_utf8,
     too_long,  // longer than MAX_LINE_BYTES
+    given_up,  // the reader's watch said to stop waiting
 };
 
 struct ReadResult {
@@ -45,10 +49,18 @@ class LineReader {
     // bytes after it stay for the next call.
     ReadResult read_line();
 
+    // Called before each receive, and again whenever it says how long to wait for bytes first:
+    // a wait (the reader then polls for that long and asks again while nothing comes), or
+    // nullopt to give up (read_line fails with given_up; a line in progress stays for the next
+    // call). Without a watch every receive simply blocks, up to the socket's receive time-out.
+    using Watch = std::function<std::optional<std::chrono::milliseconds>()>;
+    void set_watch(Watch watch) { watch_ = std::move(watch); }
+
   private:
-    enum class Fill { data, end_of_stream, failure };
+    enum class Fill { data, end_of_stream, failure, given_up };
     Fill fill_if_empty();
     Fill skip_rest_of_line();
+    bool wait_for_bytes();  // false when the watch gives up
     ReadResult failed(ReadFailure failure) const;
 
     FileDescriptor socket_;
@@ -58,6 +70,8 @@ class LineReader {
     bool ended_ = false;        // the peer has closed its side
     bool skipping_ = false;     // still inside a line that was dropped as too long
     int receive_errno_ = 0;     // of the last receive that failed
+    Watch watch_;
+    std::string pending_;  // a line in progress when the watch gave up
 };
 
 }  // namespace vl

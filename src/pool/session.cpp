@@ -12,6 +12,7 @@
 #include "pool/fields.h"
 #include "pool/handle_line.h"
 #include "pool/line_reader.h"
+#include "pool/pool_timeout.h"
 
 namespace vl {
 namespace {
@@ -29,10 +30,25 @@ std::string authorize_request(std::string_view worker) {
            R"(","pass":")" + std::string(AUTHORIZE_PASS) + R"("}})";
 }
 
+// The session's reading side: its reader and, with --pool-timeout, the watch the reader asks
+// before each wait.
+struct Reading {
+    LineReader reader;
+    std::optional<PoolTimeout> timeout;
+
+    // The reason the session returns: the watch's when it ended the reading, else the phase's.
+    std::string ended(std::string_view phase_reason) const {
+        return timeout && timeout->expired() ? timeout->reason() : std::string(phase_reason);
+    }
+};
+
 // The reason a session returns is the short one; the status keeps what ended the reading.
-bool read_a_line(SessionShared& shared, LineReader& reader, ReadResult& read) {
-    read = reader.read_line();
-    if (read.status == ReadStatus::line) return true;
+bool read_a_line(SessionShared& shared, Reading& reading, ReadResult& read) {
+    read = reading.reader.read_line();
+    if (read.status == ReadStatus::line) {
+        if (reading.timeout) reading.timeout->note_line();
+        return true;
+    }
     shared.status.note_read_end(read_end_detail(read));
     return false;
 }
@@ -46,10 +62,10 @@ std::string refusal_text(std::string_view line) {
 }
 
 // Reads until the subscribe response; false when the stream ends or fails first.
-bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
+bool await_subscribe_response(SessionShared& shared, Reading& reading) {
     for (;;) {
         ReadResult read;
-        if (!read_a_line(shared, reader, read)) return false;
+        if (!read_a_line(shared, reading, read)) return false;
         const auto hint = string_field(read.line, "extranonce_hint");
         if (!hint) {
             handle_line(shared, read.line);
@@ -61,16 +77,17 @@ bool await_subscribe_response(SessionShared& shared, LineReader& reader) {
         log_line("SUBSCRIBED session=" + shown_field(session) + " extranonce_hint=" +
                  shown_field(*hint) + " -> base_nonce=" + std::to_string(base));
         shared.status.note_subscribed();
+        if (reading.timeout) reading.timeout->note_answered();
         return true;
     }
 }
 
 // Reads until the authorize response (the line with "id" 2); false when the stream ends or
 // fails first. A refusal is only logged and noted: the session goes on.
-bool await_authorize_response(SessionShared& shared, LineReader& reader) {
+bool await_authorize_response(SessionShared& shared, Reading& reading) {
     for (;;) {
         ReadResult read;
-        if (!read_a_line(shared, reader, read)) return false;
+        if (!read_a_line(shared, reading, read)) return false;
         if (number_field(read.line, "id") != 2u) {
             handle_line(shared, read.line);
             continue;
@@ -82,44 +99,62 @@ bool await_authorize_response(SessionShared& shared, LineReader& reader) {
             log_line("AUTHORIZE response (non-true): " + std::string(trim_white_space(read.line)));
             shared.status.note_authorization(false, refusal_text(read.line));
         }
+        if (reading.timeout) reading.timeout->note_answered();
         return true;
     }
+}
+
+// Sends a request of the session's own, the watch told that it waits for its answer.
+bool send_request(SessionShared& shared, Reading& reading, std::string_view name,
+                  std::string_view request) {
+    if (reading.timeout) reading.timeout->note_request(name);
+    return shared.link.send_line(request);
 }
 
 }  // namespace
 
 std::string run_session(SessionShared& shared, std::string_view host, std::uint16_t port,
-                        std::string_view agent) {
+                        std::string_view agent, std::optional<std::chrono::seconds> pool_timeout) {
     shared.status.note_pool_address(host, port);
     log_line("connecting to " + std::string(host) + ":" + std::to_string(port) + " ...");
     auto connection = connect_tcp(host, port);
     if (!connection) return "connect: " + connection.error().message;
-    return run_connected_session(shared, std::move(connection).value(), agent);
+    return run_connected_session(shared, std::move(connection).value(), agent, pool_timeout);
 }
 
 std::string run_connected_session(SessionShared& shared, FileDescriptor connection,
-                                  std::string_view agent) {
+                                  std::string_view agent,
+                                  std::optional<std::chrono::seconds> pool_timeout) {
     set_connection_options(connection.get(), RECEIVE_TIMEOUT_SECONDS);
     // The receiving handle; descriptors 0..2 stay clear of sockets.
     const int duplicate = ::fcntl(connection.get(), F_DUPFD_CLOEXEC, 3);
     if (duplicate < 0) return "clone: " + std::generic_category().message(errno);
-    LineReader reader{FileDescriptor(duplicate)};
-    const ShutdownOnExit shutdown_on_exit(duplicate);  // runs before the reader closes it
+    Reading reading{LineReader{FileDescriptor(duplicate)}, std::nullopt};
+    // Runs before the reader closes it, and frees a submission blocked in its send.
+    const ShutdownOnExit shutdown_on_exit(duplicate);
     shared.status.note_connected(shared.link.store_writer(std::move(connection)));
     shared.job.clear_job();
     shared.status.note_no_job();
+    if (pool_timeout) {
+        reading.timeout.emplace(*pool_timeout, shared.status);
+        reading.reader.set_watch([&timeout = *reading.timeout] { return timeout.look(); });
+    }
 
-    if (!shared.link.send_line(subscribe_request(agent))) return "subscribe write failed";
-    if (!await_subscribe_response(shared, reader)) return "EOF during subscribe";
+    if (!send_request(shared, reading, "subscribe", subscribe_request(agent))) {
+        return "subscribe write failed";
+    }
+    if (!await_subscribe_response(shared, reading)) return reading.ended("EOF during subscribe");
 
-    if (!shared.link.send_line(authorize_request(shared.status.worker))) {
+    if (!send_request(shared, reading, "authorize", authorize_request(shared.status.worker))) {
         return "authorize write failed";
     }
-    if (!await_authorize_response(shared, reader)) return "EOF during authorize";
+    if (!await_authorize_response(shared, reading)) return reading.ended("EOF during authorize");
 
     for (;;) {
         ReadResult read;
-        if (!read_a_line(shared, reader, read)) return "connection closed / read error";
+        if (!read_a_line(shared, reading, read)) {
+            return reading.ended("connection closed / read error");
+        }
         handle_line(shared, read.line);
     }
 }
@@ -135,6 +170,7 @@ std::string read_end_detail(const ReadResult& read) {
             return "a line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes";
         case ReadFailure::receive_error:
             return "receive error: " + std::generic_category().message(read.error_number);
+        case ReadFailure::given_up:  // the session's reason says why
         case ReadFailure::none:
             break;
     }

@@ -39,6 +39,7 @@ StatusSnapshot sample_status() {
     s.phase_seconds = 40.5;
     s.options.temp_limit = 85;
     s.options.exit_on_lost_card = true;
+    s.options.pool_timeout = 60;
     s.job.present = true;
     s.job.id = "j7";
     s.job.height = 4411;
@@ -91,9 +92,11 @@ TEST(RenderSummary, EveryMemberFromTheSnapshot) {
     EXPECT_DOUBLE_EQ(j["uptime_seconds"].get<double>(), 125.5);
     EXPECT_EQ(j["worker"], "0123.rig");
     EXPECT_EQ(j["devfee_worker"], "abcd.devfee");
-    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true,"benchmark_seconds":null})"));
+    EXPECT_EQ(j["options"], json::parse(R"({"temp_limit":85,"exit_on_lost_card":true,
+        "pool_timeout":60,"benchmark_seconds":null})"));
     EXPECT_EQ(json::parse(render_summary(StatusSnapshot{}))["options"],
-              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false,"benchmark_seconds":null})"));
+              json::parse(R"({"temp_limit":null,"exit_on_lost_card":false,"pool_timeout":null,
+                  "benchmark_seconds":null})"));
     EXPECT_EQ(j["pool"], json::parse(R"({"host":"127.0.0.1","port":3939,"connected":true,
         "state":"pool connected","since":1765900000,"connections":2,"authorization":"authorized",
         "refusal":null,"awaiting":null,"awaiting_seconds":null,"unanswered_shares":2,

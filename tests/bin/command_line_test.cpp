@@ -69,16 +69,11 @@ TEST(NormalizeDispatch, ClampsThreadsAndFitsTheProduct) {
         std::uint32_t threads, iters, want_threads, want_iters;
     };
     const Case cases[] = {
-        {4194304, 1, 4194304, 1},
-        {4194304, 0, 4194304, 1},
-        {99999999, 1, 16776960, 1},
-        {16776960, 1000, 16776960, 256},
-        {4194304, 5000, 4194304, 1023},
-        {0, 0, 0, 1},
-        {0, 4000000000u, 0, 4000000000u},
-        {1, 4294967295u, 1, 4294967295u},
-        {2, 4294967295u, 2, 2147483647u},
-        {16776960, 4294967295u, 16776960, 256},
+        {4194304, 1, 4194304, 1},         {4194304, 0, 4194304, 1},
+        {99999999, 1, 16776960, 1},       {16776960, 1000, 16776960, 256},
+        {4194304, 5000, 4194304, 1023},   {0, 0, 0, 1},
+        {0, 4000000000u, 0, 4000000000u}, {1, 4294967295u, 1, 4294967295u},
+        {2, 4294967295u, 2, 2147483647u}, {16776960, 4294967295u, 16776960, 256},
     };
     for (const auto& c : cases) {
         const auto [threads, iters] = normalize_dispatch(c.threads, c.iters);
@@ -209,6 +204,24 @@ TEST(ParseCommandLine, TemperatureLimit) {
         EXPECT_EQ(std::get<CommandLineExit>(result).kind, CommandLineExit::Kind::bad_value);
         EXPECT_EQ(std::get<CommandLineExit>(result).argument,
                   "--temp-limit must be a whole number of degrees from 40 to 110");
+    }
+}
+
+TEST(ParseCommandLine, PoolTimeout) {
+    EXPECT_EQ(parse_config({"--wallet", "w"}).pool_timeout, std::nullopt);  // off by default
+    for (const auto& [text, seconds] : {std::pair{"10", 10u}, {"60", 60u}, {"300", 300u}}) {
+        EXPECT_EQ(parse_config({"--pool-timeout", text}).pool_timeout, seconds) << text;
+    }
+    for (std::vector<std::string_view> args :
+         std::vector<std::vector<std::string_view>>{{"--pool-timeout", "9"},
+                                                    {"--pool-timeout", "301"},
+                                                    {"--pool-timeout", "0"},
+                                                    {"--pool-timeout", "60s"},
+                                                    {"--wallet", "w", "--pool-timeout"}}) {
+        const auto result = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineExit>(result)) << args.back();
+        EXPECT_EQ(std::get<CommandLineExit>(result).argument,
+                  "--pool-timeout must be a whole number of seconds from 10 to 300");
     }
 }
 

@@ -8,21 +8,40 @@ namespace {
 using std::chrono::nanoseconds;
 using std::chrono::seconds;
 
-TEST(SubmitLedger, ForgetsTheOldestSentRequestsFirstAndCountsThemLost) {
+// Past the bound the oldest shares give up their entries, but still count as waiting, since
+// the oldest's time, until verdicts for them come or their connection ends: a pool that hangs
+// for minutes is shown as long as it hangs.
+TEST(SubmitLedger, SharesPastTheBoundGiveUpTheirEntriesButStillWait) {
     SubmitLedger ledger;
     const std::uint64_t extra = 10;
     for (std::uint64_t id = 10; id < 10 + SubmitLedger::CAPACITY + extra; ++id) {
         ledger.remember(id, id % 2, 1, seconds(id));
         ledger.sent(id);
     }
-    for (std::uint64_t id = 10; id < 10 + extra; ++id) EXPECT_FALSE(ledger.take(id)) << id;
-    EXPECT_EQ(ledger.lost(), extra);
-    EXPECT_EQ(ledger.unanswered().count, SubmitLedger::CAPACITY);
-    EXPECT_EQ(ledger.unanswered().oldest_since, nanoseconds(seconds(10 + extra)));
+    EXPECT_EQ(ledger.lost(), 0u);
+    EXPECT_EQ(ledger.unanswered().count, SubmitLedger::CAPACITY + extra);
+    EXPECT_EQ(ledger.unanswered().oldest_since, nanoseconds(seconds(10)));
+    // Verdicts for them: the totals count them, their cards are no longer known.
+    for (std::uint64_t id = 10; id < 10 + extra - 1; ++id) EXPECT_FALSE(ledger.take(id)) << id;
+    EXPECT_EQ(ledger.unanswered().count, SubmitLedger::CAPACITY + 1);
     EXPECT_EQ(ledger.take(10 + extra), std::optional<std::uint64_t>(extra % 2));
     EXPECT_FALSE(ledger.take(10 + extra));  // taken once
+    EXPECT_FALSE(ledger.take(5'000'000));   // not ours: changes nothing
+    EXPECT_EQ(ledger.unanswered().count, SubmitLedger::CAPACITY);
+    EXPECT_EQ(ledger.unanswered().oldest_since, nanoseconds(seconds(10)));  // one of them waits
+    EXPECT_FALSE(ledger.take(10 + extra - 1));                              // the last of them
+    EXPECT_EQ(ledger.unanswered().oldest_since, nanoseconds(seconds(10 + extra + 1)));
     const std::uint64_t last = 10 + SubmitLedger::CAPACITY + extra - 1;
     EXPECT_EQ(ledger.take(last), std::optional<std::uint64_t>(last % 2));
+    // The connection ends: those without a verdict, remembered or not, are lost.
+    ledger.remember(last + 1, 0, 1, seconds(last + 1));
+    for (std::uint64_t id = last + 2; id < last + 12; ++id) {
+        ledger.remember(id, 0, 1, seconds(id));
+        ledger.sent(id);
+    }
+    const std::uint64_t waiting = ledger.unanswered().count;
+    ledger.end_connection(1);
+    EXPECT_EQ(ledger.lost(), waiting - 1);  // the one still being sent is its submitter's
 }
 
 // A share still being sent is never the one forgotten: it is its submitter's to settle.
@@ -33,7 +52,7 @@ TEST(SubmitLedger, AShareBeingSentIsNotForgottenPastTheBound) {
         ledger.remember(id, 1, 1, seconds(2));
         ledger.sent(id);
     }
-    EXPECT_EQ(ledger.lost(), 1u);
+    EXPECT_EQ(ledger.unanswered().count, SubmitLedger::CAPACITY + 1);
     EXPECT_EQ(ledger.unanswered().oldest_unsent_since, nanoseconds(seconds(1)));
     EXPECT_EQ(ledger.take(10), std::optional<std::uint64_t>(0));
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +131,33 @@ TEST(LineReader, ReceiveTimeOutIsAFailure) {
     EXPECT_EQ(read.status, ReadStatus::failure);
     EXPECT_EQ(read.failure, ReadFailure::timed_out);
     EXPECT_EQ(read_end_detail(read), "receive time-out after 300 s");  // the session's time-out
+}
+
+// A watch is asked before every receive and again after each wait it names; when it gives up,
+// the read fails, and the line in progress is still whole at the next read.
+TEST(LineReader, AWatchThatGivesUpKeepsTheLineInProgress) {
+    test::SocketPair pair = test::make_socket_pair();
+    LineReader reader(std::move(pair.miner));
+    int looks = 0;
+    bool give_up = false;
+    reader.set_watch([&]() -> std::optional<std::chrono::milliseconds> {
+        ++looks;
+        if (give_up) return std::nullopt;
+        return std::chrono::milliseconds(5);
+    });
+    send_all(pair.pool.get(), "a line\npart");
+    EXPECT_EQ(reader.read_line().line, "a line\n");
+    const int before = looks;
+    give_up = true;  // "part" is taken from the buffer, then the watch is asked
+    ReadResult read = reader.read_line();
+    EXPECT_EQ(read.status, ReadStatus::failure);
+    EXPECT_EQ(read.failure, ReadFailure::given_up);
+    EXPECT_GT(looks, before);
+    give_up = false;
+    send_all(pair.pool.get(), " two\n");
+    read = reader.read_line();
+    EXPECT_EQ(read.status, ReadStatus::line);
+    EXPECT_EQ(read.line, "part two\n");
 }
 
 // Signals without SA_RESTART make a blocked receive fail with EINTR; the reader receives again.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/run_process.h"
@@ -767,6 +768,60 @@ TEST(PoolSimFaults, StopsReadingForAWhileAndLosesNothing) {
     EXPECT_TRUE(client.read_to_end(20s).has_value());  // the pool has read it all and closed
     EXPECT_EQ(sim.stop(), 0);
     EXPECT_EQ(sim.figure("lines_received"), static_cast<long long>(written));
+}
+
+// A pool that stops reading for good while it still sends: the client's sends block (the pool's
+// window is at zero) while jobs go on coming.
+TEST(PoolSimFaults, StopsReadingForGoodWhileJobsStillCome) {
+    Simulator sim(
+        {"--stop-reading-after-seconds", "0.5", "--recv-buffer", "4096", "--job-interval", "0.2"});
+    RawClient client(sim.port());
+    ASSERT_TRUE(open_session(client, USER).has_value());
+    const int small = 4096;
+    ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    std::this_thread::sleep_for(700ms);  // past the moment it stops reading
+    const std::string lines(1000, '\n');
+    std::size_t written = 0;
+    while (::send(client.fd(), lines.data(), lines.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+        written += lines.size();
+        ASSERT_LT(written, 4'000'000u) << "the pool still reads";
+    }
+    EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+    int jobs = 0;
+    for (auto line = client.read_line(2s); line && jobs < 5; line = client.read_line(2s)) {
+        jobs += parse_notify(*line).has_value();
+    }
+    EXPECT_EQ(jobs, 5) << "jobs stopped coming";
+    EXPECT_EQ(sim.request_summary() ? sim.summary_figure("lines_received") : std::nullopt,
+              std::optional<std::string>("2"))
+        << "it read past its subscribe and authorize requests";
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+// Hung mid-session: jobs and verdicts until then, nothing either way after it (a share sent then
+// is never judged, no job comes), the socket still open; the next connection is served.
+TEST(PoolSimFaults, HangsMidSessionAndPassesNothingEitherWay) {
+    Simulator sim({"--hang-after-seconds", "1", "--job-interval", "0.1", "--zero-bits", "0",
+                   "--faulty-connections", "1"});
+    RawClient client(sim.port());
+    const std::optional<SimJob> job = open_session(client, USER);
+    ASSERT_TRUE(job.has_value());
+    ASSERT_TRUE(client.send_line(submit_line(10, USER, job->id, nonce_text(1))));
+    bool judged = false;
+    for (auto line = client.read_line(); line && !judged; line = client.read_line()) {
+        judged = line->find(R"("id":10,)") != std::string::npos;
+    }
+    EXPECT_TRUE(judged) << "a verdict before the hang";
+    std::this_thread::sleep_for(1200ms);  // past the hang
+    while (client.read_line(100ms)) {
+    }
+    ASSERT_TRUE(client.send_line(submit_line(11, USER, job->id, nonce_text(2))));
+    EXPECT_FALSE(client.read_line(1500ms).has_value()) << "a line after the hang";
+    RawClient next(sim.port());
+    EXPECT_TRUE(open_session(next, USER).has_value());
+    EXPECT_EQ(sim.stop(), 0);
+    EXPECT_EQ(sim.figure("hung_connections"), 1);
+    EXPECT_EQ(sim.figure("submits"), 1);  // the second one was never read
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ const char* const USAGE_TEXT =
     "  --verdict-burst N           after the first job, N verdict lines at once\n"
     "  --stop-reading-after-seconds S  stop reading the socket S seconds into a connection\n"
     "  --stop-reading-for S        ... for S seconds (default: for good)\n"
+    "  --hang-after-seconds S      S seconds into a connection, pass nothing either way again\n"
     "SIGUSR1 prints the summary so far (headed \"pool-sim summary so far\") and goes on.\n"
     "exit status: 0 normally, 1 when an expectation failed, 2 on a usage error,\n"
     "3 when the port cannot be opened\n";
@@ -180,6 +181,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
              return parse_seconds(v, o.stop_reading_after_seconds.emplace());
          }},
         {"--stop-reading-for", seconds(o.stop_reading_for_seconds)},
+        {"--hang-after-seconds",
+         [&](const std::string& v) { return parse_seconds(v, o.hang_after_seconds.emplace()); }},
     };
     const std::map<std::string, bool*> flags = {
         {"--fail-on-invalid", &o.fail_on_invalid},

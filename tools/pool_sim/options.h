@@ -51,6 +51,9 @@ struct SimOptions {
     std::uint64_t verdict_burst = 0;
     std::optional<double> stop_reading_after_seconds;
     double stop_reading_for_seconds = 0;  // 0: for the rest of the connection
+    // Hangs S seconds into a connection, as a proxy whose far side went away: from then on it
+    // neither reads nor sends anything (no job, no verdict), for good, and keeps the socket.
+    std::optional<double> hang_after_seconds;
 
     static constexpr unsigned DEFAULT_ZERO_BITS = 20;
 };

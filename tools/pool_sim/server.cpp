@@ -98,6 +98,7 @@ struct Connection {
     bool close_timer_done = false;
     bool reading_paused = false;
     bool pause_done = false;
+    bool hung = false;  // reads, answers and sends nothing ever again
     Clock::time_point pause_until{};
     Clock::time_point next_job_at{};
     Clock::time_point next_set_target_at{};
@@ -221,7 +222,7 @@ void Server::run(const std::function<bool()>& stop_requested,
         for (auto& c : connections_) {
             short events = 0;
             if (!c->reading_paused) events |= POLLIN;
-            if (!c->output.empty()) events |= POLLOUT;
+            if (!c->output.empty() && !c->hung) events |= POLLOUT;
             fds.push_back({c->socket.get(), events, 0});
             polled.push_back(c.get());
         }
@@ -305,11 +306,15 @@ void Server::tick(Connection& c, Clock::time_point now) {
                             : Clock::time_point::max();
         event(&c, "stops reading");
     }
+    if (c.faulty && options_.hang_after_seconds && !c.hung && c.state == State::open &&
+        now >= c.opened + seconds(*options_.hang_after_seconds)) {
+        hang(c, now);
+    }
     if (c.reading_paused && now >= c.pause_until) {
         c.reading_paused = false;
         event(&c, "reads again");
     }
-    if (c.state != State::open || !c.authorized) return;
+    if (c.state != State::open || !c.authorized || c.hung) return;
     if (now >= c.next_job_at) send_job(c, now);
     if (options_.set_target_interval_seconds > 0 && now >= c.next_set_target_at) {
         send_set_target(c, now);
@@ -536,6 +541,15 @@ void Server::send_set_target(Connection& c, Clock::time_point now) {
         c, R"({"method":"set_target","params":{"share_target":")" + encode_hex(target) + "\"}}");
 }
 
+void Server::hang(Connection& c, Clock::time_point now) {
+    c.hung = true;
+    c.reading_paused = true;
+    c.pause_until = Clock::time_point::max();
+    mark_has_job(c, false, now);  // nothing it mines from here on reaches the pool
+    ++stats_.hung_connections;
+    event(&c, "hangs: passes nothing either way from now on");
+}
+
 // Vardiff's look at the connection: a new target for its current and next jobs when the rate
 // of its shares is too far from the aim.
 void Server::retarget(Connection& c, Clock::time_point now) {
@@ -557,7 +571,7 @@ void Server::retarget(Connection& c, Clock::time_point now) {
 }
 
 void Server::queue_line(Connection& c, std::string line, bool with_junk) {
-    if (c.state != Connection::State::open || c.muted) return;
+    if (c.state != Connection::State::open || c.muted || c.hung) return;
     const bool limited = c.faulty && options_.close_after_lines > 0;
     if (limited && c.lines_sent >= options_.close_after_lines) return;
     line += '\n';
@@ -588,6 +602,7 @@ void Server::queue_line(Connection& c, std::string line, bool with_junk) {
 }
 
 void Server::flush(Connection& c) {
+    if (c.hung) return;
     for (int round = 0; round < 64 && !c.output.empty(); ++round) {
         OutItem& item = c.output.front();
         if (item.sent == item.text.size()) {

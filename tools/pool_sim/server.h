@@ -51,6 +51,7 @@ class Server {
                        Clock::time_point now);
     void send_job(Connection& c, Clock::time_point now);
     void send_set_target(Connection& c, Clock::time_point now);
+    void hang(Connection& c, Clock::time_point now);
     void retarget(Connection& c, Clock::time_point now);
     void queue_line(Connection& c, std::string line, bool with_junk = true);
     void flush(Connection& c);

@@ -72,6 +72,7 @@ void print_summary(const Stats& s, std::FILE* out, bool so_far) {
     std::fprintf(out, "mining_seconds=%.6f\n", s.mining_seconds);
     figure(out, "connections", s.connections);
     figure(out, "refused", s.refused);
+    figure(out, "hung_connections", s.hung_connections);
     figure(out, "subscribes", s.subscribes);
     figure(out, "authorizes", s.authorizes);
     figure(out, "authorize_rejected", s.authorize_rejected);

@@ -22,6 +22,7 @@ struct WorkerCounts {
 struct Stats {
     std::uint64_t connections = 0;
     std::uint64_t refused = 0;  // accepted and closed at once (--refuse, too many connections)
+    std::uint64_t hung_connections = 0;  // that hung (--hang-after-seconds)
     std::uint64_t subscribes = 0;
     std::uint64_t authorizes = 0;
     std::uint64_t authorize_rejected = 0;

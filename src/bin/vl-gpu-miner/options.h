@@ -139,6 +139,10 @@ struct OptionRow {
 
 inline constexpr unsigned MIN_TEMP_LIMIT = 40;  // --temp-limit's range, in degrees Celsius
 inline constexpr unsigned MAX_TEMP_LIMIT = 110;
+// --pool-timeout's range, in seconds: long enough for a pool's slowest verdict, at most the
+// receive time-out, which ends a silent session by itself.
+inline constexpr unsigned MIN_POOL_TIMEOUT = 10;
+inline constexpr unsigned MAX_POOL_TIMEOUT = 300;
 // --benchmark's seconds: its default and its range (a day at most).
 inline constexpr unsigned DEFAULT_BENCHMARK_SECONDS = 60;
 inline constexpr unsigned MAX_BENCHMARK_SECONDS = 86'400;
@@ -162,6 +166,9 @@ inline constexpr OptionRow OPTIONS[] = {
     {"--temp-limit",
      option::Bounded{&MinerConfig::temp_limit, MIN_TEMP_LIMIT, MAX_TEMP_LIMIT, "degrees"},
      R"(.BI \-\-temp\-limit " celsius")"},
+    {"--pool-timeout",
+     option::Bounded{&MinerConfig::pool_timeout, MIN_POOL_TIMEOUT, MAX_POOL_TIMEOUT, "seconds"},
+     R"(.BI \-\-pool\-timeout " seconds")"},
     {"--api",
      option::Formed{option::read_into<&MinerConfig::api, parse_api_address>, "[ADDRESS:]PORT"},
      R"(.BR \-\-api " [\fIaddress\fB:\fR]\fIport")"},

@@ -65,11 +65,18 @@ std::vector<std::string> banner_labels_of(const std::vector<ReadyCard>& cards) {
     return labels;
 }
 
+// --pool-timeout's limit, if it was given.
+std::optional<std::chrono::seconds> pool_timeout_of(const MinerConfig& config) {
+    if (!config.pool_timeout) return std::nullopt;
+    return std::chrono::seconds(*config.pool_timeout);
+}
+
 // Pool sessions one after another, for ever, on the main thread.
 [[noreturn]] void supervise(MinerShared& shared, const MinerConfig& config) {
     SessionShared session = shared.session();
     run_connection_loop(shared.link, shared.status, [&] {
-        return run_session(session, config.pool_host, config.pool_port, MINER_AGENT);
+        return run_session(session, config.pool_host, config.pool_port, MINER_AGENT,
+                           pool_timeout_of(config));
     });
     std::abort();  // the loop runs for ever
 }
