@@ -54,7 +54,6 @@ class TimedCard final : public OneShotCard {
         return card_.batch_bound(zero_bits, threads, iters);
     }
 
-
     Result<BatchOutcome> run_batch(const MiningHeader& header, std::uint32_t zero_bits,
                                    std::uint64_t base_nonce, std::uint32_t threads,
                                    std::uint32_t iters) override {
@@ -133,9 +132,10 @@ Result<JobSwitchLatency> measure_job_switches(GpuMiner& card, const MiningThread
     std::atomic<bool> keep_running{true};
     std::optional<QuietStdout> quiet(std::in_place);
     std::thread miner([&] {
-        run_mining_loop(
-            timed, jobs, status, args,
-            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
+        MiningLoop mining(timed, jobs, status, args,
+                          [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {});
+        while (keep_running && mining.step()) {
+        }
     });
 
     JobSwitchLatency out;

@@ -127,9 +127,10 @@ std::optional<LoopRate> loop_rate(GpuMiner& card, const MiningThreadArgs& args, 
     MiningThreadArgs loop_args = args;
     loop_args.card_index = 0;
     std::thread miner([&] {
-        run_mining_loop(
-            counting, jobs, status, loop_args,
-            [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {}, &keep_running);
+        MiningLoop mining(counting, jobs, status, loop_args,
+                          [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {});
+        while (keep_running && mining.step()) {
+        }
     });
     const auto from = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(warm_up));

@@ -50,8 +50,8 @@ run_asan() {
 # The threaded tests; their test names, for ctest -R.
 TSAN_TARGETS=(vl_mining_test vl_pool_test vl_app_test vl_base_test vl_model_test vl_shared_record_test
     vl_first_hash_test vl_end_to_end_test vl_hostile_pool_test vl_hostile_pool_text_test
-    vl_health_test vl_card_health_test vl-gpu-miner-loopback vl-pool-sim)
-TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|TimedSession|Submi|SendLine|LogLine|EventLine|JobSlot|PoolLink|MinerStatus|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate|CardHealth'
+    vl_health_test vl_card_health_test vl_benchmark_program_test vl-gpu-miner-loopback vl-pool-sim)
+TSAN_TESTS='MiningLoop|NoncesCovered|RateReport|LineReader|SessionTest|TimedSession|Submi|SendLine|LogLine|EventLine|JobSlot|PoolLink|MinerStatus|SharedRecord|PowHash|HandleLine|EndToEnd|TwoCards|HostilePool|Monitor|PauseGate|CardHealth|Benchmark'
 
 run_tsan() {
     local dir="$BUILD_ROOT/build-tsan"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/console.h"
 #include "base/free_memory.h"
@@ -81,60 +82,6 @@ std::string_view failure_words(ErrorKind kind) {
     return "device failed: ";
 }
 
-// The card's recovery after a failed batch. True when it was opened again and can mine on;
-// false when it is lost for good (or, in tests, when keep_running turned false meanwhile).
-bool recover(MiningCard& card, MinerStatus& status, const Clock& clock,
-             const MiningThreadArgs& args, const Error& failure,
-             const std::atomic<bool>* keep_running) {
-    const std::string gpu = gpu_prefix(args.card_index);
-    CardCounters& counters = status.card(args.card_index);
-    const std::string reason = std::string(failure_words(failure.kind)) + failure.message;
-    status.note_card_failed(args.card_index, reason);  // before the state: a reader of
-                                                       // "recovering" finds it
-    counters.state.store(CardState::recovering);
-    counters[CardCounter::failures].fetch_add(1);
-    card.release();
-    const auto lost_for_good = [&](const std::string& line) {
-        counters.state.store(CardState::lost);
-        log_line(line + " (card stopped: " + std::to_string(card.devices_left_behind()) +
-                 " of its devices never finished their work)");
-        if (args.on_lost) args.on_lost();
-        return false;
-    };
-    const std::string failed_line = gpu + reason;
-    if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed_line);
-    const auto wait_before = [&](std::size_t attempt) {
-        return args.recovery_waits
-                   ? args.recovery_waits(attempt)
-                   : std::chrono::duration_cast<std::chrono::milliseconds>(recovery_wait(attempt));
-    };
-    std::chrono::milliseconds wait = wait_before(0);
-    log_line(failed_line + " (opening it again in " + wait_text(wait) + ")");
-    for (std::size_t attempt = 0;; ++attempt) {
-        status.note_next_attempt(args.card_index, wait);
-        clock.sleep(wait);
-        if (keep_running != nullptr && !keep_running->load()) return false;
-        status.note_attempt_started(args.card_index);
-        Result<void> reopened = [&] {
-            const DriverCall call(counters, clock, REOPEN_BOUND);
-            return card.reopen();
-        }();
-        return_free_memory();  // what the driver's compiler left free
-        if (reopened) {
-            counters[CardCounter::recoveries].fetch_add(1);
-            log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +
-                     std::to_string(counters[CardCounter::recoveries].load()) + " after " +
-                     std::to_string(counters[CardCounter::failures].load()) + " failure(s)");
-            return true;
-        }
-        status.note_attempt_failed(args.card_index, reopened.error().message);
-        const std::string failed = gpu + "opening it again failed: " + reopened.error().message;
-        if (card.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed);
-        wait = wait_before(attempt + 1);
-        log_line(failed + " (next attempt in " + wait_text(wait) + ")");
-    }
-}
-
 // The job to mine next, or nullopt (to look again) after waiting while the card is paused or
 // the pool has given no job yet. Between batches: a paused card keeps its job and position and
 // counts nothing.
@@ -183,59 +130,120 @@ std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
     return offset < nonces_per_dispatch ? offset + 1 : nonces_per_dispatch;
 }
 
+MiningLoop::MiningLoop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
+                       MiningThreadArgs args, SubmitShare submit)
+    : card_(card),
+      jobs_(jobs),
+      status_(status),
+      args_(std::move(args)),
+      submit_(std::move(submit)),
+      clock_(status.clock()),
+      counters_(status.card(args_.card_index)),
+      geometry_(args_.automatic ? CardGeometry(*args_.automatic, args_.tuning, clock_)
+                                : CardGeometry(args_.threads, args_.iters)) {
+    card_.note_call_bounds_in(counters_.busy_until_ns);
+    counters_[CardCounter::threads].store(geometry_.first().threads);
+    counters_[CardCounter::iters].store(geometry_.first().iters);
+    log_line(start_line(status_, args_, geometry_.first()));
+}
+
+bool MiningLoop::step() {
+    return recovering_ ? attempt_reopening() : mine();
+}
+
+bool MiningLoop::mine() {
+    const std::optional<PoolJob> job = job_to_mine(jobs_, args_, counters_, clock_);
+    if (!job) return true;
+    if (job->job_id != mined_job_id_) {
+        mined_job_id_ = job->job_id;
+        next_nonce_ = jobs_.base_nonce.load() + nonce_offset_of(args_.card_index);  // wraps
+    }
+    counters_.state.store(CardState::mining);
+    const std::uint64_t start = next_nonce_;
+    const Geometry dispatch = next_dispatch(geometry_, job->zero_bits, counters_);
+    const Result<BatchOutcome> batch =
+        run_bounded_batch(card_, counters_, clock_, *job, start, dispatch);
+    // The card comes back in its own window: the job it mined goes on where it was.
+    if (!batch) return begin_recovery(batch.error());
+    take_outcome(batch.value(), start, dispatch.nonces());
+    return true;
+}
+
+void MiningLoop::take_outcome(const BatchOutcome& outcome, std::uint64_t start,
+                              std::uint64_t nonces) {
+    const std::uint64_t covered = nonces_covered(outcome, start, nonces);
+    counters_[CardCounter::nonces].fetch_add(covered);
+    counters_[CardCounter::batches].fetch_add(1);
+    if (const auto chosen = geometry_.finished(covered, outcome.found)) {
+        log_line(gpu_prefix(args_.card_index) + "geometry: " + *chosen);
+    }
+    if (!outcome.found) {
+        next_nonce_ = start + nonces;
+        return;
+    }
+    if (const auto connection = passes_recheck(jobs_, mined_job_id_, outcome.nonce)) {
+        submit_(args_.card_index, outcome.nonce, mined_job_id_, *connection);
+    } else {
+        status_.cpu_filtered.fetch_add(1);
+    }
+    // The rest of the batch after the find is covered by the batches that follow.
+    next_nonce_ = outcome.nonce + 1;
+}
+
+bool MiningLoop::begin_recovery(const Error& failure) {
+    const std::string reason = std::string(failure_words(failure.kind)) + failure.message;
+    // The reason before the state: a reader of "recovering" finds it.
+    status_.note_card_failed(args_.card_index, reason);
+    counters_.state.store(CardState::recovering);
+    counters_[CardCounter::failures].fetch_add(1);
+    card_.release();
+    const std::string line = gpu_prefix(args_.card_index) + reason;
+    if (card_.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(line);
+    recovering_ = Recovery{0, args_.recovery.before(0)};
+    log_line(line + " (opening it again in " + wait_text(recovering_->wait) + ")");
+    return true;
+}
+
+bool MiningLoop::attempt_reopening() {
+    const std::string gpu = gpu_prefix(args_.card_index);
+    status_.note_next_attempt(args_.card_index, recovering_->wait);
+    clock_.sleep(recovering_->wait);
+    status_.note_attempt_started(args_.card_index);
+    Result<void> reopened = [&] {
+        const DriverCall call(counters_, clock_, REOPEN_BOUND);
+        return card_.reopen();
+    }();
+    return_free_memory();  // what the driver's compiler left free
+    if (reopened) {
+        recovering_.reset();
+        counters_[CardCounter::recoveries].fetch_add(1);
+        log_line(gpu + "opened again (BLAKE3 self-check OK), mining on; recovery " +
+                 std::to_string(counters_[CardCounter::recoveries].load()) + " after " +
+                 std::to_string(counters_[CardCounter::failures].load()) + " failure(s)");
+        return true;
+    }
+    status_.note_attempt_failed(args_.card_index, reopened.error().message);
+    const std::string failed = gpu + "opening it again failed: " + reopened.error().message;
+    if (card_.devices_left_behind() >= MAX_DEVICES_LEFT_BEHIND) return lost_for_good(failed);
+    const std::size_t next = recovering_->attempt + 1;
+    recovering_ = Recovery{next, args_.recovery.before(next)};
+    log_line(failed + " (next attempt in " + wait_text(recovering_->wait) + ")");
+    return true;
+}
+
+bool MiningLoop::lost_for_good(const std::string& line) {
+    recovering_.reset();
+    counters_.state.store(CardState::lost);
+    log_line(line + " (card stopped: " + std::to_string(card_.devices_left_behind()) +
+             " of its devices never finished their work)");
+    if (args_.on_lost) args_.on_lost();
+    return false;
+}
+
 void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
-                     const MiningThreadArgs& args, const SubmitShare& submit,
-                     const std::atomic<bool>* keep_running) {
-    const Clock& clock = status.clock();
-    CardGeometry geometry = args.automatic ? CardGeometry(*args.automatic, args.tuning, clock)
-                                           : CardGeometry(args.threads, args.iters);
-    const std::uint64_t offset = nonce_offset_of(args.card_index);
-    CardCounters& counters = status.card(args.card_index);
-    card.note_call_bounds_in(counters.busy_until_ns);
-    counters[CardCounter::threads].store(geometry.first().threads);
-    counters[CardCounter::iters].store(geometry.first().iters);
-    log_line(start_line(status, args, geometry.first()));
-
-    std::string mined_job_id;
-    std::uint64_t next_nonce = 0;
-    while (keep_running == nullptr || keep_running->load(std::memory_order_relaxed)) {
-        const std::optional<PoolJob> job = job_to_mine(jobs, args, counters, clock);
-        if (!job) continue;
-        if (job->job_id != mined_job_id) {
-            mined_job_id = job->job_id;
-            next_nonce = jobs.base_nonce.load() + offset;  // wraps modulo 2^64
-        }
-
-        counters.state.store(CardState::mining);
-        const std::uint64_t start = next_nonce;
-        const Geometry dispatch = next_dispatch(geometry, job->zero_bits, counters);
-        const Result<BatchOutcome> batch =
-            run_bounded_batch(card, counters, clock, *job, start, dispatch);
-        if (!batch) {
-            // The card comes back in its own window: the job it mined goes on where it was.
-            if (!recover(card, status, clock, args, batch.error(), keep_running)) {
-                return;
-            }
-            continue;
-        }
-        const BatchOutcome& outcome = batch.value();
-        const std::uint64_t covered = nonces_covered(outcome, start, dispatch.nonces());
-        counters[CardCounter::nonces].fetch_add(covered);
-        counters[CardCounter::batches].fetch_add(1);
-        if (const auto chosen = geometry.finished(covered, outcome.found)) {
-            log_line(gpu_prefix(args.card_index) + "geometry: " + *chosen);
-        }
-        if (!outcome.found) {
-            next_nonce = start + dispatch.nonces();
-            continue;
-        }
-        if (const auto connection = passes_recheck(jobs, mined_job_id, outcome.nonce)) {
-            submit(args.card_index, outcome.nonce, mined_job_id, *connection);
-        } else {
-            status.cpu_filtered.fetch_add(1);
-        }
-        // The rest of the batch after the find is covered by the batches that follow.
-        next_nonce = outcome.nonce + 1;
+                     const MiningThreadArgs& args, const SubmitShare& submit) {
+    MiningLoop loop(card, jobs, status, args, submit);
+    while (loop.step()) {
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -8,8 +7,9 @@
 #include <string>
 
 #include "health/pause_gate.h"
-#include "mining/mining_card.h"
 #include "mining/card_geometry.h"
+#include "mining/mining_card.h"
+#include "mining/recovery.h"
 #include "model/job_slot.h"
 #include "model/miner_status.h"
 
@@ -31,10 +31,9 @@ struct MiningThreadArgs {
     std::optional<DeviceShape> automatic = std::nullopt;
     TunerSettings tuning = {};
 
-    // After a failure: the wait before each attempt to open the card again (empty:
-    // recovery_wait, recovery.h). The thread makes its waits, and times its batches, on the
-    // status's clock (MinerStatus::clock).
-    std::function<std::chrono::milliseconds(std::size_t attempt)> recovery_waits = {};
+    // After a failure: the waits before the attempts to open the card again. The thread makes
+    // its waits, and times its batches, on the status's clock (MinerStatus::clock).
+    RecoverySchedule recovery = RECOVERY_SCHEDULE;
     // Called once the card is lost for good, before the thread ends.
     std::function<void()> on_lost = {};
 };
@@ -54,14 +53,54 @@ constexpr std::uint64_t nonce_offset_of(std::uint64_t card_index) {
 std::uint64_t nonces_covered(const BatchOutcome& outcome, std::uint64_t start,
                              std::uint64_t nonces_per_dispatch);
 
-// The body of one card's mining thread: mines whatever job the slot holds, counts its work and
-// its card's state in the status, re-checks every nonce the card reports against the current
-// job and submits the good ones. A batch that fails takes the card into recovery: it is let go,
-// opened again after a wait and checked, and mines on in its window; after too many devices
-// left behind it is lost for good. Returns only then (after logging it) or, in tests, when
-// keep_running turns false.
+// One card's mining thread, a step at a time: it mines whatever job the slot holds, counts its
+// work and its card's state in the status, re-checks every nonce the card reports against the
+// current job and submits the good ones. A batch that fails takes the card into recovery: it is
+// let go, opened again after a wait and checked, and mines on in its window; after too many
+// devices left behind it is lost for good.
+class MiningLoop {
+  public:
+    // Shows the card's first geometry in the status and says that its thread is up. The card,
+    // the job slot and the status outlive the loop.
+    MiningLoop(MiningCard& card, const JobSlot& jobs, MinerStatus& status, MiningThreadArgs args,
+               SubmitShare submit);
+    MiningLoop(const MiningLoop&) = delete;
+    MiningLoop& operator=(const MiningLoop&) = delete;
+
+    // One step: while the card mines, a look for the job (after waiting while the card is
+    // paused or the slot is empty) and one batch of it; while it recovers, the wait before the
+    // next attempt to open it again and that attempt. False once the card is lost for good
+    // (said, and `on_lost` called): the thread's end, after which it takes no more steps.
+    bool step();
+
+  private:
+    bool mine();
+    void take_outcome(const BatchOutcome& outcome, std::uint64_t start, std::uint64_t nonces);
+    bool begin_recovery(const Error& failure);
+    bool attempt_reopening();
+    bool lost_for_good(const std::string& line);
+
+    // While the card recovers: the attempt to come (from 0) and the wait before it.
+    struct Recovery {
+        std::size_t attempt = 0;
+        std::chrono::milliseconds wait{0};
+    };
+
+    MiningCard& card_;
+    const JobSlot& jobs_;
+    MinerStatus& status_;
+    const MiningThreadArgs args_;
+    const SubmitShare submit_;
+    const Clock& clock_;      // the status's
+    CardCounters& counters_;  // the card's, in the status
+    CardGeometry geometry_;
+    std::string mined_job_id_;
+    std::uint64_t next_nonce_ = 0;
+    std::optional<Recovery> recovering_;
+};
+
+// The body of one card's mining thread: the loop's steps until the card is lost for good.
 void run_mining_loop(MiningCard& card, const JobSlot& jobs, MinerStatus& status,
-                     const MiningThreadArgs& args, const SubmitShare& submit,
-                     const std::atomic<bool>* keep_running = nullptr);
+                     const MiningThreadArgs& args, const SubmitShare& submit);
 
 }  // namespace vl

@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "api/browser_page.h"
@@ -22,6 +25,7 @@
 #include "api/headless_chromium.h"
 #include "api/http_client.h"
 #include "bin/loopback_pool.h"
+#include "support/run_process.h"
 #include "support/software_cards.h"
 #include "support/test_wallet.h"
 
@@ -266,6 +270,39 @@ std::string utc_text(double unix_seconds) {
     return text;
 }
 
+// The package's alerting rules over the cards' states as /metrics exported them, each held for
+// 12 minutes in a promtool unit test: VlMinerCardDown fires for the cards given, with the
+// labels the miner exported, from the 10th minute on, and for no other card. promtool's
+// verdict and output; nullopt without promtool.
+std::optional<std::pair<bool, std::string>> card_down_alerts(const std::string& metrics,
+                                                             const std::vector<json>& down) {
+    if (std::system("command -v promtool >/dev/null 2>&1") != 0) return std::nullopt;
+    const std::string path = std::string(VL_DASHBOARD_OUTPUT) + "/card-down.rules.test.yml";
+    std::ofstream file(path);
+    file << "rule_files:\n  - " << VL_SOURCE_DIR << "/packaging/prometheus/vl-gpu-miner.rules.yml\n"
+         << "evaluation_interval: 1m\ntests:\n  - interval: 1m\n    input_series:\n";
+    static const std::regex sample(R"(^(vl_miner_card_state\{[^}]*\}) ([01])$)");
+    std::istringstream lines(metrics);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (!std::regex_match(line, m, sample)) continue;
+        file << "      - series: '" << m[1] << "'\n        values: \"" << m[2] << "x12\"\n";
+    }
+    const std::string alerts = R"(ALERTS{alertname="VlMinerCardDown",alertstate="firing")";
+    file << "    promql_expr_test:\n      - expr: '" << alerts << "}'\n        eval_time: 9m\n"
+         << "        exp_samples: []\n      - expr: '" << alerts << "}'\n"
+         << "        eval_time: 11m\n        exp_samples:\n";
+    for (const json& card : down) {
+        file << "          - labels: '" << alerts << ",severity=\"warning\",card=\""
+             << card["index"].get<int>() << "\",name=\"" << card["name"].get<std::string>()
+             << "\"}'\n            value: 1\n";
+    }
+    file.close();
+    const test::ProcessResult run =
+        test::run_process({"/bin/sh", "-c", "promtool test rules " + path + " 2>&1"});
+    return std::pair{run.exit_status == 0, run.out};
+}
+
 // The page's first row as a reader sees it: the cards tile's tone, its count and the cards it
 // names (any kind of space as one), and the pool tile's tone.
 const char* const TOP_ROW =
@@ -316,6 +353,11 @@ TEST_F(Dashboard, SaysUpTopHowManyCardsMineAndHealthNamesTheOthers) {
                                  s["cards"][2]["name"].get<std::string>() +
                                  "\",state=\"recovering\"} 1\n"),
               std::string::npos);
+    // The card-down alert over the states exported: for cards 1 and 2, not card 0.
+    if (const auto alerts = card_down_alerts(metrics->body, {s["cards"][1], s["cards"][2]})) {
+        EXPECT_TRUE(alerts->first) << alerts->second;
+        std::cout << "promtool over the exported card states: " << alerts->second;
+    }
 
     const json expected = {"tile warn", "1 of 3 cards mining", "big warn",
                            page_down[0] + " · " + page_down[1], "big good"};

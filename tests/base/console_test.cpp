@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/own_process.h"
 #include "support/stdout_capture.h"
 #include "support/test_clock.h"
 
@@ -203,9 +204,11 @@ TEST(LogLine, AReaderThatStopsMidLineGetsTheLineWholeAndTheDropsCounted) {
 
 // START_INSTANT is a reading of the clock it is set on, and every event line reads the time
 // from that clock: a test that drives the clock drives the lines' times. Setting it again, on
-// any clock, changes nothing. (No other test of this program sets it, and
-// the tests before this one see it unset.)
+// any clock, changes nothing. Since it is set once for good, the test runs in a process of its
+// own: it needs START_INSTANT unset at its start, and the other tests of this program, whose
+// lines say "[+    0.0s]", need it unset throughout (none of them sets it).
 TEST(LogLine, TimesComeFromTheClockTheStartInstantWasSetOn) {
+    if (!test::in_own_process()) return test::run_in_own_process();
     // Both outlive the test: the console reads the clock for the rest of the program.
     static std::atomic<std::int64_t> now_ns{
         std::chrono::nanoseconds(std::chrono::hours(7)).count()};

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/own_process.h"
+
 namespace vl {
 namespace {
 
@@ -34,11 +36,14 @@ int arenas_in_use() {
 
 // Many threads allocating while all of them are alive, as a reopened card's driver threads do
 // beside the old ones, more of them than the bound: unbounded, glibc would give most of them an
-// arena of their own (up to eight per processor online, whatever the affinity).
+// arena of their own (up to eight per processor online, whatever the affinity). The bound is set
+// before any thread starts, as the program sets it, so the test runs in a process of its own: an
+// earlier test's threads would have made arenas already.
 TEST(AllocatorArenas, ManyThreadsShareTheBoundedArenas) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's allocator replaces glibc's";
 #endif
+    if (!test::in_own_process()) return test::run_in_own_process();
     if (std::getenv("MALLOC_ARENA_MAX") != nullptr) GTEST_SKIP() << "MALLOC_ARENA_MAX is set";
     bound_allocator_arenas();
     const int bound = allocator_arenas(usable_processors());
@@ -66,10 +71,15 @@ void* volatile kept_block = nullptr;
 // it is carved from an arena from then on, where the next compile's blocks leave holes between
 // what stays. Held, a block of a few hundred kilobytes still gets a mapping of its own after
 // one of megabytes was freed.
+// The thresholds are held before anything large is freed, as the program holds them at its
+// start, so the test runs in a process of its own: after an earlier test freed blocks of
+// megabytes (a captured console's text), glibc had raised its thresholds and kept megabytes
+// free in the arena, from which the block would be carved whatever the thresholds are now.
 TEST(AllocatorThresholds, LargeBlocksKeepTheirOwnMappingsAfterALargerOneIsFreed) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizer's allocator replaces glibc's";
 #endif
+    if (!test::in_own_process()) return test::run_in_own_process();
     const char* const tunables = std::getenv("GLIBC_TUNABLES");
     if ((tunables != nullptr && std::strstr(tunables, "threshold") != nullptr) ||
         std::getenv("MALLOC_MMAP_THRESHOLD_") != nullptr ||

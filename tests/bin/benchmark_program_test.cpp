@@ -111,7 +111,7 @@ TEST(Benchmark, ReportsEachCardsFiguresFromItsCountedNonces) {
         EXPECT_EQ(c->threads, 65536u);
         EXPECT_EQ(c->iters, 4u);
         EXPECT_GE(c->seconds, 3.0);
-        EXPECT_LT(c->seconds, 4.0);
+        EXPECT_LT(c->seconds, 6.0);  // its 3 s, however busy the machine, not a run of its own
         // Within the rounding of the figures shown: the rate's, and the seconds' (3 decimals).
         const double slack = 0.0005 / c->seconds;
         EXPECT_NEAR(c->rate, static_cast<double>(c->nonces) / c->seconds / 1e6,

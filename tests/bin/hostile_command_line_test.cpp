@@ -52,13 +52,11 @@ std::vector<std::string> repeated(std::vector<std::string> unit, std::size_t tim
     return args;
 }
 
-std::vector<HostileCase> hostile_cases() {
+// Very long values.
+std::vector<HostileCase> long_values() {
     const std::string long_word(LONG, 'w');
     const std::string long_hex(LONG, 'a');
-    std::string accents;  // 40 bytes, 20 characters
-    for (int i = 0; i < 20; ++i) accents += "\xC3\xA9";
     return {
-        // Very long values.
         {"long unknown argument", {long_word}, 2, "unknown arg: " + long_word + "\n" + USAGE},
         {"long wallet", {"--wallet", long_hex}, 2, WALLET_ERR},
         {"long rig", past_the_lock({"--rig", long_word}), 1, OUT_OF_RANGE, Match::prefix},
@@ -68,7 +66,13 @@ std::vector<HostileCase> hostile_cases() {
          Match::prefix},
         {"long number", past_the_lock({"--threads", std::string(LONG, '9')}), 1, OUT_OF_RANGE,
          Match::prefix},
-        // Not UTF-8, wherever it stands: fatal before anything else, even --version.
+    };
+}
+
+// Not UTF-8, wherever it stands: fatal before anything else, even --version.
+std::vector<HostileCase> not_utf8() {
+    const std::string long_word(LONG, 'w');
+    return {
         {"lone continuation byte",
          {"--rig", "\x80", "--version"},
          1,
@@ -87,7 +91,12 @@ std::vector<HostileCase> hostile_cases() {
          1,
          "not valid UTF-8",
          Match::contains},
-        // Numbers far out of range.
+    };
+}
+
+// Numbers far out of range.
+std::vector<HostileCase> out_of_range() {
+    return {
         {"threads above 32 bits", past_the_lock({"--threads", "4294967296"}), 1, OUT_OF_RANGE,
          Match::prefix},
         {"iters of 2^64", past_the_lock({"--iters", "18446744073709551616"}), 1, OUT_OF_RANGE,
@@ -106,7 +115,14 @@ std::vector<HostileCase> hostile_cases() {
          {"--wallet", WALLET, "--port", std::string("-") + VL_TEST_POOL_PORT},
          3,
          REFUSED},
-        // Odd characters, echoed back exactly.
+    };
+}
+
+// Odd characters, echoed back exactly.
+std::vector<HostileCase> odd_characters() {
+    std::string accents;  // 40 bytes, 20 characters
+    for (int i = 0; i < 20; ++i) accents += "\xC3\xA9";
+    return {
         {"empty argument", {""}, 2, "unknown arg: \n" + USAGE},
         {"control characters",
          {"a\tb\x1b[31m\r\x7f"},
@@ -114,13 +130,21 @@ std::vector<HostileCase> hostile_cases() {
          "unknown arg: a\tb\x1b[31m\r\x7f\n" + USAGE},
         {"line feed inside", {"x\ny"}, 2, "unknown arg: x\ny\n" + USAGE},
         {"forty bytes of two-byte characters", {"--wallet", accents}, 2, WALLET_ERR},
-        // Rig names that would break the pool's JSON lines: an argument error before the lock.
+    };
+}
+
+// Rig names that would break the pool's JSON lines: an argument error before the lock.
+std::vector<HostileCase> bad_rigs() {
+    const std::string long_word(LONG, 'w');
+    return {
         {"double quote in the rig", {"--wallet", WALLET, "--rig", "a\"b"}, 2, RIG_ERR},
         {"backslash in the rig", {"--wallet", WALLET, "--rig", "a\\b"}, 2, RIG_ERR},
         {"line feed in the rig", {"--wallet", WALLET, "--rig", "a\nb"}, 2, RIG_ERR},
         {"escape sequence in the rig", {"--wallet", WALLET, "--rig", "\x1b[31m"}, 2, RIG_ERR},
         {"DEL in the rig", {"--wallet", WALLET, "--rig", "rig\x7f"}, 2, RIG_ERR},
-        {"quote in a long rig", {"--wallet", WALLET, "--rig", long_word.substr(1) + "\""}, 2,
+        {"quote in a long rig",
+         {"--wallet", WALLET, "--rig", long_word.substr(1) + "\""},
+         2,
          RIG_ERR},
         {"bad rig before the pool lock",
          {"--wallet", WALLET, "--rig", "a\"b", "--host", "other.example"},
@@ -131,7 +155,12 @@ std::vector<HostileCase> hostile_cases() {
          OUT_OF_RANGE, Match::prefix},
         {"rig of other characters", past_the_lock({"--rig", "r\xC3\xAFg \xE2\x9C\x93/{}:'"}), 1,
          OUT_OF_RANGE, Match::prefix},
-        // Thousands of arguments.
+    };
+}
+
+// Thousands of arguments.
+std::vector<HostileCase> many_arguments() {
+    return {
         {"20000 rig options", past_the_lock(repeated({"--rig", "r"}, 10000)), 1, OUT_OF_RANGE,
          Match::prefix},
         {"20000 wallet options", repeated({"--wallet"}, 20000), 2, WALLET_ERR},
@@ -146,6 +175,17 @@ std::vector<HostileCase> hostile_cases() {
          }(),
          2, "unknown arg: --bogus\n" + USAGE},
     };
+}
+
+// Every case, in the order above.
+std::vector<HostileCase> hostile_cases() {
+    std::vector<HostileCase> cases;
+    for (auto group :
+         {long_values, not_utf8, out_of_range, odd_characters, bad_rigs, many_arguments}) {
+        std::vector<HostileCase> more = group();
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    return cases;
 }
 
 class HostileCommandLine : public testing::TestWithParam<HostileCase> {};

@@ -243,8 +243,8 @@ TEST(GpuMinerFailure, ALostDeviceEndsTheCardWithoutAnOutcome) {
     const MiningHeader header = seeded_header(80);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        gpu::FaultInjector faults;
         CardOptions options;
+        gpu::FaultInjector faults(*options.clock);
         options.queue = faults.queue();
         auto opened = open_test_card(options);
         ASSERT_TRUE(opened.ok()) << opened.error().message;
@@ -314,7 +314,7 @@ class GpuMinerHang : public ::testing::Test {
         gpu::destroy_devices_left_behind();
     }
 
-    gpu::FaultInjector faults_;
+    gpu::FaultInjector faults_{real_clock()};  // the card's clock (CardOptions::clock)
     std::optional<GpuMiner> card_;
 };
 

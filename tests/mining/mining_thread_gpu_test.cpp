@@ -52,16 +52,16 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
     std::vector<std::uint64_t> nonces;
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
-        run_mining_loop(
-            card, shared.job, shared.status, {1, 4096, 4},
-            [&](std::uint64_t card_index, std::uint64_t nonce, const std::string& job_id,
-                std::uint64_t) {
-                EXPECT_EQ(card_index, 1u);
-                EXPECT_EQ(job_id, "gpu-job");
-                nonces.push_back(nonce);
-                if (nonces.size() >= 20) keep_running = false;
-            },
-            &keep_running);
+        MiningLoop mining(card, shared.job, shared.status, {1, 4096, 4},
+                          [&](std::uint64_t card_index, std::uint64_t nonce,
+                              const std::string& job_id, std::uint64_t) {
+                              EXPECT_EQ(card_index, 1u);
+                              EXPECT_EQ(job_id, "gpu-job");
+                              nonces.push_back(nonce);
+                              if (nonces.size() >= 20) keep_running = false;
+                          });
+        while (keep_running && mining.step()) {
+        }
     });
     miner.join();
 
@@ -82,7 +82,7 @@ TEST(MiningLoopOnCard, SubmitsOnlyNoncesThatMeetTheTarget) {
 // A real card whose every device submits and waits through the test's fault injector, opened
 // again the same way after a failure.
 struct FaultyTestCard {
-    gpu::FaultInjector faults;
+    gpu::FaultInjector faults{real_clock()};  // the card's clock (CardOptions::clock)
     std::optional<GpuMiningCard> card;
 
     explicit FaultyTestCard(DeadlineSettings deadlines = {}) {
@@ -124,10 +124,11 @@ struct RecoveryRun {
         args.on_lost = [this] { lost_for_good = true; };
         std::atomic<bool> keep_running{true};
         std::thread miner([&] {
-            run_mining_loop(
+            MiningLoop mining(
                 card, shared.job, shared.status, args,
-                [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {},
-                &keep_running);
+                [](std::uint64_t, std::uint64_t, const std::string&, std::uint64_t) {});
+            while (keep_running && mining.step()) {
+            }
         });
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!lost_for_good && !until(shared.status) &&

@@ -37,9 +37,9 @@ PoolJob job(std::string id, std::uint8_t target_fill, std::uint32_t zero_bits = 
     return j;
 }
 
-class MiningLoop : public ::testing::Test {
+class MiningLoopTest : public ::testing::Test {
   protected:
-    MiningLoop() : shared({"card0 (Vulkan)", "card1 (Vulkan)"}, clock) {}
+    MiningLoopTest() : shared({"card0 (Vulkan)", "card1 (Vulkan)"}, clock) {}
 
     // Runs the loop until its card is lost (the script ran out) or, once the job slot is
     // empty and the loop can only idle, stops it.
@@ -48,13 +48,13 @@ class MiningLoop : public ::testing::Test {
         std::atomic<bool> keep_running{true};
         std::atomic<bool> returned{false};
         std::thread loop([&] {
-            run_mining_loop(
-                card, shared.job, shared.status, {card_index, threads, iters},
-                [this](std::uint64_t c, std::uint64_t n, const std::string& id,
-                       std::uint64_t connection) {
-                    submitted.push_back({c, n, id, connection});
-                },
-                &keep_running);
+            MiningLoop mining(card, shared.job, shared.status, {card_index, threads, iters},
+                              [this](std::uint64_t c, std::uint64_t n, const std::string& id,
+                                     std::uint64_t connection) {
+                                  submitted.push_back({c, n, id, connection});
+                              });
+            while (keep_running && mining.step()) {
+            }
             returned = true;
         });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -74,7 +74,7 @@ class MiningLoop : public ::testing::Test {
     std::vector<Submitted> submitted;
 };
 
-TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
+TEST_F(MiningLoopTest, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     shared.job.base_nonce = 500;
     shared.job.replace_job(job("a", 0xFF, 7));
     FakeCard card;
@@ -110,7 +110,7 @@ TEST_F(MiningLoop, WalksItsWindowAndStartsNewJobsAtBasePlusOffset) {
     EXPECT_EQ(shared.status.card(0).state.load(), CardState::ready);
 }
 
-TEST_F(MiningLoop, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
+TEST_F(MiningLoopTest, ReportedNoncesAreRecheckedAgainstTheCurrentJob) {
     struct Case {
         const char* what;
         std::function<void()> during_batch;
@@ -193,7 +193,7 @@ TEST(NoncesCovered, CountsUpToTheFindWithinTheBatch) {
     }
 }
 
-TEST_F(MiningLoop, NonceArithmeticWraps) {
+TEST_F(MiningLoopTest, NonceArithmeticWraps) {
     shared.job.base_nonce = ~std::uint64_t{0};
     shared.job.replace_job(job("w", 0xFF));
     FakeCard card;
@@ -207,7 +207,7 @@ TEST_F(MiningLoop, NonceArithmeticWraps) {
     EXPECT_EQ(card.calls[2].base_nonce, 0u);  // after a find at 2^64 - 1
 }
 
-TEST_F(MiningLoop, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
+TEST_F(MiningLoopTest, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
     shared.job.base_nonce = 777;
     shared.job.replace_job(job("", 0x00));
     FakeCard card;
@@ -218,7 +218,7 @@ TEST_F(MiningLoop, EmptyJobIdIsNeverNewAndZeroThreadsStayInPlace) {
     EXPECT_EQ(shared.status.card(1)[CardCounter::nonces].load(), 0u);
 }
 
-TEST_F(MiningLoop, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
+TEST_F(MiningLoopTest, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
     shared.job.replace_job(job("t", 0xFF, 3));
     FakeCard card;
     card.then({BatchOutcome{}, [&] {
@@ -233,13 +233,14 @@ TEST_F(MiningLoop, SetTargetKeepsThePositionAndFeedsTheNextBatch) {
     EXPECT_EQ(card.calls[1].zero_bits, 16u);
 }
 
-TEST_F(MiningLoop, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
+TEST_F(MiningLoopTest, IdlesWithoutTouchingTheCardWhileNoJobIsPresent) {
     FakeCard card;
     std::atomic<bool> keep_running{true};
     std::thread miner([&] {
-        run_mining_loop(
-            card, shared.job, shared.status, {0, 1000, 1}, [](auto, auto, const auto&, auto) {},
-            &keep_running);
+        MiningLoop mining(card, shared.job, shared.status, {0, 1000, 1},
+                          [](auto, auto, const auto&, auto) {});
+        while (keep_running && mining.step()) {
+        }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5 * JOB_POLL_MILLISECONDS));
     keep_running = false;
@@ -259,7 +260,7 @@ std::chrono::nanoseconds cpu_time(std::thread& thread) {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-TEST_F(MiningLoop, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsItsWindow) {
+TEST_F(MiningLoopTest, APausedCardFinishesItsBatchThenWaitsWithoutSpinningAndKeepsItsWindow) {
     using namespace std::chrono_literals;
     shared.job.replace_job(job("a", 0x00));
     health::PauseGate gate;
@@ -302,9 +303,10 @@ TEST(RecoveryWait, TenThirtySixtyTwoMinutesThenFiveForEver) {
     const seconds expected[] = {seconds(10),  seconds(30),  seconds(60), seconds(120),
                                 seconds(300), seconds(300), seconds(300)};
     for (std::size_t attempt = 0; attempt < std::size(expected); ++attempt) {
-        EXPECT_EQ(recovery_wait(attempt), expected[attempt]) << attempt;
+        EXPECT_EQ(RECOVERY_SCHEDULE.before(attempt), expected[attempt]) << attempt;
+        EXPECT_EQ(RecoverySchedule::every(seconds(2)).before(attempt), seconds(2)) << attempt;
     }
-    EXPECT_EQ(recovery_wait(1'000'000), seconds(300));
+    EXPECT_EQ(RECOVERY_SCHEDULE.before(1'000'000), seconds(300));
 }
 
 // A failed card waits, is opened again and mines on where it was in its window; a re-opening
@@ -318,7 +320,7 @@ struct RecoveryCase {
     bool lost_for_good = true;
 };
 
-TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBehind) {
+TEST_F(MiningLoopTest, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBehind) {
     using std::chrono::seconds;
     const RecoveryCase cases[] = {
         {.what = "one loss, one good re-opening",
@@ -391,7 +393,7 @@ TEST_F(MiningLoop, AFailedCardWaitsReopensAndMinesOnUntilTooManyDevicesAreLeftBe
 // The first line of a recovery says what became of the card: its device lost, its work not
 // done by the deadline (hung), or another failure; so does the line of a card lost for good at
 // once.
-TEST_F(MiningLoop, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
+TEST_F(MiningLoopTest, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
     struct Case {
         Error failure;
         const char* first_line;
@@ -435,7 +437,7 @@ TEST_F(MiningLoop, ARecoverysLinesSayWhetherTheDeviceWasLostHungOrFailed) {
 // While it waits, the status says why the card is recovering (in the words of its console line),
 // since when, what the last attempt said and when the next begins; the record stays with a lost
 // card, without a next attempt.
-TEST_F(MiningLoop, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt) {
+TEST_F(MiningLoopTest, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt) {
     test::TestClock waits_seen;
     test::MiningShared fresh({"card0 (Vulkan)"}, waits_seen);
     fresh.job.replace_job(job("r", 0x00));
@@ -489,7 +491,7 @@ TEST_F(MiningLoop, ARecoveringCardsStatusHasItsReasonLastErrorAndNextAttempt) {
 
 // After a recovery the card goes on in its window where the failed batch would have run: the
 // failed batch is not counted and its nonces are tried again.
-TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
+TEST_F(MiningLoopTest, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
     shared.job.base_nonce = 100;
     shared.job.replace_job(job("a", 0x00));
     FakeCard card;
@@ -512,7 +514,7 @@ TEST_F(MiningLoop, ARecoveredCardRetriesTheFailedBatchInItsWindow) {
 }
 
 // While a batch runs, the status says by when it must be back; a stuck thread is past it.
-TEST_F(MiningLoop, ABatchInFlightCarriesItsBoundAndNothingElseDoes) {
+TEST_F(MiningLoopTest, ABatchInFlightCarriesItsBoundAndNothingElseDoes) {
     shared.job.replace_job(job("a", 0x00));
     FakeCard card;
     std::int64_t during = 0;

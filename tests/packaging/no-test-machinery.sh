@@ -21,7 +21,8 @@ loopback_texts=(VL_TEST_FAIL_CARD VL_TEST_RECOVERY_WAIT_MS VL_TEST_SENSOR_ROOT
 # helpers, and the hooks the production build once held.
 test_symbols=(RecoveryWaits SensorTestSetting count_devices_left_behind
     destroy_devices_left_behind abandoned_count destroy_abandoned set_line_sink TestHooks CardHooks
-    requested_card_hooks requested_recovery_waits requested_sensor_setting)
+    requested_card_hooks requested_recovery_waits requested_sensor_setting in_own_process
+    run_in_own_process)
 
 symbols() { nm -C "$1"; }
 found=0

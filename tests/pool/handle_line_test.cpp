@@ -70,8 +70,8 @@ PoolJob make_job(const JobState& state) {
     return job;
 }
 
-std::vector<HandleCase> handle_cases() {
-    const std::string trimmed_low = R"({"id":11,"result":false,"error":"Low difficulty share"})";
+// Notify lines, good and malformed: each good one replaces the job.
+std::vector<HandleCase> notify_cases() {
     return {
         {.name = "notify replaces the job",
          .job_present_before = true,
@@ -118,17 +118,12 @@ std::vector<HandleCase> handle_cases() {
                    R"({"method":"notify","job_id":"f","header_prefix":")" + prefix_hex(1) + "\"}\n",
                    R"({"method":"notify","job_id":"g","share_target":")" + TARGET_19 + "\"}\n"},
          .job_after = OLD_JOB},
-        {.name = "other methods are ignored",
-         .job_present_before = true,
-         .lines = {R"({"method":"mining.notify","job_id":"x","header_prefix":")" + prefix_hex(1) +
-                       R"(","share_target":")" + TARGET_19 + "\"}\n",
-                   R"({"method":"Notify","id":4,"result":true})"
-                   "\n",
-                   R"({"method":7,"id":4,"result":true})"
-                   "\n"},
-         .messages = {R"(ACCEPTED  (result:true)  {"method":7,"id":4,"result":true})"},
-         .counts = {.accepted = 1},  // a non-string "method" is no method: the line is a verdict
-         .job_after = OLD_JOB},
+    };
+}
+
+// The set_target lines: the target of the job there, if any.
+std::vector<HandleCase> set_target_cases() {
+    return {
         {.name = "set_target changes only the target",
          .job_present_before = true,
          .lines = {set_target(TARGET_19)},
@@ -139,6 +134,13 @@ std::vector<HandleCase> handle_cases() {
          .job_present_before = true,
          .lines = {set_target(TARGET_19 + "00"), set_target("0X" + TARGET_19), set_target("")},
          .job_after = OLD_JOB},
+    };
+}
+
+// The pool's verdicts on shares, and which rejections count as low difficulty.
+std::vector<HandleCase> verdict_cases() {
+    const std::string trimmed_low = R"({"id":11,"result":false,"error":"Low difficulty share"})";
+    return {
         {.name = "verdicts",
          .lines = {R"({"id":10,"result":true})"
                    "\n",
@@ -181,11 +183,37 @@ std::vector<HandleCase> handle_cases() {
                       "FFICULT\"}",
                       R"(REJECTED  {"id":23,"error":"\u006cow"})"},
          .counts = {.rejected = 4, .low_diff = 2}},
+    };
+}
+
+// Lines that are none of these: other methods and garbage.
+std::vector<HandleCase> ignored_cases() {
+    return {
+        {.name = "other methods are ignored",
+         .job_present_before = true,
+         .lines = {R"({"method":"mining.notify","job_id":"x","header_prefix":")" + prefix_hex(1) +
+                       R"(","share_target":")" + TARGET_19 + "\"}\n",
+                   R"({"method":"Notify","id":4,"result":true})"
+                   "\n",
+                   R"({"method":7,"id":4,"result":true})"
+                   "\n"},
+         .messages = {R"(ACCEPTED  (result:true)  {"method":7,"id":4,"result":true})"},
+         .counts = {.accepted = 1},  // a non-string "method" is no method: the line is a verdict
+         .job_after = OLD_JOB},
         {.name = "garbage is ignored",
          .job_present_before = true,
          .lines = {"", "\n", "not json\n", "\"method\"", "{\"id\"", "\xFF\xFE", "{\"id\":}"},
          .job_after = OLD_JOB},
     };
+}
+
+std::vector<HandleCase> handle_cases() {
+    std::vector<HandleCase> cases;
+    for (auto group : {notify_cases, set_target_cases, verdict_cases, ignored_cases}) {
+        std::vector<HandleCase> more = group();
+        cases.insert(cases.end(), more.begin(), more.end());
+    }
+    return cases;
 }
 
 TEST(HandleLine, TakesJobsTargetsAndVerdicts) {

@@ -74,11 +74,8 @@ struct SessionCase {
     std::string refusal = "";
 };
 
-std::vector<SessionCase> session_cases() {
-    const std::string refused = R"({"id":2,"result":false,"error":"bad worker"})";
-    const std::string notify_as_authorize =
-        R"({"id":2,"method":"notify","job_id":"j3","header_prefix":")" + PREFIX_HEX +
-        R"(","share_target":")" + TARGET_A + "\"}";
+// Where each phase ends when the pool closes or sends what cannot be read.
+std::vector<SessionCase> phase_cases() {
     return {
         {.name = "pool closes in the subscribe phase",
          .steps = {expect(SUBSCRIBE)},
@@ -98,6 +95,12 @@ std::vector<SessionCase> session_cases() {
          .messages = {SUBSCRIBED_LOG, AUTHORIZED_LOG},
          .base_nonce = 255,
          .authorization = Authorization::authorized},
+    };
+}
+
+// Jobs and share targets taken in every phase.
+std::vector<SessionCase> job_cases() {
+    return {
         {.name = "notify before the subscribe response is taken",
          .steps = {expect(SUBSCRIBE), send(notify("j1", TARGET_A)), send(SUBSCRIBED),
                    expect(AUTHORIZE), send(AUTHORIZED)},
@@ -121,6 +124,16 @@ std::vector<SessionCase> session_cases() {
          .job_id = "j2",
          .target_hex = TARGET_B,
          .authorization = Authorization::authorized},
+    };
+}
+
+// Verdicts and the authorize response, taken or refused.
+std::vector<SessionCase> verdict_cases() {
+    const std::string refused = R"({"id":2,"result":false,"error":"bad worker"})";
+    const std::string notify_as_authorize =
+        R"({"id":2,"method":"notify","job_id":"j3","header_prefix":")" + PREFIX_HEX +
+        R"(","share_target":")" + TARGET_A + "\"}";
+    return {
         {.name = "verdicts are counted",
          .steps = {expect(SUBSCRIBE), send(SUBSCRIBED), expect(AUTHORIZE), send(AUTHORIZED),
                    send(R"({"id":10,"result":true,"error":"ignored"})"
@@ -167,6 +180,12 @@ std::vector<SessionCase> session_cases() {
          .accepted = 1,
          .authorization = Authorization::refused,
          .refusal = "bad worker"},
+    };
+}
+
+// Subscribe responses with an odd hint or none.
+std::vector<SessionCase> subscribe_response_cases() {
+    return {
         {.name = "hint zz gives base_nonce 0",
          .steps = {expect(SUBSCRIBE),
                    send(R"({"id":1,"result":{"extranonce_hint":"zz"}})"
@@ -192,6 +211,14 @@ std::vector<SessionCase> session_cases() {
          .accepted = 1,
          .rejected = 1},
     };
+}
+
+std::vector<SessionCase> session_cases() {
+    std::vector<SessionCase> cases;
+    for (auto group : {phase_cases, job_cases, verdict_cases, subscribe_response_cases}) {
+        for (SessionCase& c : group()) cases.push_back(std::move(c));
+    }
+    return cases;
 }
 
 class SessionTest : public ::testing::Test {

@@ -78,13 +78,14 @@ class SharedRecord : public ::testing::Test {
     void start_mining_threads_and_reporter() {
         for (std::size_t k = 0; k < CARDS; ++k) {
             threads_.emplace_back([this, k] {
-                run_mining_loop(
-                    cards_[k], shared_.job, shared_.status, {k, 16, 1},
-                    [this](std::uint64_t card, std::uint64_t nonce, const std::string& job_id,
-                           std::uint64_t connection) {
-                        submit_share(shared_.link, shared_.status, card, nonce, job_id, connection);
-                    },
-                    &keep_running_);
+                MiningLoop mining(cards_[k], shared_.job, shared_.status, {k, 16, 1},
+                                  [this](std::uint64_t card, std::uint64_t nonce,
+                                         const std::string& job_id, std::uint64_t connection) {
+                                      submit_share(shared_.link, shared_.status, card, nonce,
+                                                   job_id, connection);
+                                  });
+                while (keep_running_.load() && mining.step()) {
+                }
             });
         }
         threads_.emplace_back([this] {

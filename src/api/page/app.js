@@ -189,7 +189,8 @@
         const t = s.totals;
         document.title = rateText(t.rates["10s"]) + " · vl-gpu-miner";
         setText("version", s.version);
-        setText("worker", s.worker);
+        const benchmark = s.options.benchmark_seconds;
+        setText("worker", benchmark ? "benchmark of " + benchmark + " s, no pool" : s.worker);
         setText("total-rate", rateText(t.rates["10s"]));
         setPhrases("total-rate-long", ["1 min " + rateText(t.rates["60s"]), "15 min " + rateText(t.rates["15min"])]);
         setText("total-accepted", count(t.accepted));
@@ -270,7 +271,7 @@
         setText("pool-state", state);
         $("pool-state").className = "big " + tone;
         setText("pool-since", detail);
-        setFact("pool-address", p.host + ":" + p.port);
+        setFact("pool-address", summary.options.benchmark_seconds ? "none" : p.host + ":" + p.port);
         setFact("pool-connections", count(p.connections));
         setFact("pool-error", p.last_error === null ? "none"
             : p.last_error + (p.last_error_detail ? " (" + p.last_error_detail + ")" : ""));

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/clock.h"
 #include "health/sensors.h"
 #include "lib/gpu_miner.h"
 #include "mining/gpu_mining_card.h"
+#include "mining/recovery.h"
 
 // What the two builds of the program do differently besides their compiled-in pool. The
 // production build (variant_production.cpp) opens, drives, recovers and watches every card as
@@ -29,9 +28,9 @@ CardOptions card_options_for(std::size_t position, const Clock& clock);
 // The card at `position` as its mining thread drives it.
 std::shared_ptr<MiningCard> mining_card_for(std::size_t position, GpuMiningCard card);
 
-// The wait before every attempt to open ready card `index` again; none: the real waits
-// (recovery_wait).
-std::optional<std::chrono::milliseconds> recovery_wait_for(std::size_t index);
+// The waits before the attempts to open ready card `index` again: the miner's own
+// (RECOVERY_SCHEDULE) in the production build.
+RecoverySchedule recovery_schedule_for(std::size_t index);
 
 // Where the cards' sensors are looked for.
 health::SensorSetup sensor_setup();

@@ -154,16 +154,17 @@ Result<void> FaultyCard::reopen() {
     return reopened;
 }
 
-CardOptions InjectedCardFaults::options_for(std::size_t position) {
+CardOptions InjectedCardFaults::options_for(std::size_t position, const Clock& clock) {
+    CardOptions options;
+    options.clock = &clock;
     const bool has_fault = std::any_of(faults_.begin(), faults_.end(),
                                        [&](const CardFault& f) { return f.card == position; });
-    if (!has_fault) return {};
-    gpu::FaultInjector& injector = injectors_[position];
+    if (!has_fault) return options;
+    gpu::FaultInjector& injector = injectors_.try_emplace(position, clock).first->second;
     // The card's first run is its self-check, right after it is opened.
     if (const auto fault = self_check_fault(faults_, position)) {
         injector.fail_next_run(fault->point);
     }
-    CardOptions options;
     options.queue = injector.queue();
     return options;
 }

@@ -106,8 +106,9 @@ class InjectedCardFaults final {
   public:
     explicit InjectedCardFaults(std::vector<CardFault> faults) : faults_(std::move(faults)) {}
 
-    // Card `position`'s options: those of a card without faults, or its injector's queue calls.
-    CardOptions options_for(std::size_t position);
+    // Card `position`'s options, on `clock`: those of a card without faults, or its injector's
+    // queue calls (the injector waits on the same clock).
+    CardOptions options_for(std::size_t position, const Clock& clock);
     // The card as its thread drives it: as it is, or a FaultyCard.
     std::shared_ptr<MiningCard> mining_card(std::size_t position, GpuMiningCard card);
 

@@ -1,7 +1,9 @@
 // The loopback build, which only tests and demos run: VL_TEST_FAIL_CARD injects card faults,
 // VL_TEST_RECOVERY_WAIT_MS shortens the waits before a failed card is opened again, and
 // VL_TEST_SENSOR_ROOT and VL_TEST_PCI_ADDRESSES point the sensors at a fixture tree.
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -58,8 +60,8 @@ void read_build_environment() {
 }
 
 CardOptions card_options_for(std::size_t position, const Clock& clock) {
-    CardOptions options =
-        requested().faults ? requested().faults->options_for(position) : CardOptions{};
+    if (requested().faults) return requested().faults->options_for(position, clock);
+    CardOptions options;
     options.clock = &clock;
     return options;
 }
@@ -69,8 +71,10 @@ std::shared_ptr<MiningCard> mining_card_for(std::size_t position, GpuMiningCard 
     return std::make_shared<GpuMiningCard>(std::move(card));
 }
 
-std::optional<std::chrono::milliseconds> recovery_wait_for(std::size_t index) {
-    return requested().recovery_waits.for_card(index);
+RecoverySchedule recovery_schedule_for(std::size_t index) {
+    const std::optional<std::chrono::milliseconds> wait =
+        requested().recovery_waits.for_card(index);
+    return wait ? RecoverySchedule::every(*wait) : RECOVERY_SCHEDULE;
 }
 
 health::SensorSetup sensor_setup() {

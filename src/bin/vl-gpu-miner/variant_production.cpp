@@ -17,8 +17,8 @@ std::shared_ptr<MiningCard> mining_card_for(std::size_t /*position*/, GpuMiningC
     return std::make_shared<GpuMiningCard>(std::move(card));
 }
 
-std::optional<std::chrono::milliseconds> recovery_wait_for(std::size_t /*index*/) {
-    return std::nullopt;
+RecoverySchedule recovery_schedule_for(std::size_t /*index*/) {
+    return RECOVERY_SCHEDULE;
 }
 
 health::SensorSetup sensor_setup() {

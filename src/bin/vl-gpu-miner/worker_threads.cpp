@@ -58,9 +58,7 @@ Result<void> start_mining_threads(std::vector<ReadyCard>& cards, const MiningThr
         if (config.automatic_geometry()) args.automatic = device_shape_of(cards[k].miner);
         // The gate lives in the monitor, which the thread keeps alive.
         if (health != nullptr) args.pause = &health->gate(k);
-        if (const auto wait = recovery_wait_for(k)) {
-            args.recovery_waits = [wait = *wait](std::size_t) { return wait; };
-        }
+        args.recovery = recovery_schedule_for(k);
         args.on_lost = on_lost;
         std::shared_ptr<MiningCard> device = mining_card_for(
             cards[k].position,

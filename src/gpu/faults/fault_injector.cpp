@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <future>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "gpu/queue_calls.h"
 
 namespace vl::gpu {
-
-using Clock = std::chrono::steady_clock;
 
 // Vulkan's calls, except that the run after arm() fails at its point, and the run after slow()
 // ends no sooner than it says. Both are taken at the submission; the waits that follow fail, or
 // wait, the same way.
 class FaultyQueue final : public QueueCallsWrapper {
   public:
-    FaultyQueue() : QueueCallsWrapper(vulkan_queue_calls()) {}
+    explicit FaultyQueue(const Clock& clock)
+        : QueueCallsWrapper(vulkan_queue_calls()), clock_(clock) {}
 
     void arm(FailurePoint point) { armed_.store(point); }
     void slow(std::chrono::nanoseconds at_least) { slow_ns_.store(at_least.count()); }
@@ -36,7 +36,7 @@ class FaultyQueue final : public QueueCallsWrapper {
 
     VkResult submit(VkQueue queue, VkCommandBuffer commands, VkFence fence) override {
         running_ = armed_.exchange(FailurePoint::none);
-        ends_no_sooner_ = Clock::now() + std::chrono::nanoseconds(slow_ns_.exchange(0));
+        ends_no_sooner_ = clock_.steady() + std::chrono::nanoseconds(slow_ns_.exchange(0));
         holding_ = hold_.exchange(false);
         if (holding_) {
             const std::lock_guard<std::mutex> lock(held_mutex_);
@@ -45,7 +45,7 @@ class FaultyQueue final : public QueueCallsWrapper {
         }
         switch (running_) {
             case FailurePoint::freeze:
-                for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+                block_for_ever();
             case FailurePoint::lost_at_submit:
                 return VK_ERROR_DEVICE_LOST;
             case FailurePoint::stuck:
@@ -53,6 +53,7 @@ class FaultyQueue final : public QueueCallsWrapper {
             case FailurePoint::none:
             case FailurePoint::lost:
             case FailurePoint::hang:
+            case FailurePoint::count:  // not a point
                 break;
         }
         return QueueCallsWrapper::submit(queue, commands, fence);
@@ -64,14 +65,14 @@ class FaultyQueue final : public QueueCallsWrapper {
                 const std::lock_guard<std::mutex> lock(held_mutex_);
                 if (held_) held_->device = device;
             }
-            std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
+            clock_.sleep(std::chrono::nanoseconds(timeout_ns));
             return VK_TIMEOUT;
         }
         switch (running_) {
             case FailurePoint::hang:
             case FailurePoint::stuck:
                 // As if the work never finished: the wait takes its whole time and times out.
-                std::this_thread::sleep_for(std::chrono::nanoseconds(timeout_ns));
+                clock_.sleep(std::chrono::nanoseconds(timeout_ns));
                 return VK_TIMEOUT;
             case FailurePoint::lost: {
                 // A lost card, once the real work it was given is over.
@@ -81,19 +82,31 @@ class FaultyQueue final : public QueueCallsWrapper {
             case FailurePoint::none:
             case FailurePoint::lost_at_submit:  // the run ended at its submission
             case FailurePoint::freeze:          // the submission never returned
+            case FailurePoint::count:           // not a point
                 break;
         }
-        const auto gives_up_at = Clock::now() + std::chrono::nanoseconds(timeout_ns);
+        const std::chrono::nanoseconds gives_up_at =
+            clock_.steady() + std::chrono::nanoseconds(timeout_ns);
         const VkResult r = QueueCallsWrapper::wait(device, fence, timeout_ns);
-        if (r == VK_SUCCESS && Clock::now() < ends_no_sooner_) {
+        if (r == VK_SUCCESS && clock_.steady() < ends_no_sooner_) {
             // A slow run: its work is done, but it reads as finished only at its time.
-            std::this_thread::sleep_until(std::min(ends_no_sooner_, gives_up_at));
-            return Clock::now() < ends_no_sooner_ ? VK_TIMEOUT : VK_SUCCESS;
+            const std::chrono::nanoseconds left =
+                std::min(ends_no_sooner_, gives_up_at) - clock_.steady();
+            if (left > std::chrono::nanoseconds(0)) clock_.sleep(left);
+            return clock_.steady() < ends_no_sooner_ ? VK_TIMEOUT : VK_SUCCESS;
         }
         return r;
     }
 
   private:
+    // Blocked inside the driver, where no deadline reaches: no time, of any clock, ends it.
+    [[noreturn]] static void block_for_ever() {
+        std::promise<void> never;
+        never.get_future().wait();
+        std::abort();  // a future whose promise is never kept does not become ready
+    }
+
+    const Clock& clock_;  // the card's
     // A held run's submission, and the device its wait named.
     struct Held {
         VkQueue queue;
@@ -107,9 +120,9 @@ class FaultyQueue final : public QueueCallsWrapper {
     std::atomic<std::int64_t> slow_ns_{0};  // the same, for slow(): nanoseconds, 0 for none
     // The point of the run in flight; the card's thread alone reads and writes it.
     FailurePoint running_ = FailurePoint::none;
-    Clock::time_point ends_no_sooner_{};  // the same, for the run's slowness
-    std::atomic<bool> hold_{false};       // hold() for the next run
-    bool holding_ = false;                // the run in flight is held; the card's thread's
+    std::chrono::nanoseconds ends_no_sooner_{0};  // the same, for the run's slowness: steady time
+    std::atomic<bool> hold_{false};               // hold() for the next run
+    bool holding_ = false;                        // the run in flight is held; the card's thread's
     std::mutex held_mutex_;
     std::optional<Held> held_;  // guarded by held_mutex_ (the test's thread finishes it)
 };
@@ -121,7 +134,7 @@ FailurePoint fault_kind_named(std::string_view name) {
     return FailurePoint::none;
 }
 
-FaultInjector::FaultInjector() : queue_(std::make_shared<FaultyQueue>()) {}
+FaultInjector::FaultInjector(const Clock& clock) : queue_(std::make_shared<FaultyQueue>(clock)) {}
 
 void FaultInjector::fail_next_run(FailurePoint point) {
     queue_->arm(point);

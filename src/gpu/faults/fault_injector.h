@@ -10,6 +10,8 @@
 #include <memory>
 #include <string_view>
 
+#include "base/clock.h"
+
 namespace vl::gpu {
 
 class QueueCalls;
@@ -25,8 +27,9 @@ class FaultyQueue;  // fault_injector.cpp
 //   freeze: the submission never returns, as if blocked inside the driver where no deadline
 //           reaches.
 // Each fault has its row in FAULT_KINDS and its branches in FaultyQueue (fault_injector.cpp),
-// whose switches have no default, so that the compiler names a kind left out.
-enum class FailurePoint { none, lost_at_submit, lost, hang, stuck, freeze };
+// whose switches have no default, so that the compiler names a kind left out. `count` is not a
+// point: the number of them, by which the table is checked below.
+enum class FailurePoint { none, lost_at_submit, lost, hang, stuck, freeze, count };
 
 // A fault's name, as the loopback build's VL_TEST_FAIL_CARD writes it ("K:N:lost").
 struct FaultKind {
@@ -43,6 +46,8 @@ inline constexpr auto FAULT_KINDS = std::to_array<FaultKind>({
     {FailurePoint::freeze, "freeze"},
 });
 
+static_assert(FAULT_KINDS.size() == static_cast<std::size_t>(FailurePoint::count) - 1,
+              "FAULT_KINDS has a row for every failure point but none");
 static_assert(
     [] {
         for (std::size_t i = 0; i < FAULT_KINDS.size(); ++i) {
@@ -50,7 +55,7 @@ static_assert(
         }
         return true;
     }(),
-    "FAULT_KINDS lists every failure point but none, in the enum's order");
+    "FAULT_KINDS lists the failure points in the enum's order");
 
 // The kind of that name; none for a name that is not one.
 FailurePoint fault_kind_named(std::string_view name);
@@ -59,7 +64,10 @@ FailurePoint fault_kind_named(std::string_view name);
 // is Vulkan's own except for the one run after each fail_next_run. Copies share the same card.
 class FaultInjector {
   public:
-    FaultInjector();
+    // `clock` is the card's (CardOptions::clock, which outlives the injector): the waits that
+    // stand for the driver's own are made, and a slow run timed, on the clock the card reads its
+    // deadlines on, so that a hung run ends at its deadline in the card's time.
+    explicit FaultInjector(const Clock& clock);
 
     // The card's next run, on whichever of its devices makes it, fails at `point`.
     void fail_next_run(FailurePoint point);
