@@ -9,10 +9,11 @@ namespace vl {
 inline constexpr int MALLOC_ARENAS_LEAST = 8;
 
 // Arenas per processor the miner may use. A software card's worker threads (one per processor
-// it may run on) allocate on every dispatch, and threads that share an arena wait for its lock:
-// with eight arenas, one lavapipe card on 15 processors made ten to eighty times as many futex
-// calls as with glibc's own limit and mined less at the default geometry, whose batches are
-// short; with two arenas per processor the calls are back at glibc's figure (docs/performance.md).
+// it may run on) allocate at every dispatch, and threads that share an arena wait for its lock:
+// with eight arenas, one lavapipe card on 15 processors made up to 4,600 futex calls a second
+// on the arenas' locks (none with glibc's own limit) and mined about a tenth less at the
+// default geometry, whose batches are short; with two per processor those calls are nearly
+// gone (docs/performance.md).
 inline constexpr int MALLOC_ARENAS_PER_PROCESSOR = 2;
 
 // The arena limit for a process that may run on `processors` processors: two per processor,
