@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,9 @@ bool stdout_ended = false;
 // once begun, left unfinished); once one was, the next ones do not wait, until the reader has
 // caught up.
 constexpr auto FULL_OUTPUT_WAIT = std::chrono::milliseconds(100);
+// The last line (the run's totals on a stop signal) waits longer, behind or not: it is the one
+// a reader looks for, and nothing waits behind it but the end of the process.
+constexpr auto LAST_LINE_WAIT = std::chrono::milliseconds(2000);
 
 // Whether standard output is a pipe or a socket: a reader that stops reading would hold up
 // every thread that logs.
@@ -112,9 +116,11 @@ bool start_line(std::string_view line, std::chrono::milliseconds wait) {
 
 // An event line to a pipe or socket, with console_mutex held: the end of an unfinished line
 // first, then the count of lines dropped meanwhile, then the line, each whole.
-void write_to_filling_stdout(std::string_view line) {
+void write_to_filling_stdout(std::string_view line,
+                             std::optional<std::chrono::milliseconds> wait_for_it) {
     const bool behind = lines_dropped > 0 || !unfinished.empty();
-    const std::chrono::milliseconds wait = behind ? std::chrono::milliseconds(0) : FULL_OUTPUT_WAIT;
+    const std::chrono::milliseconds wait =
+        wait_for_it.value_or(behind ? std::chrono::milliseconds(0) : FULL_OUTPUT_WAIT);
     if (!unfinished.empty()) {
         unfinished.erase(0, write_while_taken(unfinished, wait));
         if (!unfinished.empty()) {
@@ -136,8 +142,10 @@ void write_to_filling_stdout(std::string_view line) {
     if (!start_line(line, wait)) ++lines_dropped;
 }
 
-// One event line, with console_mutex held.
-void write_event_line(const std::string& line) {
+// One event line, with console_mutex held; `wait` replaces the waits of an ordinary line for a
+// pipe or socket that is full.
+void write_event_line(const std::string& line,
+                      std::optional<std::chrono::milliseconds> wait = std::nullopt) {
     if (stdout_ended) return;
     if (!stdout_can_fill()) {
         write_all(STDOUT_FILENO, line);
@@ -145,7 +153,7 @@ void write_event_line(const std::string& line) {
     }
     // A pipe or socket whose reader has stopped: the line is dropped rather than left to hold
     // this thread (and, through the lock, every other) for as long as the reader sleeps.
-    write_to_filling_stdout(line);
+    write_to_filling_stdout(line, wait);
 }
 
 }  // namespace
@@ -187,7 +195,7 @@ void log_line(std::string_view message) {
 void log_last_line(std::string_view message) {
     const std::string line = format_event_line(elapsed_seconds(), message);
     std::lock_guard lock(console_mutex);
-    write_event_line(line);
+    write_event_line(line, LAST_LINE_WAIT);
     stdout_ended = true;
 }
 

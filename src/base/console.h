@@ -36,7 +36,9 @@ void log_line(std::string_view message);
 
 // Writes the process's last event line: every event line and standard output text after it is
 // dropped, so that it stays the last line while the process ends (threads that are still
-// logging cannot come after it).
+// logging cannot come after it). On a pipe or socket that is full it waits up to 2 s for each
+// piece the reader takes, even when lines were dropped just before: it is dropped only when
+// the reader takes nothing for that long.
 void log_last_line(std::string_view message);
 
 // Plain output without the time prefix (version text, banner; usage and errors on stderr).

@@ -127,6 +127,9 @@ struct StatusSnapshot {
     // long the oldest has waited (0 without any), and those that never had one (lost with their
     // connection).
     std::uint64_t unanswered = 0;
+    // Of those, the ones whose line went out whole: each is counted in `submitted` too, read
+    // after them.
+    std::uint64_t unanswered_sent = 0;
     double oldest_unanswered_seconds = 0.0;
     std::uint64_t lost_unanswered = 0;
     std::vector<CardSnapshot> cards;

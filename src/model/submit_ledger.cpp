@@ -80,8 +80,10 @@ UnansweredShares SubmitLedger::unanswered() const {
     std::lock_guard lock(mutex_);
     UnansweredShares shares;
     shares.count = entries_.size() + forgotten_.count;
+    shares.sent = forgotten_.count;
     if (forgotten_.count > 0) shares.oldest_since = forgotten_.oldest_since;
     for (const auto& [id, entry] : entries_) {
+        if (entry.sent) ++shares.sent;
         if (!shares.oldest_since || entry.since < *shares.oldest_since) {
             shares.oldest_since = entry.since;
         }

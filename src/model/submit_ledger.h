@@ -17,6 +17,7 @@ struct UnansweredShares {
     std::uint64_t count = 0;
     std::optional<std::chrono::nanoseconds> oldest_since;
     std::optional<std::chrono::nanoseconds> oldest_unsent_since;
+    std::uint64_t sent = 0;  // of `count`, the shares whose line went out whole
 };
 
 // Which card sent which submit request, on which connection and since when, until the pool's

@@ -93,6 +93,9 @@ bool send_submit(PoolLink& link, MinerStatus& status, std::uint64_t card_index, 
     const bool sent = connection ? link.send_line_on(*connection, line) : link.send_line(line);
     if (card != nullptr) card->sending_since_ns.store(0);
     if (sent) {
+        // Counted before the ledger hears of it, which a snapshot reads first.
+        status.submitted.fetch_add(1);
+        if (card != nullptr) (*card)[CardCounter::submitted].fetch_add(1);
         status.submits.sent(id);
     } else {
         status.submits.withdraw(id);
@@ -116,10 +119,6 @@ void submit_share(PoolLink& link, MinerStatus& status, std::uint64_t card_index,
         status.dropped.fetch_add(1);
         log_line(card + "submit dropped (disconnected) nonce=" + nonce_hex(nonce));
         return;
-    }
-    status.submitted.fetch_add(1);
-    if (card_index < status.card_count()) {
-        status.card(card_index)[CardCounter::submitted].fetch_add(1);
     }
     log_line(card + "SUBMIT id=" + std::to_string(id) + " " + (devfee ? "[devfee]" : "") +
              " nonce=" + nonce_hex(nonce) + " job=" + shown_field(job_id));

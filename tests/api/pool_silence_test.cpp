@@ -122,9 +122,20 @@ std::string reason_of(const std::string& line) {
     return at == std::string::npos ? "" : line.substr(at + prefix.size());
 }
 
+std::uint64_t unanswered_of(const Look& look) {
+    return look.summary.is_object() ? look.summary["pool"]["unanswered_shares"].get<std::uint64_t>()
+                                    : 0;
+}
+
+std::uint64_t total_of(const Look& look, const char* name) {
+    return look.summary.is_object() ? look.summary["totals"][name].get<std::uint64_t>() : 0;
+}
+
 // After the session ended: the next connection is made after the first wait (2 s), and a share
-// on its job is accepted; the shares of the hung one count as lost.
-void expect_resumed(SilentRig& rig, double ended_at, std::uint64_t waiting_at_end) {
+// on its job is accepted; the shares of the hung one count as lost. A share counted as waiting
+// while its line was still being sent becomes a drop instead when the connection ends under the
+// send, so the waiting ones of the last look are lost or dropped since.
+void expect_resumed(SilentRig& rig, double ended_at, const Look* last) {
     const auto subscribed = rig.miner().wait_for_line_containing("SUBSCRIBED session=sim-2", 60s);
     ASSERT_TRUE(subscribed);
     const double after = test::stamp_of(*subscribed).value_or(0) - ended_at;
@@ -134,14 +145,13 @@ void expect_resumed(SilentRig& rig, double ended_at, std::uint64_t waiting_at_en
     const Look look = rig.look_until([](const Look& l) { return l.health_status == 200; }, 30s);
     EXPECT_EQ(look.health, "ok");
     EXPECT_EQ(look.summary["pool"]["connections"], 2);
-    EXPECT_GE(look.summary["totals"]["lost_unanswered"].get<std::uint64_t>(), waiting_at_end);
+    if (last != nullptr) {
+        EXPECT_GE(total_of(look, "lost_unanswered") + total_of(look, "dropped") -
+                      total_of(*last, "dropped"),
+                  unanswered_of(*last));
+    }
     std::cout << "mining again on connection 2 " << after << " s after the session ended; "
               << look.summary["totals"]["lost_unanswered"] << " shares lost without a verdict\n";
-}
-
-std::uint64_t unanswered_of(const Look& look) {
-    return look.summary.is_object() ? look.summary["pool"]["unanswered_shares"].get<std::uint64_t>()
-                                    : 0;
 }
 
 // Keeps the kernel's TCP send buffers small on this test's own loopback, so that a few hundred
@@ -178,7 +188,7 @@ TEST(PoolSilence, AHangMidSessionIsToldAndLeftWithThePoolTimeout) {
     EXPECT_GE(into_the_hang, 59.0);
     EXPECT_LE(into_the_hang, 65.0);
     std::cout << "left " << into_the_hang << " s into the hang: " << reason << "\n";
-    expect_resumed(rig, ended_at, unanswered_of(w.looks.back()));
+    expect_resumed(rig, ended_at, w.looks.empty() ? nullptr : &w.looks.back());
     rig.miner().stop(SIGKILL);
     EXPECT_EQ(rig.sim().stop(SIGTERM), 0);
 }
@@ -223,7 +233,7 @@ TEST(PoolSilence, APoolThatStopsReadingIsToldAndLeftWithThePoolTimeout) {
     EXPECT_GE(into_it, 59.0);
     EXPECT_LE(into_it, 65.0);
     std::cout << "left " << into_it << " s after it stopped reading: " << reason << "\n";
-    expect_resumed(rig, ended_at, 0);
+    expect_resumed(rig, ended_at, nullptr);
     rig.miner().stop(SIGKILL);
     EXPECT_EQ(rig.sim().stop(SIGTERM), 0);
 }
@@ -272,8 +282,7 @@ TEST(PoolSilence, WithoutThePoolTimeoutAHangIsToldForTheWholeReceiveTimeOut) {
     // late (Linux 7.3, with the miner's submissions still going out into the full buffers).
     EXPECT_GE(into_the_hang, 299.0);
     EXPECT_LE(into_the_hang, 330.0);
-    const std::uint64_t waiting = unanswered_of(w.looks.back());
-    expect_resumed(rig, ended_at, waiting);
+    expect_resumed(rig, ended_at, w.looks.empty() ? nullptr : &w.looks.back());
     const Look after = rig.look();
     EXPECT_EQ(after.summary["pool"]["last_error_detail"], "receive time-out after 300 s");
     const std::uint64_t lost = after.summary["totals"]["lost_unanswered"].get<std::uint64_t>();

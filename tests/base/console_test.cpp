@@ -202,6 +202,35 @@ TEST(LogLine, AReaderThatStopsMidLineGetsTheLineWholeAndTheDropsCounted) {
     EXPECT_EQ(dropped + ticks.size(), 2u + static_cast<std::size_t>(logged));
 }
 
+// The last line is not dropped with the others when the console is behind: once the reader
+// reads again (here 300 ms later, past the wait of an ordinary line) it gets the rest of the
+// stalled line, the count of those dropped, then the last line. In a process of its own: after
+// the last line the console writes nothing more.
+TEST(LogLine, TheLastLineWaitsForAReaderThatWasBehind) {
+    if (!test::in_own_process()) return test::run_in_own_process();
+    StdoutPipe pipe(8192);
+    ASSERT_EQ(pipe.size(), 8192) << "a pipe of two pages";
+    const std::string first(20'000, 'a');
+    log_line(first);  // two pages go out, then nobody reads
+    log_line("dropped");
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        while (!done) {
+            pipe.drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    log_last_line("the last");
+    done = true;
+    reader.join();
+    const std::vector<std::string> lines = lines_of(pipe.drain());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[+    0.0s] " + first);
+    EXPECT_EQ(lines[1], "[+    0.0s] 1 console line(s) dropped: standard output was not read");
+    EXPECT_EQ(lines[2], "[+    0.0s] the last");
+}
+
 // START_INSTANT is a reading of the clock it is set on, and every event line reads the time
 // from that clock: a test that drives the clock drives the lines' times. Setting it again, on
 // any clock, changes nothing. Since it is set once for good, the test runs in a process of its

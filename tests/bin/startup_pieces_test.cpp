@@ -300,7 +300,8 @@ TEST(FinalSummary, UptimeTotalsAndMeanRate) {
         s.accepted = 1'230;
         s.rejected = 3;
         s.dropped = 7;
-        s.unanswered = 1;  // still waiting at the stop
+        s.unanswered = 2;  // still waiting at the stop: one sent, one whose line was going out
+        s.unanswered_sent = 1;
         s.lost_unanswered = 4;
         s.cards.resize(2);
         s.cards[0].counts[CardCounter::nonces] = c.nonces_a;

@@ -204,6 +204,7 @@ TEST(MinerStatus, SharesWithoutAVerdictAndACardBlockedInItsSend) {
     steady += milliseconds(999);
     StatusSnapshot s = status.snapshot();
     EXPECT_EQ(s.unanswered, 2u);
+    EXPECT_EQ(s.unanswered_sent, 1u);  // 11 is not out yet
     EXPECT_DOUBLE_EQ(s.oldest_unanswered_seconds, 20.999);
     EXPECT_EQ(s.cards[1].state, CardState::mining);
     EXPECT_DOUBLE_EQ(s.cards[1].send_wait_seconds, 0.999);

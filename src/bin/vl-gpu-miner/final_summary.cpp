@@ -41,8 +41,9 @@ std::string format_final_summary(const StatusSnapshot& s, int signal_number) {
     return "stopping on " + signal_name(signal_number) + " after " + run_time(s.uptime_seconds) +
            ": " + grouped(s.submitted) + " shares submitted, " + grouped(s.accepted) +
            " accepted, " + grouped(s.rejected) + " rejected, " +
-           grouped(s.lost_unanswered + s.unanswered) + " without a verdict, " + grouped(s.dropped) +
-           " dropped while disconnected; mean rate " + fixed(mean / 1e6, 2) + " MH/s";
+           grouped(s.lost_unanswered + s.unanswered_sent) + " without a verdict, " +
+           grouped(s.dropped) + " dropped while disconnected; mean rate " + fixed(mean / 1e6, 2) +
+           " MH/s";
 }
 
 }  // namespace vl
