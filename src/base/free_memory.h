@@ -2,21 +2,24 @@
 
 namespace vl {
 
-// The fewest malloc arenas the miner keeps, main's included. glibc gives a thread that finds
-// every arena in use a new one, up to eight per processor, and each new arena keeps what it once
-// held; every card opened again brings a fresh set of driver threads, so on a machine with many
-// processors each recovery could leave a megabyte or more behind until that limit was reached.
-inline constexpr int MALLOC_ARENAS_LEAST = 8;
+// The fewest malloc arenas the miner keeps, main's included: glibc's own limit on a machine of
+// two processors. glibc gives a thread that finds every arena in use a new one, up to eight per
+// processor online, and each new arena keeps what it once held; every card opened again brings
+// a fresh set of driver threads, so on a machine with many processors each recovery could leave
+// a megabyte or more behind until that limit was reached.
+inline constexpr int MALLOC_ARENAS_LEAST = 16;
 
-// Arenas per processor the miner may use. A software card's worker threads (one per processor
-// it may run on) allocate at every dispatch, and threads that share an arena wait for its lock:
-// with eight arenas, one lavapipe card on 15 processors made up to 4,600 futex calls a second
-// on the arenas' locks (none with glibc's own limit) and mined about a tenth less at the
-// default geometry, whose batches are short; with two per processor those calls are nearly
-// gone (docs/performance.md).
-inline constexpr int MALLOC_ARENAS_PER_PROCESSOR = 2;
+// Arenas per processor the miner may use. A software card has about two threads per processor
+// it may run on (its rasteriser's and its compute pool's, 25 in all on 10 processors with the
+// miner's own), and they allocate at every dispatch; threads that share an arena wait for its
+// lock. With eight arenas one lavapipe card on 15 processors made up to 4,600 futex calls a
+// second on the arenas' locks (none with glibc's own limit) and mined about a tenth less at the
+// default geometry, whose batches are short; with two per processor, fewer arenas than the
+// card's threads, it still mined a tenth less side by side. Four per processor give each of
+// them its own (docs/performance.md).
+inline constexpr int MALLOC_ARENAS_PER_PROCESSOR = 4;
 
-// The arena limit for a process that may run on `processors` processors: two per processor,
+// The arena limit for a process that may run on `processors` processors: four per processor,
 // at least MALLOC_ARENAS_LEAST.
 int allocator_arenas(int processors);
 
