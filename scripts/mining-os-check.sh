@@ -142,12 +142,16 @@ for attribute in name=amdgpu temp1_input=64000 temp1_label=edge power1_average=1
 done
 
 # Runs a command in the root with the stand-in machine's folders and the cards' variables.
+# Every signal at its default action, as a screen window's processes start (and the agent's):
+# a check run from a background job without job control inherits SIGINT and SIGQUIT ignored,
+# which the program, as under nohup, would keep ignoring.
 in_stand_in() {
     portable_in_root --bind "$host/stand-in" /stand-in --bind "$host/hive" /hive \
         --bind "$host/mmp" /opt/mmp --bind "$host/log" /var/log/miner --bind "$host/run" /run/hive \
         VL_GPU_ALLOW_CPU=1 VK_ICD_FILENAMES=/stand-in/cards/card0.json:/stand-in/cards/card1.json \
         VK_DRIVER_FILES=/stand-in/cards/card0.json:/stand-in/cards/card1.json \
-        VL_TEST_SENSOR_ROOT=/stand-in/sysfs VL_TEST_PCI_ADDRESSES="$ADDRESS" "$@"
+        VL_TEST_SENSOR_ROOT=/stand-in/sysfs VL_TEST_PCI_ADDRESSES="$ADDRESS" \
+        /usr/bin/env --default-signal "$@"
 }
 # Runs the HiveOS stand-in in the root: the variables (NAME=VALUE) first, then its command.
 stand_in() {  # variables..., command, arguments...
