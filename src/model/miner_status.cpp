@@ -207,6 +207,30 @@ void MinerStatus::record_history(const RateSnapshot& rates) {
     history_.record(point, cards);
 }
 
+namespace {
+
+// The shares' totals and those still without a verdict. The ledger before the counters: a share
+// it counts as sent, or lost, was counted as submitted before the ledger heard of its send, so
+// the totals always hold it.
+void read_share_totals(const MinerStatus& status, std::chrono::nanoseconds now, StatusSnapshot& s) {
+    const UnansweredShares waiting = status.submits.unanswered();
+    s.lost_unanswered = status.submits.lost();
+    s.unanswered = waiting.count;
+    s.unanswered_sent = waiting.sent;
+    if (waiting.oldest_since) {
+        s.oldest_unanswered_seconds =
+            std::max(0.0, std::chrono::duration<double>(now - *waiting.oldest_since).count());
+    }
+    s.submitted = status.submitted.load();
+    s.accepted = status.accepted.load();
+    s.rejected = status.rejected.load();
+    s.low_diff_rejects = status.low_diff_rejects.load();
+    s.cpu_filtered = status.cpu_filtered.load();
+    s.dropped = status.dropped.load();
+}
+
+}  // namespace
+
 StatusSnapshot MinerStatus::snapshot() const {
     const auto now = clock_.steady();
     StatusSnapshot s;
@@ -233,22 +257,7 @@ StatusSnapshot MinerStatus::snapshot() const {
     s.devfee_worker = devfee_worker;
     s.total_rates = rates.total;
     s.rate_interval_seconds = rates.interval_seconds;
-    // The ledger before the counters: a share it counts as sent, or lost, was counted as
-    // submitted before the ledger heard of its send, so the totals always hold it.
-    const UnansweredShares waiting = submits.unanswered();
-    s.lost_unanswered = submits.lost();
-    s.unanswered = waiting.count;
-    s.unanswered_sent = waiting.sent;
-    if (waiting.oldest_since) {
-        s.oldest_unanswered_seconds =
-            std::max(0.0, std::chrono::duration<double>(now - *waiting.oldest_since).count());
-    }
-    s.submitted = submitted.load();
-    s.accepted = accepted.load();
-    s.rejected = rejected.load();
-    s.low_diff_rejects = low_diff_rejects.load();
-    s.cpu_filtered = cpu_filtered.load();
-    s.dropped = dropped.load();
+    read_share_totals(*this, now, s);
     for (std::size_t k = 0; k < card_count(); ++k) {
         const CardCounters& c = cards_[k];
         CardSnapshot card;
