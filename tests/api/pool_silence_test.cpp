@@ -166,6 +166,20 @@ const std::regex LEFT_WITH_THE_TIMEOUT(
     "([0-9]+ shares? without a verdict for 60 s|nothing received for 60 s|a submit line waiting "
     "60 s to be sent) \\(--pool-timeout 60\\)");
 
+// The session left with --pool-timeout 60: its reason, 59 to 65 s after the silence began
+// (`after` seconds past the authorization line). Returns when it was left.
+double expect_left_with_the_timeout(const std::string& ended, const std::string& authorized,
+                                    double after, const std::string& what) {
+    const std::string reason = reason_of(ended);
+    EXPECT_TRUE(std::regex_match(reason, LEFT_WITH_THE_TIMEOUT)) << reason;
+    const double ended_at = test::stamp_of(ended).value_or(0);
+    const double into_it = ended_at - (test::stamp_of(authorized).value_or(0) + after);
+    EXPECT_GE(into_it, 59.0);
+    EXPECT_LE(into_it, 65.0);
+    std::cout << "left " << into_it << " s " << what << ": " << reason << "\n";
+    return ended_at;
+}
+
 // A proxy that forwarded for 8 s, then passed nothing either way. With --pool-timeout 60 the
 // miner says so everywhere, leaves the connection 60 s after its oldest unanswered request (the
 // first after the hang), and mines on the next one after its first wait. About 85 s.
@@ -181,13 +195,7 @@ TEST(PoolSilence, AHangMidSessionIsToldAndLeftWithThePoolTimeout) {
     expect_told(w.looks[*w.red_at], w.red);
     expect_the_alert(w, 5s, "hang-with-pool-timeout");
     ASSERT_TRUE(w.ended) << "the session was not left";
-    const std::string reason = reason_of(*w.ended);
-    EXPECT_TRUE(std::regex_match(reason, LEFT_WITH_THE_TIMEOUT)) << reason;
-    const double ended_at = test::stamp_of(*w.ended).value_or(0);
-    const double into_the_hang = ended_at - (test::stamp_of(*authorized).value_or(0) + 8);
-    EXPECT_GE(into_the_hang, 59.0);
-    EXPECT_LE(into_the_hang, 65.0);
-    std::cout << "left " << into_the_hang << " s into the hang: " << reason << "\n";
+    const double ended_at = expect_left_with_the_timeout(*w.ended, *authorized, 8, "into the hang");
     expect_resumed(rig, ended_at, w.looks.empty() ? nullptr : &w.looks.back());
     rig.miner().stop(SIGKILL);
     EXPECT_EQ(rig.sim().stop(SIGTERM), 0);
@@ -226,13 +234,8 @@ TEST(PoolSilence, APoolThatStopsReadingIsToldAndLeftWithThePoolTimeout) {
     std::cout << "the service status: " << status->text << "\n";
     expect_the_alert(w, 5s, "stopped-reading");
     ASSERT_TRUE(w.ended) << "the session was not left";
-    const std::string reason = reason_of(*w.ended);
-    EXPECT_TRUE(std::regex_match(reason, LEFT_WITH_THE_TIMEOUT)) << reason;
-    const double ended_at = test::stamp_of(*w.ended).value_or(0);
-    const double into_it = ended_at - (test::stamp_of(*authorized).value_or(0) + 5);
-    EXPECT_GE(into_it, 59.0);
-    EXPECT_LE(into_it, 65.0);
-    std::cout << "left " << into_it << " s after it stopped reading: " << reason << "\n";
+    const double ended_at =
+        expect_left_with_the_timeout(*w.ended, *authorized, 5, "after it stopped reading");
     expect_resumed(rig, ended_at, nullptr);
     rig.miner().stop(SIGKILL);
     EXPECT_EQ(rig.sim().stop(SIGTERM), 0);
